@@ -1,0 +1,37 @@
+#pragma once
+// Innie and outie groups depend only on the cage map and the cage sums, so they are worked out once per
+// puzzle and orientation; a sweep then only restricts the groups that qualify.
+
+#include <array>
+#include <cstdint>
+
+#include "deductions/SumGroup.h"
+
+namespace ks {
+
+struct SolverState;
+
+struct PlannedGroup {
+  std::array<GroupCell, 8> cells{};  // in the order the sweep adds them
+  std::int8_t size = 0;              // 1..8
+  int sum = 0;
+};
+
+// The groups of one run of the families, in the order the sweep evaluates them. Only groups that lie in one
+// row, column or box and have 1..8 cells are kept; the rest can never be acted on.
+struct PlannedRun {
+  std::array<PlannedGroup, 765> groups{};
+  int count = 0;
+};
+
+struct InnieOutiePlan {
+  bool ready = false;
+  PlannedRun storedColumns;  // column families on the board as stored
+  PlannedRun turnedColumns;  // column families on the board turned once
+  PlannedRun boxes;          // box families on the board as stored
+};
+
+// Works the plan out from state.cageMap and state.cageSums. Call again whenever either changes.
+void planInnieOutie(SolverState& state);
+
+}  // namespace ks

@@ -1,0 +1,99 @@
+#include "deductions/SumGroup.h"
+
+#include <optional>
+
+#include "deductions/SumCombinations.h"
+#include "shell/SolverState.h"
+
+namespace ks {
+
+void SumGroup::reset() { *this = SumGroup{}; }
+
+void addGroupCell(SolverState& state, int column, int row, int box) {
+  SumGroup& g = state.sumGroup;
+  g.touchedRows[row] = 1;
+  g.touchedColumns[column] = 1;
+  g.touchedBoxes[box] = 1;
+  ++g.groupSize;
+  if (g.groupSize >= 9) return;
+  g.groupCells[g.groupSize] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};
+  int placed = state.cube.placed(column, row);
+  if (placed != 0) {
+    ++g.requiredCount;
+    g.requiredDigits[g.requiredCount] = placed;
+    g.keepDigits[placed] = 1;
+  }
+}
+
+namespace {
+
+DigitMask keptBeforehand(const SumGroup& g) {
+  DigitMask m = 0;
+  for (int d = 1; d <= 9; ++d)
+    if (g.keepDigits[d] != 0) m |= digitBit(d);
+  return m;
+}
+
+// The digits open in at least one cell of the group.
+DigitMask reachOf(const SolverState& state, int size) {
+  DigitMask m = 0;
+  for (int i = 1; i <= size; ++i) m |= state.cube.openMask(state.sumGroup.groupCells[i].column, state.sumGroup.groupCells[i].row);
+  return m;
+}
+
+// For 2..4 cells the required digits fill the leading tuple positions, so only the first `size` of them
+// count, and a repeat among those leaves no tuple at all.
+std::optional<DigitMask> leadingRequired(const SumGroup& g, int size) {
+  DigitMask m = 0;
+  int used = g.requiredCount < size ? g.requiredCount : size;
+  for (int i = 1; i <= used; ++i) {
+    DigitMask bit = digitBit(g.requiredDigits[i]);
+    if ((m & bit) != 0) return std::nullopt;
+    m |= bit;
+  }
+  return m;
+}
+
+// For 5..7 cells every required digit must be among the included ones; repeats are harmless.
+DigitMask allRequired(const SumGroup& g) {
+  DigitMask m = 0;
+  for (int i = 1; i <= g.requiredCount; ++i) m |= digitBit(g.requiredDigits[i]);
+  return m;
+}
+
+DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required) {
+  DigitMask reach = reachOf(state, size);
+  DigitMask accepted = 0;
+  for (DigitMask combination : sumCombinations(size, state.sumGroup.groupSum)) {
+    if ((combination & required) == required && (combination & ~reach) == 0) accepted |= combination;
+  }
+  return accepted;
+}
+
+DigitMask keptDigits(const SolverState& state) {
+  const SumGroup& g = state.sumGroup;
+  const int n = g.groupSize;
+  DigitMask keep = keptBeforehand(g);
+  if (n == 1) {
+    if (g.groupSum >= 1 && g.groupSum <= 9) keep |= digitBit(g.groupSum);
+  } else if (n <= 4) {
+    if (auto required = leadingRequired(g, n)) keep |= acceptedDigits(state, n, *required);
+  } else if (n <= 7) {
+    keep |= acceptedDigits(state, n, allRequired(g));
+  } else {
+    int missing = 45 - g.groupSum;
+    keep |= (missing >= 1 && missing <= 9) ? static_cast<DigitMask>(kAllDigits & ~digitBit(missing)) : kAllDigits;
+  }
+  return keep;
+}
+
+}  // namespace
+
+void restrictGroup(SolverState& state) {
+  const SumGroup& g = state.sumGroup;
+  if (g.groupSize < 1 || g.groupSize > 8) return;
+  DigitMask keep = keptDigits(state);
+  for (int i = 1; i <= g.groupSize; ++i) state.cube.keepOnly(g.groupCells[i].column, g.groupCells[i].row, keep);
+}
+
+}  // namespace ks

@@ -1,0 +1,55 @@
+#pragma once
+// The 320 x 200 screen of colour indices 0..15 and the 40 x 25 text grid over the same pixels.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ks {
+
+inline constexpr int kScreenWidth = 320;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kTextRows = 25;     // numbered 1..25
+inline constexpr int kTextColumns = 40;  // numbered 1..40
+inline constexpr int kCellPixels = 8;
+
+// Colour indices the program uses.
+namespace colour {
+inline constexpr int black = 0, blue = 1, cyan = 3, red = 4, lightGrey = 7, darkGrey = 8, white = 15;
+}
+
+struct Canvas {
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
+
+  static bool inside(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
+  int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kScreenWidth + x)]; }
+  // Pixels off the screen are dropped.
+  void set(int x, int y, int c) {
+    if (inside(x, y)) pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(c);
+  }
+};
+
+// What each text cell shows, so that tests and --text can read the screen without knowing the font.
+struct TextCell {
+  char ch = ' ';
+  std::uint8_t colour = 0;
+};
+
+class TextGrid {
+ public:
+  const TextCell& at(int row, int column) const { return cells_[slot(row, column)]; }
+  void put(int row, int column, TextCell cell) { cells_[slot(row, column)] = cell; }
+  void clear() { cells_.fill(TextCell{}); }
+  // The characters of one row, blanks at the end removed.
+  std::string rowText(int row) const;
+  // Moves rows 2..25 up one row and blanks row 25.
+  void scrollUp();
+
+ private:
+  static std::size_t slot(int row, int column) {
+    return static_cast<std::size_t>((row - 1) * kTextColumns + (column - 1));
+  }
+  std::array<TextCell, kTextRows * kTextColumns> cells_{};
+};
+
+}  // namespace ks

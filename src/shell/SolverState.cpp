@@ -1,0 +1,21 @@
+#include "shell/SolverState.h"
+
+#include <bit>
+
+namespace ks {
+
+int CandidateCube::openCount(int x, int y) const { return std::popcount(openMask(x, y)); }
+
+void resetCandidates(SolverState& state) {
+  state.cube.openCells().fill(kAllDigits);
+  state.cube.placedCells().fill(0);
+  state.candidateTotal = kFullTotal;
+}
+
+int countCandidates(const SolverState& state) {
+  int total = 0;
+  for (DigitMask m : state.cube.openCells()) total += std::popcount(m);
+  return total;
+}
+
+}  // namespace ks

@@ -1,0 +1,79 @@
+#include "support/TestSupport.h"
+
+#include <stdexcept>
+
+namespace ks::test {
+
+std::optional<char> ScriptedHost::pollKey() {
+  ++polls;
+  if (keyAt_ >= keys_.size()) return 'e';
+  return keys_[keyAt_++];
+}
+
+TypedInput ScriptedHost::waitTyped() {
+  if (typedAt_ >= typed_.size()) return {TypedInput::Kind::Closed, 0};
+  char ch = typed_[typedAt_++];
+  if (ch == '\n') return {TypedInput::Kind::Enter, 0};
+  if (ch == '\b') return {TypedInput::Kind::Backspace, 0};
+  return {TypedInput::Kind::Character, ch};
+}
+
+SolverState makeState(const std::array<std::string_view, 9>& rows, const std::vector<int>& sums) {
+  SolverState state;
+  for (int y = 0; y < kSide; ++y) {
+    if (rows[y].size() != 18) throw std::invalid_argument("grid rows have 18 characters");
+    for (int x = 0; x < kSide; ++x) {
+      std::string pair(rows[y].substr(static_cast<std::size_t>(2 * x), 2));
+      int cage = std::stoi(pair);
+      state.cageMap.set(x, y, cage);
+      if (cage > state.cageCount) state.cageCount = cage;
+    }
+  }
+  for (std::size_t c = 0; c < sums.size(); ++c) state.cageSums[c + 1] = sums[c];
+  resetCandidates(state);
+  return state;
+}
+
+SolverState openState() {
+  SolverState state;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) state.cageMap.set(x, y, 9 * y + x + 1);
+  state.cageCount = 81;
+  resetCandidates(state);
+  return state;
+}
+
+DigitMask digits(std::string_view list) {
+  DigitMask m = 0;
+  for (char ch : list) {
+    if (ch < '1' || ch > '9') throw std::invalid_argument("digits are 1..9");
+    m = static_cast<DigitMask>(m | digitBit(ch - '0'));
+  }
+  return m;
+}
+
+void setCells(SolverState& state, std::string_view description) {
+  std::size_t at = 0;
+  while (at < description.size()) {
+    if (description[at] == ' ') {
+      ++at;
+      continue;
+    }
+    std::size_t end = description.find(' ', at);
+    if (end == std::string_view::npos) end = description.size();
+    std::string_view item = description.substr(at, end - at);
+    if (item.size() < 5 || item[0] != 'c' || item[2] != 'r' || item[4] != '=')
+      throw std::invalid_argument("cell items look like c4r1=37");
+    state.cube.setOpenMask(item[1] - '0', item[3] - '0', digits(item.substr(5)));
+    at = end;
+  }
+}
+
+std::string digitsOf(const SolverState& state, int column, int row) {
+  std::string out;
+  for (int d = 1; d <= 9; ++d)
+    if (state.cube.isOpen(column, row, d)) out += static_cast<char>('0' + d);
+  return out;
+}
+
+}  // namespace ks::test

@@ -1,0 +1,47 @@
+#pragma once
+// Shared helpers of the unit tests: a scripted host, puzzle states built from short texts, and a compact way
+// to set and read candidates ("c4r1=37" is column 4, row 1 with digits 3 and 7 open).
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/hosts/Host.h"
+#include "shell/SolverState.h"
+
+namespace ks::test {
+
+// Delivers typed characters from `typed` (LF = Enter, BS 0x08 = Backspace) and keys from `keys`; when either
+// runs out it behaves as ended input.
+class ScriptedHost : public Host {
+ public:
+  explicit ScriptedHost(std::string typed = {}, std::string keys = {})
+      : typed_(std::move(typed)), keys_(std::move(keys)) {}
+  void present(const Canvas&) override { ++presents; }
+  std::optional<char> pollKey() override;
+  TypedInput waitTyped() override;
+  void beep() override { ++beeps; }
+
+  int beeps = 0;
+  int presents = 0;
+  int polls = 0;
+
+ private:
+  std::string typed_;
+  std::string keys_;
+  std::size_t typedAt_ = 0;
+  std::size_t keyAt_ = 0;
+};
+
+// A state with the given cage grid (nine rows of nine two-character cage numbers) and sums for cages 1..n.
+SolverState makeState(const std::array<std::string_view, 9>& rows, const std::vector<int>& sums);
+// A state whose 81 cells are each a cage of their own with sum 0 (cage numbers 1..81), candidates all open.
+SolverState openState();
+
+DigitMask digits(std::string_view list);  // "37" -> digits 3 and 7
+// Applies "c<col>r<row>=<digits>" items separated by blanks; other cells are left as they are.
+void setCells(SolverState& state, std::string_view description);
+std::string digitsOf(const SolverState& state, int column, int row);  // open digits as text, "37"
+
+}  // namespace ks::test
