@@ -1,9 +1,98 @@
 #include "deductions/InnieOutiePlan.h"
 
+#include <bit>
+
+#include "deductions/BoxWalks.h"
+#include "deductions/QuarterTurn.h"
 #include "shell/SolverState.h"
 
 namespace ks {
 
-void planInnieOutie(SolverState& state) { state.innieOutiePlan.ready = true; }
+namespace {
+
+enum class Form { Innie, Outie };
+
+// Which unit of the family's kind a cell belongs to.
+using UnitOfCell = int (*)(int column, int row);
+int columnUnit(int column, int /*row*/) { return column; }
+int boxUnit(int column, int row) { return ReadingBoxes::boxOf(column, row); }
+
+struct UnitSet {
+  unsigned units = 0;  // bit u set = unit u in the set
+  int size = 0;
+};
+
+// Works out the group of one unit set exactly as the sweep would, from the cage map alone, and keeps it when
+// it could ever be acted on: 1..8 cells inside one row, one column or one box.
+void planUnitSet(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, UnitOfCell unitOf, UnitSet set,
+                 Form form, PlannedRun& run) {
+  std::array<bool, kMaxCage + 1> selected{};
+  for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < kSide; ++y) {
+      bool inSet = (set.units >> unitOf(x, y)) & 1u;
+      if (inSet == (form == Form::Outie)) selected[map.at(x, y)] = true;
+    }
+  }
+  selected[0] = false;  // cage 0 is no cage; the sweep only runs when no cell has it
+
+  PlannedGroup group;
+  int size = 0;
+  unsigned rows = 0, columns = 0, boxes = 0;
+  for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < kSide; ++y) {
+      if (!selected[map.at(x, y)]) continue;
+      bool inSet = (set.units >> unitOf(x, y)) & 1u;
+      if (inSet != (form == Form::Innie)) continue;
+      rows |= 1u << y;
+      columns |= 1u << x;
+      boxes |= 1u << ReadingBoxes::boxOf(x, y);
+      if (size < 8) group.cells[static_cast<std::size_t>(size)] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
+      ++size;
+    }
+  }
+  bool oneUnit = std::popcount(rows) == 1 || std::popcount(boxes) == 1 || std::popcount(columns) == 1;
+  if (size < 1 || size > 8 || !oneUnit) return;
+
+  int total = 0;
+  for (int c = 1; c <= kMaxCage; ++c)
+    if (selected[c]) total += sums[c];
+  int unitsCounted = form == Form::Innie ? kSide - set.size : set.size;
+  group.size = static_cast<std::int8_t>(size);
+  group.sum = total - 45 * unitsCounted;
+  run.groups[static_cast<std::size_t>(run.count++)] = group;
+}
+
+// Calls f for every set of m units in ascending lexicographic order, the first unit outermost.
+template <typename F>
+void forEachUnitSet(int m, F f) {
+  auto choose = [&](auto& self, int from, int left, unsigned units) -> void {
+    if (left == 0) {
+      f(UnitSet{units, m});
+      return;
+    }
+    for (int u = from; u <= kSide - left; ++u) self(self, u + 1, left - 1, units | (1u << u));
+  };
+  choose(choose, 0, m, 0u);
+}
+
+void planRun(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, UnitOfCell unitOf, PlannedRun& run) {
+  run.count = 0;
+  for (int m = 1; m <= 4; ++m) {
+    for (Form form : {Form::Innie, Form::Outie})
+      forEachUnitSet(m, [&](UnitSet set) { planUnitSet(map, sums, unitOf, set, form, run); });
+  }
+}
+
+}  // namespace
+
+void planInnieOutie(SolverState& state) {
+  InnieOutiePlan& plan = state.innieOutiePlan;
+  planRun(state.cageMap, state.cageSums, columnUnit, plan.storedColumns);
+  CageMap turned = state.cageMap;
+  turnCells(turned.cells());
+  planRun(turned, state.cageSums, columnUnit, plan.turnedColumns);
+  planRun(state.cageMap, state.cageSums, boxUnit, plan.boxes);
+  plan.ready = true;
+}
 
 }  // namespace ks

@@ -19,8 +19,11 @@ struct PlannedGroup {
 
 // The groups of one run of the families, in the order the sweep evaluates them. Only groups that lie in one
 // row, column or box and have 1..8 cells are kept; the rest can never be acted on.
+// Unit sets of one run of eight families: sets of 1..4 units, innie and outie form each.
+inline constexpr int kUnitSetsPerRun = 2 * (9 + 36 + 84 + 126);
+
 struct PlannedRun {
-  std::array<PlannedGroup, 765> groups{};
+  std::array<PlannedGroup, kUnitSetsPerRun> groups{};
   int count = 0;
 };
 

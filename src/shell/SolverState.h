@@ -65,6 +65,7 @@ class CageMap {
   int at(int x, int y) const { return cage_[cellIndex(x, y)]; }
   void set(int x, int y, int cage) { cage_[cellIndex(x, y)] = static_cast<std::uint8_t>(cage); }
   std::array<std::uint8_t, kCells>& cells() { return cage_; }
+  const std::array<std::uint8_t, kCells>& cells() const { return cage_; }
   bool operator==(const CageMap&) const = default;
 
  private:

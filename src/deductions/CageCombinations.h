@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/SolverState.h"
+
+namespace ks {
+
+// For every cage 1..cageCount in turn: with cc on, first the confinement scan (a digit whose open places in
+// some column, row or box all lie in the cage must stand there: it leaves the cage's cells outside that unit
+// and becomes required); then the cage keeps only the digits of its feasible sum combinations. Finally sets
+// cageLayoutComplete.
+void CageCombinationSweep(SolverState& state);
+
+// 1 when every cell has a cage and every cage 1..cageCount a sum other than 0.
+bool cageLayoutComplete(const SolverState& state);
+
+}  // namespace ks

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/SolverState.h"
+
+namespace ks {
+
+// The rule of 45 over sets of one to four columns, rows and boxes: the innie and outie groups that lie in one
+// row, column or box are restricted to their sum combinations (io: groups of one cell, ic: one to eight).
+// Runs the column families on the board as stored, then turned once (the rows), then the box families; the
+// board ends as it started. The caller checks cageLayoutComplete and the switches.
+void InnieOutieSweep(SolverState& state);
+
+}  // namespace ks

@@ -1,0 +1,11 @@
+#include "deductions/QuarterTurn.h"
+
+namespace ks {
+
+void turnBoard(SolverState& state) {
+  turnCells(state.cageMap.cells());
+  turnCells(state.cube.openCells());
+  turnCells(state.cube.placedCells());
+}
+
+}  // namespace ks

@@ -1,0 +1,68 @@
+#include "deductions/Singles.h"
+
+#include <bit>
+
+#include "deductions/BoxWalks.h"
+
+namespace ks {
+
+void placeDigit(SolverState& state, int x, int y, int d) {
+  CandidateCube& cube = state.cube;
+  const int cage = state.cageMap.at(x, y);
+  for (int i = 0; i < kSide; ++i) {
+    cube.remove(x, i, d);
+    cube.remove(i, y, d);
+  }
+  const int left = x - x % 3;
+  const int top = y - y % 3;
+  for (int bx = left; bx < left + 3; ++bx)
+    for (int by = top; by < top + 3; ++by) cube.remove(bx, by, d);
+  if (cage != 0) {
+    for (int cx = 0; cx < kSide; ++cx)
+      for (int cy = 0; cy < kSide; ++cy)
+        if (state.cageMap.at(cx, cy) == cage) cube.remove(cx, cy, d);
+  }
+  cube.setPlaced(x, y, d);
+  cube.setOpenMask(x, y, digitBit(d));
+}
+
+void NakedSingleSweep(SolverState& state) {
+  for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < kSide; ++y) {
+      if (state.cube.placed(x, y) != 0) continue;
+      DigitMask open = state.cube.openMask(x, y);
+      if (std::popcount(open) == 1) placeDigit(state, x, y, std::countr_zero(open));
+    }
+  }
+}
+
+namespace {
+
+// Runs the hidden-single search over one unit given as nine cells.
+template <typename CellOf>
+void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf) {
+  std::array<int, 10> tally{};
+  for (int p = 0; p < kSide; ++p) {
+    CellAt c = cellOf(p);
+    DigitMask open = state.cube.openMask(c.column, c.row);
+    for (int d = 1; d <= 9; ++d) tally[d] += (open >> d) & 1;
+  }
+  for (int d = 1; d <= 9; ++d) {
+    if (tally[d] != 1) continue;
+    for (int p = 0; p < kSide; ++p) {
+      CellAt c = cellOf(p);
+      if (state.cube.isOpen(c.column, c.row, d) && state.cube.placed(c.column, c.row) != d)
+        placeDigit(state, c.column, c.row, d);
+    }
+  }
+}
+
+}  // namespace
+
+void HiddenSingleSweep(SolverState& state) {
+  for (int x = 0; x < kSide; ++x) placeHiddenSinglesInUnit(state, [x](int p) { return CellAt{x, p}; });
+  for (int b = 0; b < kSide; ++b)
+    placeHiddenSinglesInUnit(state, [b](int p) { return ColumnMajorBoxes::cell(b, p); });
+}
+
+}  // namespace ks

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/SolverState.h"
+
+namespace ks {
+
+// Places digit d in cell (x, y): it becomes the cell's only open digit and leaves every other cell of the
+// cell's column, row, box and cage (cage 0 joins no cells).
+void placeDigit(SolverState& state, int x, int y, int d);
+
+// Places every unsolved cell with exactly one open digit, columns left to right, each top to bottom; a
+// placement is seen by the cells visited after it.
+void NakedSingleSweep(SolverState& state);
+
+// Places a digit open in exactly one cell of a column, then of a box (boxes walked column-major). The digit
+// tally of a unit is taken once when the unit starts.
+void HiddenSingleSweep(SolverState& state);
+
+}  // namespace ks
