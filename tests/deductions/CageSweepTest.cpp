@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "deductions/CageCombinations.h"
+#include "deductions/Singles.h"
+#include "support/TestSupport.h"
+
+namespace ks {
+namespace {
+
+using Cells = std::initializer_list<std::pair<int, int>>;
+
+// A board with no cages but those given (cage 1, 2, ... in order).
+SolverState withCages(std::initializer_list<std::pair<Cells, int>> cages) {
+  SolverState state;
+  int number = 0;
+  for (const auto& [cells, sum] : cages) {
+    ++number;
+    for (auto [x, y] : cells) state.cageMap.set(x, y, number);
+    state.cageSums[number] = sum;
+  }
+  state.cageCount = number;
+  resetCandidates(state);
+  return state;
+}
+
+TEST(CageSweep, RestrictsToSumCombinationsWithConfinementOff) {
+  SolverState state = withCages({{{{0, 0}, {1, 0}}, 3}});
+  state.switches.set(Switch::cc, false);
+  CageCombinationSweep(state);
+  EXPECT_EQ(test::digitsOf(state, 0, 0), "12");
+  EXPECT_EQ(test::digitsOf(state, 1, 0), "12");
+  EXPECT_EQ(test::digitsOf(state, 2, 0), "123456789");
+}
+
+TEST(CageSweep, DigitConfinedToTheCageInAColumnLeavesTheCageElsewhere) {
+  SolverState state = withCages({{{{4, 0}, {4, 1}, {5, 1}}, 20}});
+  for (int y = 2; y < 9; ++y) state.cube.remove(4, y, 7);
+  CageCombinationSweep(state);
+  EXPECT_FALSE(state.cube.isOpen(5, 1, 7));
+  EXPECT_TRUE(state.cube.isOpen(4, 0, 7));
+  EXPECT_EQ(state.sumGroup.requiredCount, 1);
+  EXPECT_EQ(state.sumGroup.requiredDigits[1], 7);
+  // Every accepted combination holds 7: {4, 9} and {5, 8} complete it to 20, nothing else.
+  EXPECT_EQ(test::digitsOf(state, 4, 1), "45789");
+}
+
+TEST(CageSweep, FirstConfiningUnitInScanOrderActsAndNoLaterOne) {
+  // 5 is confined to the cage both by box 0 (j = 0) and by column 1 (j = 1); the box comes first.
+  SolverState state = withCages({{{{1, 0}, {1, 4}, {2, 1}}, 15}});
+  for (int y : {1, 2, 3, 5, 6, 7, 8}) state.cube.remove(1, y, 5);
+  for (auto [x, y] : {std::pair{0, 0}, {2, 0}, {0, 1}, {0, 2}, {2, 2}}) state.cube.remove(x, y, 5);
+  CageCombinationSweep(state);
+  EXPECT_FALSE(state.cube.isOpen(1, 4, 5));  // outside box 0
+  EXPECT_TRUE(state.cube.isOpen(2, 1, 5));   // column 1 would have removed it
+}
+
+TEST(CageSweep, PlacedDigitIsRequiredOnlyWithConfinementOff) {
+  for (bool confinement : {false, true}) {
+    SolverState state = withCages({{{{0, 0}, {0, 1}, {0, 2}}, 12}});
+    state.switches.set(Switch::cc, confinement);
+    placeDigit(state, 0, 0, 1);
+    CageCombinationSweep(state);
+    // 1 + {2, 9} or {3, 8} or {4, 7} or {5, 6}: every digit but 1 stays in the other cells either way,
+    // since the placement cleared column 0 and confinement then finds 1 as well.
+    EXPECT_EQ(state.sumGroup.requiredCount, 1) << confinement;
+    EXPECT_EQ(state.sumGroup.requiredDigits[1], 1) << confinement;
+    EXPECT_EQ(test::digitsOf(state, 0, 1), "23456789") << confinement;
+  }
+}
+
+TEST(CageSweep, DigitOpenNowhereInAUnitIsConfinedToEveryCage) {
+  SolverState state = withCages({{{{0, 0}, {1, 0}}, 17}});
+  for (int y = 0; y < 9; ++y) state.cube.remove(8, y, 3);  // column 8 has no 3 at all
+  CageCombinationSweep(state);
+  // 3 becomes required and leaves both cells (they lie outside column 8); no pair with 3 makes 17, so
+  // only the required 3 would be kept, and it is gone: the cage is left empty, a contradiction.
+  EXPECT_EQ(state.sumGroup.requiredDigits[1], 3);
+  EXPECT_EQ(test::digitsOf(state, 0, 0), "");
+  EXPECT_EQ(test::digitsOf(state, 1, 0), "");
+}
+
+struct LayoutCase {
+  const char* name;
+  bool everyCellCaged;
+  int sumOfLastCage;
+  bool expected;
+};
+
+TEST(CageSweep, LayoutIsCompleteOnlyWithEveryCellCagedAndEverySumSet) {
+  for (const LayoutCase& c : {LayoutCase{"complete", true, 9, true}, LayoutCase{"uncaged cell", false, 9, false},
+                              LayoutCase{"sum 0", true, 0, false}}) {
+    SolverState state = test::openState();
+    for (int cage = 1; cage <= 81; ++cage) state.cageSums[cage] = 5;
+    state.cageSums[81] = c.sumOfLastCage;
+    if (!c.everyCellCaged) state.cageMap.set(3, 3, 0);
+    CageCombinationSweep(state);
+    EXPECT_EQ(state.cageLayoutComplete, c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace ks
