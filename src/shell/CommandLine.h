@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace ks {
+
+struct ProgramOptions {
+  std::optional<std::string> puzzlePath;
+  bool headless = false;
+  bool cube = false;
+  bool text = false;
+  std::optional<std::string> pngPath;
+  int scale = 0;  // 0 = the largest whole scale that fits the display
+};
+
+// What the command line asks for: a run, or text to print and the exit status to end with (help, version,
+// or a one-line reason why the command line cannot be used).
+struct EarlyExit {
+  std::string message;
+  int status;
+};
+
+std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* const* argv);
+
+}  // namespace ks

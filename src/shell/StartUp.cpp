@@ -1,0 +1,47 @@
+#include "shell/StartUp.h"
+
+#include "deductions/InnieOutiePlan.h"
+#include "display/BoardGrid.h"
+#include "display/OptionsPanel.h"
+#include "shell/FailureReport.h"
+#include "shell/FileNamePrompt.h"
+#include "shell/PuzzleLoader.h"
+#include "shell/SolveDriver.h"
+
+namespace ks {
+
+namespace {
+
+void buildBoard(Console& console, SolverState& state) {
+  console.clearScreen();
+  console.moveCursor(3, 1);
+  console.printText("Press e to end");
+  console.newLine();
+  drawOptionsPanel(console, state.switches);
+  drawBoardGrid(console);
+}
+
+}  // namespace
+
+ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<std::string>& puzzlePath,
+                      const SolveObserver& afterSolve) {
+  console.setGraphicsMode();
+  state = SolverState{};
+  console.clearScreen();
+
+  std::optional<std::string> name = puzzlePath ? puzzlePath : askFileName(console);
+  if (!name) return ProgramEnd::Finished;  // input ended (window closed) before a name was given
+  if (std::optional<LoadFailure> failure = loadPuzzle(*name, state)) {
+    reportFileError(console, *failure, *name);
+    return ProgramEnd::LoadFailed;
+  }
+  planInnieOutie(state);
+
+  buildBoard(console, state);
+  SolveDriver(state, console);
+  afterSolve(state);
+  CommandLoop(state, console, afterSolve);
+  return ProgramEnd::Finished;
+}
+
+}  // namespace ks

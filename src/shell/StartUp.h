@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "display/Console.h"
+#include "shell/CommandLoop.h"
+#include "shell/SolverState.h"
+
+namespace ks {
+
+// How the program ended, as its exit status.
+enum class ProgramEnd { Finished = 0, LoadFailed = 1 };
+
+// The program's whole life: graphics mode, file name (asked for unless given), loading, the board, the first
+// solve, then the command loop until "e". A load failure shows its message and waits for "e".
+ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<std::string>& puzzlePath,
+                      const SolveObserver& afterSolve);
+
+}  // namespace ks
