@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the release build (unit, end-to-end and window tests), the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the loader.
+# FUZZ_SECONDS sets the length of the fuzz run (default 60; 0 skips it).
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$top"
+scripts/install-deps.sh test
+jobs="$(nproc)"
+
+echo "== release build and tests"
+cmake --preset release >/dev/null
+cmake --build build/release -j "$jobs"
+ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== sanitizer build and tests"
+cmake --preset debug >/dev/null
+cmake --build build/debug -j "$jobs"
+ctest --test-dir build/debug --output-on-failure -j "$jobs"
+
+fuzz_seconds="${FUZZ_SECONDS:-60}"
+if [ "$fuzz_seconds" -gt 0 ]; then
+  echo "== fuzzing the loader for ${fuzz_seconds} s"
+  scripts/fuzz.sh "$fuzz_seconds"
+fi
