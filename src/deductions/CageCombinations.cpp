@@ -1,18 +1,22 @@
 #include "deductions/CageCombinations.h"
 
 #include <array>
+#include <bit>
 
 #include "deductions/BoxWalks.h"
 #include "deductions/CellSet.h"
+#include "deductions/DerivedTables.h"
 #include "deductions/SumGroup.h"
 
 namespace ks {
 
 namespace {
 
-// The 27 units in confinement order for each j: column j, row j, box j (boxes in reading order).
+// The 27 units in confinement order, unit 3j + k being column j (k = 0), row j (k = 1) or box j (k = 2, boxes
+// in reading order), so ascending unit numbers are the scan order.
 struct ConfinementUnits {
   std::array<CellSet, 27> cells{};
+  std::array<std::array<int, 3>, kCells> ofCell{};
   constexpr ConfinementUnits() {
     for (int j = 0; j < kSide; ++j) {
       for (int i = 0; i < kSide; ++i) {
@@ -22,92 +26,119 @@ struct ConfinementUnits {
         cells[3 * j + 2].add(cellIndex(b.column, b.row));
       }
     }
+    for (int x = 0; x < kSide; ++x)
+      for (int y = 0; y < kSide; ++y) ofCell[cellIndex(x, y)] = {3 * x, 3 * y + 1, 3 * ReadingBoxes::boxOf(x, y) + 2};
   }
 };
 
-const ConfinementUnits kUnits;
+constexpr ConfinementUnits kUnits;
 
-// The open places of each digit, kept in step with every removal this sweep makes; the sweep only ever
-// changes cells of the cage it is working on.
-struct OpenPlaces {
-  std::array<CellSet, 10> ofDigit{};
+using UnitMask = std::uint32_t;  // bit u = confinement unit u
 
+// The open places of each digit and the units in which a digit is open nowhere, kept in step with every
+// removal this sweep makes; the sweep only ever removes digits from the cage it is working on.
+class OpenPlaces {
+ public:
   explicit OpenPlaces(const CandidateCube& cube) {
     for (int cell = 0; cell < kCells; ++cell) {
       DigitMask open = cube.openCells()[cell];
       for (int d = 1; d <= 9; ++d)
-        if ((open & digitBit(d)) != 0) ofDigit[d].add(cell);
+        if ((open & digitBit(d)) != 0) ofDigit_[d].add(cell);
     }
+    for (int d = 1; d <= 9; ++d)
+      for (int u = 0; u < 27; ++u)
+        if ((ofDigit_[d] & kUnits.cells[u]).empty()) missing_[d] |= UnitMask{1} << u;
   }
+
+  const CellSet& of(int d) const { return ofDigit_[d]; }
+  UnitMask unitsMissing(int d) const { return missing_[d]; }
+
+  void remove(int d, int cell) {
+    ofDigit_[d].drop(cell);
+    for (int u : kUnits.ofCell[cell])
+      if ((ofDigit_[d] & kUnits.cells[u]).empty()) missing_[d] |= UnitMask{1} << u;
+  }
+
+  // Catches up with what restrictGroup removed from these cells.
   void refresh(const CandidateCube& cube, CellSet cells) {
     cells.forEach([&](int cell) {
       DigitMask open = cube.openCells()[cell];
-      for (int d = 1; d <= 9; ++d) {
-        if ((open & digitBit(d)) != 0) ofDigit[d].add(cell);
-        else ofDigit[d].drop(cell);
-      }
+      for (int d = 1; d <= 9; ++d)
+        if ((open & digitBit(d)) == 0 && !(ofDigit_[d] & single(cell)).empty()) remove(d, cell);
     });
   }
+
+ private:
+  static CellSet single(int cell) {
+    CellSet s;
+    s.add(cell);
+    return s;
+  }
+  std::array<CellSet, 10> ofDigit_{};
+  std::array<UnitMask, 10> missing_{};
 };
 
-CellSet cellsOfCage(const CageMap& map, int cage) {
-  CellSet s;
-  for (int cell = 0; cell < kCells; ++cell)
-    if (map.cells()[cell] == cage) s.add(cell);
-  return s;
+UnitMask unitsTouching(CellSet cage) {
+  UnitMask units = 0;
+  cage.forEach([&](int cell) {
+    for (int u : kUnits.ofCell[cell]) units |= UnitMask{1} << u;
+  });
+  return units;
 }
 
 // Finds, for each digit, the first unit whose open places of the digit all lie in the cage, and acts on it.
+// Only units that touch the cage, or hold the digit nowhere, can confine it.
 void confineDigits(SolverState& state, OpenPlaces& places, CellSet cage) {
   SumGroup& g = state.sumGroup;
+  const UnitMask touching = unitsTouching(cage);
   for (int d = 1; d <= 9; ++d) {
-    for (const CellSet& unit : kUnits.cells) {
-      if (!(places.ofDigit[d] & unit & ~cage).empty()) continue;
-      if (g.keepDigits[d] == 0) {
-        ++g.requiredCount;
-        g.requiredDigits[g.requiredCount] = d;
-        g.keepDigits[d] = 1;
-        (cage & ~unit).forEach([&](int cell) {
-          state.cube.openCells()[cell] &= static_cast<DigitMask>(~digitBit(d));
-          places.ofDigit[d].drop(cell);
-        });
-      }
-      break;  // once a digit is kept, no later unit changes anything for it
+    const CellSet outsideCage = places.of(d) & ~cage;
+    for (UnitMask candidates = touching | places.unitsMissing(d); candidates != 0; candidates &= candidates - 1) {
+      const CellSet& unit = kUnits.cells[std::countr_zero(candidates)];
+      if (!(outsideCage & unit).empty()) continue;
+      // A digit acts once per cage, in its first confining unit; keepDigits is still 0 for it here.
+      ++g.requiredCount;
+      g.requiredDigits[g.requiredCount] = d;
+      g.keepDigits[d] = 1;
+      (cage & ~unit).forEach([&](int cell) {
+        state.cube.openCells()[cell] &= static_cast<DigitMask>(~digitBit(d));
+        places.remove(d, cell);
+      });
+      break;
     }
   }
 }
 
-void collectCage(SolverState& state, int cage) {
+void collectCage(SolverState& state, CellSet cage) {
   SumGroup& g = state.sumGroup;
   const bool placedAreRequired = !state.switches.isOn(Switch::cc);
-  for (int x = 0; x < kSide; ++x) {
-    for (int y = 0; y < kSide; ++y) {
-      if (state.cageMap.at(x, y) != cage) continue;
-      ++g.groupSize;
-      // The loader refuses cages of more than 10 cells; restrictGroup leaves groups of 9 or more alone.
-      if (g.groupSize > 10) continue;
-      g.groupCells[g.groupSize] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
-      int placed = state.cube.placed(x, y);
-      if (placedAreRequired && placed != 0) {
-        ++g.requiredCount;
-        g.requiredDigits[g.requiredCount] = placed;
-        g.keepDigits[placed] = 1;
-      }
+  cage.forEach([&](int cell) {
+    ++g.groupSize;
+    // The loader refuses cages of more than 10 cells; restrictGroup leaves groups of 9 or more alone.
+    if (g.groupSize > 10) return;
+    const int x = cell / kSide, y = cell % kSide;
+    g.groupCells[g.groupSize] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
+    int placed = state.cube.placed(x, y);
+    if (placedAreRequired && placed != 0) {
+      ++g.requiredCount;
+      g.requiredDigits[g.requiredCount] = placed;
+      g.keepDigits[placed] = 1;
     }
-  }
+  });
 }
 
 }  // namespace
 
 void CageCombinationSweep(SolverState& state) {
+  const DerivedTables& tables = derivedTables(state);
   OpenPlaces places(state.cube);
   const bool confine = state.switches.isOn(Switch::cc);
   for (int c = 1; c <= state.cageCount; ++c) {
     state.sumGroup.reset();
     state.sumGroup.groupSum = state.cageSums[c];
-    CellSet cage = cellsOfCage(state.cageMap, c);
+    CellSet cage = tables.cageCells[c];
     if (confine) confineDigits(state, places, cage);
-    collectCage(state, c);
+    collectCage(state, cage);
     restrictGroup(state);
     places.refresh(state.cube, cage);
   }

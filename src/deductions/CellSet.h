@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "shell/SolverState.h"
+
 
 namespace ks {
 
@@ -12,23 +12,23 @@ struct CellSet {
   std::uint64_t low = 0;   // cells 0..63
   std::uint64_t high = 0;  // cells 64..80
 
-  void add(int cell) {
+  constexpr void add(int cell) {
     if (cell < 64) low |= std::uint64_t{1} << cell;
     else high |= std::uint64_t{1} << (cell - 64);
   }
-  void drop(int cell) {
+  constexpr void drop(int cell) {
     if (cell < 64) low &= ~(std::uint64_t{1} << cell);
     else high &= ~(std::uint64_t{1} << (cell - 64));
   }
-  bool empty() const { return (low | high) == 0; }
+  constexpr bool empty() const { return (low | high) == 0; }
   // Calls f(cell) for every cell of the set in ascending cellIndex order.
   template <typename F>
   void forEach(F f) const {
     for (std::uint64_t bits = low; bits != 0; bits &= bits - 1) f(std::countr_zero(bits));
     for (std::uint64_t bits = high; bits != 0; bits &= bits - 1) f(64 + std::countr_zero(bits));
   }
-  friend CellSet operator&(CellSet a, CellSet b) { return {a.low & b.low, a.high & b.high}; }
-  friend CellSet operator~(CellSet a) { return {~a.low, ~a.high}; }
+  friend constexpr CellSet operator&(CellSet a, CellSet b) { return {a.low & b.low, a.high & b.high}; }
+  friend constexpr CellSet operator~(CellSet a) { return {~a.low, ~a.high}; }
 };
 
 }  // namespace ks

@@ -1,6 +1,7 @@
 #include "deductions/InnieOutie.h"
 
 #include "deductions/BoxWalks.h"
+#include "deductions/DerivedTables.h"
 #include "deductions/QuarterTurn.h"
 #include "deductions/SumGroup.h"
 
@@ -26,8 +27,7 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run) {
 }  // namespace
 
 void InnieOutieSweep(SolverState& state) {
-  if (!state.innieOutiePlan.ready) planInnieOutie(state);
-  const InnieOutiePlan& plan = state.innieOutiePlan;
+  const InnieOutiePlan& plan = derivedTables(state).innieOutie;
   restrictPlannedRun(state, plan.storedColumns);
   turnBoard(state);
   restrictPlannedRun(state, plan.turnedColumns);

@@ -85,14 +85,12 @@ void planRun(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, Unit
 
 }  // namespace
 
-void planInnieOutie(SolverState& state) {
-  InnieOutiePlan& plan = state.innieOutiePlan;
-  planRun(state.cageMap, state.cageSums, columnUnit, plan.storedColumns);
-  CageMap turned = state.cageMap;
+void planInnieOutie(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, InnieOutiePlan& plan) {
+  planRun(map, sums, columnUnit, plan.storedColumns);
+  CageMap turned = map;
   turnCells(turned.cells());
-  planRun(turned, state.cageSums, columnUnit, plan.turnedColumns);
-  planRun(state.cageMap, state.cageSums, boxUnit, plan.boxes);
-  plan.ready = true;
+  planRun(turned, sums, columnUnit, plan.turnedColumns);
+  planRun(map, sums, boxUnit, plan.boxes);
 }
 
 }  // namespace ks

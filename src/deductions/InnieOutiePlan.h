@@ -9,7 +9,7 @@
 
 namespace ks {
 
-struct SolverState;
+class CageMap;
 
 struct PlannedGroup {
   std::array<GroupCell, 8> cells{};  // in the order the sweep adds them
@@ -28,13 +28,12 @@ struct PlannedRun {
 };
 
 struct InnieOutiePlan {
-  bool ready = false;
   PlannedRun storedColumns;  // column families on the board as stored
   PlannedRun turnedColumns;  // column families on the board turned once
   PlannedRun boxes;          // box families on the board as stored
 };
 
-// Works the plan out from state.cageMap and state.cageSums. Call again whenever either changes.
-void planInnieOutie(SolverState& state);
+// Works the plan out from the cage map (board as stored) and the cage sums.
+void planInnieOutie(const CageMap& map, const std::array<int, 100>& sums, InnieOutiePlan& plan);
 
 }  // namespace ks

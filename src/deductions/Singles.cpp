@@ -31,7 +31,7 @@ void NakedSingleSweep(SolverState& state) {
     for (int y = 0; y < kSide; ++y) {
       if (state.cube.placed(x, y) != 0) continue;
       DigitMask open = state.cube.openMask(x, y);
-      if (std::popcount(open) == 1) placeDigit(state, x, y, std::countr_zero(open));
+      if (digitCount(open) == 1) placeDigit(state, x, y, std::countr_zero(open));
     }
   }
 }

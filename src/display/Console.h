@@ -22,17 +22,22 @@ class Console {
   void setGraphicsMode();  // canvas and text grid as above, current colour 15
   void clearScreen();      // all pixels 0, text grid blank, cursor to row 1, column 1
   void setColour(int c);
-  void moveCursor(int row, int column);
+  void moveCursor(int row, int column);  // clamped to the grid
   // Draws each character in its 8 x 8 cell (glyph in the current colour, the rest 0) and advances the
   // cursor; text reaching column 40 runs on into the next row, past row 25 the text area scrolls up a row.
+  // After a character in column 40 the cursor waits in column 41 and the wrap happens with the next
+  // character, so that a full row followed by newLine does not leave an empty row (and writing the last
+  // cell of the screen does not scroll it).
   void printText(std::string_view s);
-  void newLine();
+  void newLine();  // at row 25 the text area scrolls up a row
 
   void drawLine(float x1, float y1, float x2, float y2, int c);  // both end points included; pen = (x2, y2)
   void fillBox(float dx, float dy, int c);                       // corners pen and pen + (dx, dy)
-  void drawCircle(float x, float y, float radius, int c);        // outline; pen = (x, y)
+  // Outline; pen = (x, y). A radius that rounds to 0 draws the centre pixel alone.
+  void drawCircle(float x, float y, float radius, int c);
   // Runs a path from the pen: u/d/l/r n draw n pixels in the path colour, a b prefix moves without
-  // drawing, c n sets the path colour.
+  // drawing, c n sets the path colour (it stays set for later paths). A command that cannot be read is
+  // skipped.
   void drawPath(std::string_view path);
 
   void beep();
@@ -47,11 +52,16 @@ class Console {
   int colour() const { return colour_; }
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_; }
+  float penX() const { return penX_; }
+  float penY() const { return penY_; }
 
  private:
   void putCharacter(char ch);
   void paintCell(int row, int column, char ch, int c);
   void advanceRow();
+  void scrollUp();
+  void eraseBehindCursor();
+  void runPathStep(char direction, int n, bool moveOnly);
   void plot(int x, int y, int c);
   void showIfChanged();
 

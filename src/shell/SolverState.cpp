@@ -1,10 +1,8 @@
 #include "shell/SolverState.h"
 
-#include <bit>
-
 namespace ks {
 
-int CandidateCube::openCount(int x, int y) const { return std::popcount(openMask(x, y)); }
+int CandidateCube::openCount(int x, int y) const { return digitCount(openMask(x, y)); }
 
 void resetCandidates(SolverState& state) {
   state.cube.openCells().fill(kAllDigits);
@@ -14,7 +12,7 @@ void resetCandidates(SolverState& state) {
 
 int countCandidates(const SolverState& state) {
   int total = 0;
-  for (DigitMask m : state.cube.openCells()) total += std::popcount(m);
+  for (DigitMask m : state.cube.openCells()) total += digitCount(m);
   return total;
 }
 

@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-#include "deductions/InnieOutiePlan.h"
+#include "deductions/DerivedTables.h"
 #include "deductions/SumGroup.h"
 #include "shell/TechniqueSwitches.h"
 
@@ -31,6 +31,19 @@ inline constexpr DigitMask kAllDigits = 0x3FE;
 inline constexpr DigitMask digitBit(int d) { return static_cast<DigitMask>(1u << d); }
 
 inline constexpr int cellIndex(int column, int row) { return column * kSide + row; }
+
+// Number of digits in a mask. A table, because without a popcount instruction std::popcount becomes a
+// library call, and the techniques count digits in their innermost loops.
+namespace detail {
+struct DigitCounts {
+  std::array<std::uint8_t, 1024> of{};
+  constexpr DigitCounts() {
+    for (unsigned m = 1; m < 1024; ++m) of[m] = static_cast<std::uint8_t>(of[m >> 1] + (m & 1u));
+  }
+};
+inline constexpr DigitCounts kDigitCounts{};
+}  // namespace detail
+inline constexpr int digitCount(DigitMask m) { return detail::kDigitCounts.of[m & 0x3FF]; }
 
 // Per cell: slot 0, the placed digit (0 while unsolved), and the open flags of digits 1..9 as a bit mask.
 class CandidateCube {
@@ -88,7 +101,7 @@ struct SolverState {
 
   // Scratch and derived tables of the deductions; fixed size so that a solve never allocates.
   SumGroup sumGroup;
-  InnieOutiePlan innieOutiePlan;
+  DerivedTables derived;
 };
 
 // Opens every digit in every cell and clears every placed digit; candidateTotal = 729.

@@ -1,6 +1,6 @@
 #include "shell/StartUp.h"
 
-#include "deductions/InnieOutiePlan.h"
+#include "deductions/DerivedTables.h"
 #include "display/BoardGrid.h"
 #include "display/OptionsPanel.h"
 #include "shell/FailureReport.h"
@@ -35,7 +35,7 @@ ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<
     reportFileError(console, *failure, *name);
     return ProgramEnd::LoadFailed;
   }
-  planInnieOutie(state);
+  deriveTables(state);
 
   buildBoard(console, state);
   SolveDriver(state, console);

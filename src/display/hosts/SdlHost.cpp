@@ -1,0 +1,289 @@
+#include "display/hosts/SdlHost.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <deque>
+#include <vector>
+
+#include "display/Palette.h"
+#include "display/hosts/WindowFit.h"
+
+namespace ks {
+namespace {
+
+constexpr const char* kWindowTitle = "killer-sudoku";
+// The longest the key poll waits for an event: about one frame, so that a polling loop sleeps instead of
+// spinning and a key still shows its effect without a noticeable delay.
+constexpr int kFrameMilliseconds = 16;
+constexpr int kWaitForever = -1;
+
+constexpr int kToneRate = 44100;
+constexpr int kToneMilliseconds = 150;
+constexpr int kToneHertz = 800;
+constexpr std::int16_t kToneAmplitude = 6000;
+
+using Frame = std::array<std::uint32_t, kScreenWidth * kScreenHeight>;
+
+std::uint32_t argbOf(int colourIndex) {
+  const Rgb c = kPalette[static_cast<std::size_t>(colourIndex) % kPalette.size()];
+  return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+}
+
+std::vector<std::int16_t> squareWave() {
+  constexpr int count = kToneRate * kToneMilliseconds / 1000;
+  constexpr int halfPeriod = kToneRate / (2 * kToneHertz);
+  std::vector<std::int16_t> samples(count);
+  for (int i = 0; i < count; ++i)
+    samples[static_cast<std::size_t>(i)] = (i / halfPeriod) % 2 == 0 ? kToneAmplitude : -kToneAmplitude;
+  return samples;
+}
+
+// A desktop session announces itself in the environment; without one, opening the video system would only
+// try each driver in turn, leaving their complaints on the terminal. SDL_VIDEODRIVER names a driver by hand
+// (a bare console, for instance).
+bool sessionAnnounced() {
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+         std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+// The library falls back to drivers that draw into memory; a window there is one nobody can see.
+bool showsWindows(const char* driver) {
+  const std::string_view name = driver != nullptr ? driver : "";
+  return !name.empty() && name != "offscreen" && name != "dummy";
+}
+
+// The largest whole scale at which the window fits the usable area of the first display.
+int scaleForDisplay() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return wholeScaleFor(usable.w, usable.h);
+}
+
+// The tone device is opened at the first beep: most runs never beep, and those do not hold a sound device.
+class Tone {
+ public:
+  ~Tone() {
+    if (device_ == 0) return;
+    letQueuedToneFinish();
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void play() {
+    if (!open()) return;
+    SDL_ClearQueuedAudio(device_);
+    SDL_QueueAudio(device_, samples_.data(), static_cast<Uint32>(samples_.size() * sizeof(std::int16_t)));
+  }
+
+ private:
+  bool open() {
+    if (device_ != 0) return true;
+    if (failed_) return false;
+    failed_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = kToneRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    failed_ = false;
+    samples_ = squareWave();
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+  }
+
+  // A failure message beeps and may be dismissed at once; the tone is short enough to let it end.
+  void letQueuedToneFinish() {
+    const Uint64 deadline = SDL_GetTicks64() + kToneMilliseconds;
+    while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks64() < deadline) SDL_Delay(5);
+  }
+
+  SDL_AudioDeviceID device_ = 0;
+  bool failed_ = false;
+  std::vector<std::int16_t> samples_;
+};
+
+// Ends the library's session after everything made with it is gone: the first member of the host.
+struct SdlSession {
+  SdlSession() = default;
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  ~SdlSession() { SDL_Quit(); }
+};
+
+template <auto destroy>
+struct SdlDestroy {
+  template <class T>
+  void operator()(T* p) const { destroy(p); }
+};
+
+class SdlHost : public Host {
+ public:
+  bool open(const SdlHostOptions& options, std::string& reason);
+
+  void present(const Canvas& canvas) override;
+  std::optional<char> pollKey() override;
+  TypedInput waitTyped() override;
+  void beep() override { tone_.play(); }
+
+ private:
+  void redraw();
+  void takeWaitingEvents();
+  void waitForEvents(int milliseconds);
+  void handle(const SDL_Event& event);
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void handleKeyDown(const SDL_KeyboardEvent& event);
+  void handleText(const char* text);
+
+  SdlSession session_;
+  std::unique_ptr<SDL_Window, SdlDestroy<SDL_DestroyWindow>> window_;
+  std::unique_ptr<SDL_Renderer, SdlDestroy<SDL_DestroyRenderer>> renderer_;
+  std::unique_ptr<SDL_Texture, SdlDestroy<SDL_DestroyTexture>> texture_;
+  Tone tone_;
+  Frame frame_{};
+  std::deque<TypedInput> typed_;
+  bool closed_ = false;
+};
+
+bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
+  // Signals keep ending the program as they do without a window, instead of turning into a close request.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!sessionAnnounced()) {
+    reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    reason = SDL_GetError();
+    return false;
+  }
+  if (!showsWindows(SDL_GetCurrentVideoDriver())) {
+    reason = "no display could be opened";
+    return false;
+  }
+  const int scale = options.scale > 0 ? options.scale : scaleForDisplay();
+  window_.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE));
+  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (renderer_)
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     kScreenWidth, kScreenHeight));
+  if (!texture_ || SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) != 0) {
+    reason = SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
+  SDL_StartTextInput();
+  frame_.fill(argbOf(colour::black));
+  redraw();
+  return true;
+}
+
+void SdlHost::present(const Canvas& canvas) {
+  for (std::size_t i = 0; i < frame_.size(); ++i) frame_[i] = argbOf(canvas.pixels[i]);
+  redraw();
+}
+
+void SdlHost::redraw() {
+  SDL_UpdateTexture(texture_.get(), nullptr, frame_.data(), kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  const PixelRect place = canvasPlacement(width, height);
+  const SDL_Rect target{place.x, place.y, place.width, place.height};
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+  SDL_RenderPresent(renderer_.get());
+}
+
+std::optional<char> SdlHost::pollKey() {
+  takeWaitingEvents();
+  if (typed_.empty() && !closed_) waitForEvents(kFrameMilliseconds);
+  if (closed_) return 'e';
+  if (typed_.empty()) return std::nullopt;
+  const TypedInput step = typed_.front();
+  typed_.pop_front();
+  switch (step.kind) {
+    case TypedInput::Kind::Character: return step.ch;
+    case TypedInput::Kind::Enter: return '\r';
+    case TypedInput::Kind::Backspace: return '\b';
+    case TypedInput::Kind::Closed: break;
+  }
+  return 'e';
+}
+
+TypedInput SdlHost::waitTyped() {
+  takeWaitingEvents();
+  while (typed_.empty() && !closed_) waitForEvents(kWaitForever);
+  if (closed_) return {TypedInput::Kind::Closed, 0};
+  const TypedInput step = typed_.front();
+  typed_.pop_front();
+  return step;
+}
+
+void SdlHost::takeWaitingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) handle(event);
+}
+
+void SdlHost::waitForEvents(int milliseconds) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, milliseconds) == 0) return;
+  handle(event);
+  takeWaitingEvents();
+}
+
+void SdlHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+    case SDL_KEYDOWN: handleKeyDown(event.key); break;
+    case SDL_TEXTINPUT: handleText(event.text.text); break;
+    default: break;
+  }
+}
+
+void SdlHost::handleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: redraw(); break;
+    default: break;
+  }
+}
+
+// Printable characters arrive as text input (so that the keyboard layout and Shift decide between "B" and
+// "b"); only the two editing keys of a typed line come as bare keys.
+void SdlHost::handleKeyDown(const SDL_KeyboardEvent& event) {
+  switch (event.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: typed_.push_back({TypedInput::Kind::Enter, 0}); break;
+    case SDLK_BACKSPACE: typed_.push_back({TypedInput::Kind::Backspace, 0}); break;
+    default: break;
+  }
+}
+
+// The text is UTF-8; characters outside printable ASCII have no glyph and no meaning here and are dropped.
+void SdlHost::handleText(const char* text) {
+  for (const char* p = text; *p != '\0'; ++p)
+    if (*p >= ' ' && *p <= '~') typed_.push_back({TypedInput::Kind::Character, *p});
+}
+
+}  // namespace
+
+std::unique_ptr<Host> openSdlHost(const SdlHostOptions& options, std::string& reason) {
+  auto host = std::make_unique<SdlHost>();
+  if (!host->open(options, reason)) return nullptr;
+  return host;
+}
+
+}  // namespace ks

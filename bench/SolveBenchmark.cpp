@@ -1,0 +1,62 @@
+// Times one whole solve (reset, passes until nothing changes; no drawing) per sample puzzle, with every
+// switch on and with every switch off. Puzzles come from puzzles/ of the source tree, or from the folder
+// named by KS_BENCH_PUZZLES.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "deductions/DerivedTables.h"
+#include "shell/PuzzleLoader.h"
+#include "shell/SolveDriver.h"
+
+namespace {
+
+std::filesystem::path puzzleFolder() {
+  if (const char* folder = std::getenv("KS_BENCH_PUZZLES")) return folder;
+  return std::filesystem::path(KS_SOURCE_DIR) / "puzzles";
+}
+
+void solveWith(benchmark::State& timer, const std::string& file, bool allOn) {
+  auto state = std::make_unique<ks::SolverState>();
+  if (ks::loadPuzzle(file, *state)) {
+    timer.SkipWithError("puzzle does not load");
+    return;
+  }
+  ks::deriveTables(*state);
+  state->switches.setAll(allOn);
+  for (auto _ : timer) {
+    ks::solvePuzzle(*state);
+    benchmark::DoNotOptimize(state->candidateTotal);
+  }
+}
+
+void registerPuzzles() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(puzzleFolder()))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    for (bool allOn : {true, false}) {
+      std::string name = std::string(allOn ? "AllOn/" : "AllOff/") + file.stem().string();
+      benchmark::RegisterBenchmark(name.c_str(), [file, allOn](benchmark::State& timer) {
+        solveWith(timer, file.string(), allOn);
+      })->Unit(benchmark::kMicrosecond);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  registerPuzzles();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

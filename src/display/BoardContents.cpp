@@ -1,0 +1,110 @@
+#include "display/BoardContents.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "deductions/BoxWalks.h"
+#include "display/BoardLayout.h"
+#include "display/DigitGlyphs.h"
+#include "display/OptionsPanel.h"
+
+namespace ks {
+
+namespace {
+
+using namespace layout;
+
+constexpr int kMarksPerSide = 3;  // a CandidateGrid cell holds its nine marks as 3 rows of 3
+
+// A radius-0 circle only places the pen; whatever is drawn next covers its pixel.
+void movePen(Console& console, float x, float y) { console.drawCircle(x, y, 0, colour::black); }
+
+// The first cell of cage k in reading order (rows outer, columns inner), so the leftmost cell of the cage's
+// topmost row. A cage number that no cell carries has none.
+std::optional<CellAt> findLabelCell(const CageMap& cages, int k) {
+  for (int r = 0; r < kSide; ++r)
+    for (int c = 0; c < kSide; ++c)
+      if (cages.at(c, r) == k) return CellAt{c, r};
+  return std::nullopt;
+}
+
+// Two small digits show 1..99. The puzzle file also admits sums a cage cannot have (negative, or 100 and
+// more, up to 32767); those get a dash in both label positions instead of digits, so the label still says
+// "this sum is there" without indexing the glyph table with a digit it lacks.
+bool sumFitsLabel(int s) { return s >= 1 && s <= 99; }
+
+void drawCageLabel(Console& console, CellAt cell, int s) {
+  const float x = smallGridLineX(cell.column);
+  const float y = cageGridLineY(cell.row) + kSumInsetY;
+  movePen(console, x + kSumTensInsetX, y);
+  if (!sumFitsLabel(s)) {
+    drawSmallDash(console);
+    movePen(console, x + kSumUnitsInsetX, y);
+    drawSmallDash(console);
+    return;
+  }
+  if (s / 10 != 0) drawSmallDigit(console, s / 10);
+  movePen(console, x + kSumUnitsInsetX, y);
+  drawSmallDigit(console, s % 10);
+}
+
+void drawCageSums(Console& console, const SolverState& state) {
+  const int lastCage = std::min(state.cageCount, kMaxCage);
+  for (int k = 1; k <= lastCage; ++k) {
+    const int s = state.cageSums[static_cast<std::size_t>(k)];
+    if (s == 0) continue;
+    if (const auto cell = findLabelCell(state.cageMap, k)) drawCageLabel(console, *cell, s);
+  }
+}
+
+// Outlines one pixel inside the cell's grid lines on every side where the neighbour belongs to another cage
+// (or there is no neighbour), so the cage border shows as two cyan lines around the dark grid line.
+void drawCellOutline(Console& console, const CageMap& cages, int c, int r) {
+  const int cage = cages.at(c, r);
+  const float x0 = smallGridLineX(c);
+  const float y0 = cageGridLineY(r);
+  const float nearX = x0 + kOutlineNear, farX = x0 + kOutlineFar;
+  const float nearY = y0 + kOutlineNear, farY = y0 + kOutlineFar;
+  if (r == 0 || cage != cages.at(c, r - 1)) console.drawLine(farX, nearY, nearX, nearY, colour::cyan);
+  if (c == kSide - 1 || cage != cages.at(c + 1, r)) console.drawLine(farX, farY, farX, nearY, colour::cyan);
+  if (c == 0 || cage != cages.at(c - 1, r)) console.drawLine(nearX, farY, nearX, nearY, colour::cyan);
+  if (r == kSide - 1 || cage != cages.at(c, r + 1)) console.drawLine(farX, farY, nearX, farY, colour::cyan);
+}
+
+void drawCageOutlines(Console& console, const CageMap& cages) {
+  for (int r = 0; r < kSide; ++r)
+    for (int c = 0; c < kSide; ++c) drawCellOutline(console, cages, c, r);
+}
+
+void drawPlacedDigit(Console& console, const CandidateCube& cube, int c, int r) {
+  movePen(console, smallGridLineX(c) + kPlacedDigitInsetX, solutionGridLineY(r) + kPlacedDigitInsetY);
+  drawLargeDigit(console, cube.placed(c, r));
+}
+
+// Walks the screen one mark row at a time (row, mark row, column, mark), so each cell's placed digit is
+// repainted after each of its three mark rows; the result is the same each time. The black ring clears the
+// mark's square before the mark is drawn.
+void drawCandidatesAndDigits(Console& console, const CandidateCube& cube) {
+  for (int r = 0; r < kSide; ++r)
+    for (int i = 0; i < kMarksPerSide; ++i)
+      for (int c = 0; c < kSide; ++c) {
+        for (int m = 1; m <= kMarksPerSide; ++m) {
+          const int d = kMarksPerSide * i + m;
+          console.drawCircle(markCentreX(c, m - 1), markCentreY(r, i), 2, colour::black);
+          drawCandidateMark(console, d, cube.isOpen(c, r, d));
+        }
+        drawPlacedDigit(console, cube, c, r);
+      }
+}
+
+}  // namespace
+
+void renderBoard(Console& console, const SolverState& state) {
+  drawOptionsPanel(console, state.switches);
+  console.setColour(colour::white);
+  drawCageSums(console, state);
+  drawCageOutlines(console, state.cageMap);
+  drawCandidatesAndDigits(console, state.cube);
+}
+
+}  // namespace ks

@@ -1,0 +1,32 @@
+#pragma once
+// The host for scripts and tests: no window. The input stream supplies what a user would type: first the
+// typed line, one line up to a line feed, then every byte is one key. End of input ends a started line
+// with Enter, closes an empty one, and reads as the key 'e', which ends the program. A beep is the line
+// "beep" on the beep stream. Presenting the canvas does nothing; the caller writes it out at the end.
+
+#include <cstdio>
+
+#include "display/hosts/Host.h"
+
+namespace ks {
+
+class HeadlessHost : public Host {
+ public:
+  // Neither stream is owned; both must outlive the host.
+  HeadlessHost(std::FILE* input, std::FILE* beeps) : input_(input), beeps_(beeps) {}
+
+  void present(const Canvas&) override {}
+  // Blocks on the read: there is nothing else to do while waiting, and a blocked read burns no CPU.
+  std::optional<char> pollKey() override;
+  TypedInput waitTyped() override;
+  void beep() override;
+
+ private:
+  bool carriageReturnEndsLine();
+
+  std::FILE* input_;
+  std::FILE* beeps_;
+  int pendingCharacters_ = 0;  // typed on the current line and not erased again
+};
+
+}  // namespace ks

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/SolverState.h"
+
+namespace ks {
+
+// b1: a digit whose open places in a box all lie in one column of the box leaves the rest of that column.
+// Boxes are visited in the column-major walk (BoxWalks.h), each box's segments being its three columns.
+void PointingSweep(SolverState& state);
+
+// b2: a digit whose open places in a column all lie in one box leaves the rest of that box. Columns 0..8, each
+// column's segments being its three box-rows.
+void ClaimingSweep(SolverState& state);
+
+}  // namespace ks

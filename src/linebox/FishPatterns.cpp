@@ -1,0 +1,64 @@
+#include "linebox/FishPatterns.h"
+
+#include <array>
+#include <bit>
+
+#include "subsets/SubsetSearch.h"
+
+namespace ks {
+
+namespace {
+
+using RowMask = PlaceMask;  // bit y: row y
+
+std::array<RowMask, kSide> openRowsOfDigit(const CandidateCube& cube, int d) {
+  std::array<RowMask, kSide> rows{};
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y)
+      if (cube.isOpen(x, y, d)) rows[x] |= static_cast<RowMask>(1u << y);
+  return rows;
+}
+
+// Clears d in the given rows of every column outside `fishColumns`.
+void clearDigitInRows(CandidateCube& cube, int d, MemberMask fishColumns, RowMask rows) {
+  for (int y = 0; y < kSide; ++y) {
+    if ((rows & (1u << y)) == 0) continue;
+    for (int x = 0; x < kSide; ++x)
+      if ((fishColumns & (1u << x)) == 0) cube.remove(x, y, d);
+  }
+}
+
+}  // namespace
+
+void XWingSweep(SolverState& state) {
+  CandidateCube& cube = state.cube;
+  for (int d = 1; d <= 9; ++d) {
+    // Kept equal to the board's rows of d, so reading an entry is counting that column afresh.
+    std::array<RowMask, kSide> openRows = openRowsOfDigit(cube, d);
+    for (int x1 = 0; x1 < kSide - 1; ++x1) {
+      const RowMask pairRows = openRows[x1];
+      if (std::popcount(pairRows) != 2) continue;
+      // No X-wing of x1 touches x1 itself, so pairRows holds for the whole loop.
+      for (int x2 = x1 + 1; x2 < kSide; ++x2) {
+        if (openRows[x2] != pairRows) continue;
+        const MemberMask wing = static_cast<MemberMask>((1u << x1) | (1u << x2));
+        clearDigitInRows(cube, d, wing, pairRows);
+        for (int x = 0; x < kSide; ++x)
+          if ((wing & (1u << x)) == 0) openRows[x] &= static_cast<RowMask>(~pairRows);
+      }
+    }
+  }
+}
+
+void FishSweep(SolverState& state, int k) {
+  CandidateCube& cube = state.cube;
+  for (int d = 1; d <= 9; ++d) {
+    // The search takes each column's tally of d once, here, and keeps it for the whole digit.
+    std::array<RowMask, kSide> openRows = openRowsOfDigit(cube, d);
+    searchSubsets(openRows, k, SharedPlaces::notRequired, [&](MemberMask fishColumns, RowMask coverRows) {
+      clearDigitInRows(cube, d, fishColumns, coverRows);
+    });
+  }
+}
+
+}  // namespace ks

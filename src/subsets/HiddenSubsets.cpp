@@ -1,0 +1,36 @@
+#include "subsets/HiddenSubsets.h"
+
+#include "subsets/SubsetSearch.h"
+#include "subsets/SubsetUnits.h"
+
+namespace ks {
+
+namespace {
+
+// Members are the digits 1..9 as indices 0..8, places the unit's positions.
+void searchHiddenSubsetsInUnit(CandidateCube& cube, int unit, int k) {
+  std::array<PlaceMask, kSubsetMembers> cellsOfDigit{};
+  for (int p = 0; p < kSide; ++p) {
+    const CellAt c = subsetUnitCell(unit, p);
+    const DigitMask open = cube.openMask(c.column, c.row);
+    for (int d = 1; d <= 9; ++d)
+      if ((open & digitBit(d)) != 0) cellsOfDigit[d - 1] |= static_cast<PlaceMask>(1u << p);
+  }
+  const SharedPlaces shared = k == 2 ? SharedPlaces::notRequired : SharedPlaces::required;
+  searchSubsets(cellsOfDigit, k, shared, [&](MemberMask subset, PlaceMask cells) {
+    const DigitMask keep = static_cast<DigitMask>(subset << 1);
+    for (int p = 0; p < kSide; ++p) {
+      if ((cells & (1u << p)) == 0) continue;
+      const CellAt c = subsetUnitCell(unit, p);
+      cube.keepOnly(c.column, c.row, keep);
+    }
+  });
+}
+
+}  // namespace
+
+void HiddenSubsetSweep(SolverState& state, int k) {
+  for (int unit = 0; unit < kSubsetUnits; ++unit) searchHiddenSubsetsInUnit(state.cube, unit, k);
+}
+
+}  // namespace ks

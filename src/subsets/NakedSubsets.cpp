@@ -1,0 +1,33 @@
+#include "subsets/NakedSubsets.h"
+
+#include "subsets/SubsetSearch.h"
+#include "subsets/SubsetUnits.h"
+
+namespace ks {
+
+namespace {
+
+// Members are the unit's cells, places its digits 1..9 as bits 0..8.
+void searchNakedSubsetsInUnit(CandidateCube& cube, int unit, int k) {
+  std::array<PlaceMask, kSubsetMembers> digitsOfCell{};
+  for (int p = 0; p < kSide; ++p) {
+    const CellAt c = subsetUnitCell(unit, p);
+    digitsOfCell[p] = static_cast<PlaceMask>(cube.openMask(c.column, c.row) >> 1);
+  }
+  searchSubsets(digitsOfCell, k, SharedPlaces::notRequired, [&](MemberMask subset, PlaceMask digits) {
+    const DigitMask keep = static_cast<DigitMask>(~(digits << 1));
+    for (int q = 0; q < kSide; ++q) {
+      if ((subset & (1u << q)) != 0) continue;
+      const CellAt c = subsetUnitCell(unit, q);
+      cube.keepOnly(c.column, c.row, keep);
+    }
+  });
+}
+
+}  // namespace
+
+void NakedSubsetSweep(SolverState& state, int k) {
+  for (int unit = 0; unit < kSubsetUnits; ++unit) searchNakedSubsetsInUnit(state.cube, unit, k);
+}
+
+}  // namespace ks

@@ -1,0 +1,206 @@
+// Text output, wrapping and scrolling, line input and the key poll.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/Console.h"
+#include "display/Font8x8.h"
+#include "display/PixelPictures.h"
+#include "support/TestSupport.h"
+
+namespace ks {
+namespace {
+
+using test::ScriptedHost;
+
+// The 8 x 8 cell at (row, column) shows the glyph of ch in colour c on colour 0, every pixel of it.
+::testing::AssertionResult cellShows(const Canvas& canvas, int row, int column, char ch, int c) {
+  const GlyphRows& glyph = glyphFor(ch);
+  for (int y = 0; y < kCellPixels; ++y)
+    for (int x = 0; x < kCellPixels; ++x) {
+      const bool ink = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
+      const int px = (column - 1) * kCellPixels + x, py = (row - 1) * kCellPixels + y;
+      if (canvas.at(px, py) != (ink ? c : 0))
+        return ::testing::AssertionFailure() << "cell " << row << "," << column << " pixel " << x << "," << y
+                                             << " has colour " << canvas.at(px, py);
+    }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult cursorAt(const Console& console, int row, int column) {
+  if (console.cursorRow() == row && console.cursorColumn() == column) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "cursor at " << console.cursorRow() << "," << console.cursorColumn();
+}
+
+class ConsoleText : public ::testing::Test {
+ protected:
+  void SetUp() override { console.setGraphicsMode(); }
+  ScriptedHost host;
+  Console console{host};
+};
+
+TEST_F(ConsoleText, TextRepaintsWholeCellsOverGraphics) {
+  test::paintArea(console, 0, 0, 79, 31, colour::red);
+  console.setColour(colour::cyan);
+  console.moveCursor(2, 3);
+  console.printText("A#");
+  EXPECT_TRUE(cellShows(console.canvas(), 2, 3, 'A', colour::cyan));
+  EXPECT_TRUE(cellShows(console.canvas(), 2, 4, '#', colour::cyan));
+  EXPECT_EQ(console.canvas().at(15, 8), colour::red);  // the cells beside are untouched
+  EXPECT_EQ(console.canvas().at(32, 15), colour::red);
+  EXPECT_EQ(console.canvas().at(20, 16), colour::red);
+  EXPECT_EQ(console.text().at(2, 3).ch, 'A');
+  EXPECT_EQ(console.text().at(2, 3).colour, colour::cyan);
+  EXPECT_TRUE(cursorAt(console, 2, 5));
+}
+
+TEST_F(ConsoleText, UnprintableCharacterIsABlankCell) {
+  test::paintArea(console, 0, 0, 7, 7, colour::red);
+  console.printText("\t");
+  EXPECT_TRUE(cellShows(console.canvas(), 1, 1, ' ', colour::white));
+  EXPECT_EQ(console.text().at(1, 1).ch, ' ');
+  EXPECT_TRUE(cursorAt(console, 1, 2));
+}
+
+TEST_F(ConsoleText, TextPastColumn40ContinuesOnTheNextRow) {
+  console.moveCursor(1, 39);
+  console.printText("abc");
+  EXPECT_EQ(console.text().rowText(1), std::string(38, ' ') + "ab");
+  EXPECT_EQ(console.text().rowText(2), "c");
+  EXPECT_TRUE(cellShows(console.canvas(), 2, 1, 'c', colour::white));
+  EXPECT_TRUE(cursorAt(console, 2, 2));
+}
+
+TEST_F(ConsoleText, FullRowThenNewLineLeavesNoEmptyRow) {
+  console.printText(std::string(40, 'x'));
+  console.newLine();
+  console.printText("y");
+  EXPECT_EQ(console.text().rowText(2), "y");
+}
+
+TEST_F(ConsoleText, WritingPastRow25ScrollsPixelsAndTextUp) {
+  console.printText("top");
+  console.moveCursor(2, 1);
+  console.printText("second");
+  console.moveCursor(25, 1);
+  console.printText("bottom");
+  console.moveCursor(25, 40);
+  console.printText("x");  // the last cell of the screen: no scroll yet
+  EXPECT_EQ(console.text().rowText(1), "top");
+  const Canvas before = console.canvas();
+
+  console.printText("y");
+  EXPECT_EQ(console.text().rowText(1), "second");
+  EXPECT_EQ(console.text().rowText(24), "bottom" + std::string(33, ' ') + "x");
+  EXPECT_EQ(console.text().rowText(25), "y");
+  EXPECT_TRUE(cursorAt(console, 25, 2));
+  const Canvas& after = console.canvas();
+  for (int y = 0; y < kScreenHeight - kCellPixels; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) ASSERT_EQ(after.at(x, y), before.at(x, y + kCellPixels)) << x << "," << y;
+  EXPECT_TRUE(cellShows(after, 25, 1, 'y', colour::white));
+  for (int column = 2; column <= kTextColumns; ++column) EXPECT_TRUE(cellShows(after, 25, column, ' ', 0));
+}
+
+TEST_F(ConsoleText, NewLineAtRow25Scrolls) {
+  console.moveCursor(25, 5);
+  console.printText("z");
+  console.newLine();
+  EXPECT_EQ(console.text().rowText(24), "    z");
+  EXPECT_EQ(console.text().rowText(25), "");
+  EXPECT_TRUE(cellShows(console.canvas(), 24, 5, 'z', colour::white));
+  EXPECT_TRUE(cellShows(console.canvas(), 25, 5, ' ', 0));
+  EXPECT_TRUE(cursorAt(console, 25, 1));
+}
+
+TEST_F(ConsoleText, ClearScreenBlanksEverythingAndHomesTheCursor) {
+  console.drawLine(0, 0, 319, 199, colour::red);
+  console.moveCursor(10, 10);
+  console.printText("abc");
+  console.clearScreen();
+  EXPECT_TRUE(test::canvasMatches(console.canvas(), [](int, int) { return 0; }));
+  for (int row = 1; row <= kTextRows; ++row) EXPECT_EQ(console.text().rowText(row), "");
+  EXPECT_TRUE(cursorAt(console, 1, 1));
+}
+
+TEST_F(ConsoleText, GraphicsModeRestoresColour15) {
+  console.setColour(colour::red);
+  console.setGraphicsMode();
+  EXPECT_EQ(console.colour(), colour::white);
+}
+
+TEST(ConsoleReadLine, EchoesInTheCurrentColourAndLeavesTheCursorBehindTheText) {
+  ScriptedHost host("name\n");
+  Console console{host};
+  console.setGraphicsMode();
+  console.setColour(colour::cyan);
+  console.moveCursor(3, 1);
+  EXPECT_EQ(console.readLine(), "name");
+  EXPECT_EQ(console.text().rowText(3), "? name");
+  EXPECT_EQ(console.text().at(3, 4).colour, colour::cyan);
+  EXPECT_TRUE(cellShows(console.canvas(), 3, 6, 'e', colour::cyan));
+  EXPECT_TRUE(cursorAt(console, 3, 7));  // Enter does not move the cursor
+}
+
+TEST(ConsoleReadLine, BackspaceRemovesTheLastCharacterAndErasesItOnScreen) {
+  ScriptedHost host("abc\b\n");
+  Console console{host};
+  console.setGraphicsMode();
+  EXPECT_EQ(console.readLine(), "ab");
+  EXPECT_EQ(console.text().rowText(1), "? ab");
+  EXPECT_TRUE(cellShows(console.canvas(), 1, 5, ' ', 0));
+  EXPECT_TRUE(cursorAt(console, 1, 5));
+}
+
+TEST(ConsoleReadLine, BackspaceWithNothingTypedKeepsThePrompt) {
+  ScriptedHost host("\b\bx\n");
+  Console console{host};
+  console.setGraphicsMode();
+  EXPECT_EQ(console.readLine(), "x");
+  EXPECT_EQ(console.text().rowText(1), "? x");
+}
+
+TEST(ConsoleReadLine, BackspaceCrossesBackOverARowBoundary) {
+  ScriptedHost host("abc\b\b\n");
+  Console console{host};
+  console.setGraphicsMode();
+  console.moveCursor(1, 37);  // "? " in 37..38, a in 39, b in 40, c in row 2
+  EXPECT_EQ(console.readLine(), "a");
+  EXPECT_EQ(console.text().rowText(1), std::string(36, ' ') + "? a");
+  EXPECT_EQ(console.text().rowText(2), "");
+  EXPECT_TRUE(cellShows(console.canvas(), 1, 40, ' ', 0));
+  EXPECT_TRUE(cellShows(console.canvas(), 2, 1, ' ', 0));
+  EXPECT_TRUE(cursorAt(console, 1, 40));
+}
+
+TEST(ConsoleReadLine, EndOfInputBeforeEnterGivesNothing) {
+  ScriptedHost host("ab");
+  Console console{host};
+  console.setGraphicsMode();
+  EXPECT_EQ(console.readLine(), std::nullopt);
+}
+
+TEST(ConsoleReadLine, ShowsTheScreenBeforeEachWait) {
+  ScriptedHost host("ab\n");
+  Console console{host};
+  console.setGraphicsMode();
+  EXPECT_EQ(console.readLine(), "ab");
+  EXPECT_EQ(host.presents, 3);  // the prompt, then each echo, before the next wait
+}
+
+TEST(ConsolePollKey, PresentsOnlyWhenTheCanvasChanged) {
+  ScriptedHost host("", "xy");
+  Console console{host};
+  console.setGraphicsMode();
+  EXPECT_EQ(console.pollKey(), 'x');
+  EXPECT_EQ(host.presents, 1);
+  EXPECT_EQ(console.pollKey(), 'y');
+  EXPECT_EQ(host.presents, 1);
+  console.printText("q");
+  EXPECT_EQ(console.pollKey(), 'e');
+  EXPECT_EQ(host.presents, 2);
+  EXPECT_EQ(host.polls, 3);
+}
+
+}  // namespace
+}  // namespace ks

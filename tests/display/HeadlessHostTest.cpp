@@ -1,0 +1,111 @@
+// The headless host: the typed line and the keys from one input stream, end of input, beeps.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/Console.h"
+#include "display/hosts/HeadlessHost.h"
+
+namespace ks {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File streamWith(const std::string& bytes) {
+  File file(std::tmpfile(), &std::fclose);
+  if (file) {
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+  }
+  return file;
+}
+
+std::string contentsOf(std::FILE* file) {
+  std::rewind(file);
+  std::string out;
+  for (int ch; (ch = std::fgetc(file)) != EOF;) out += static_cast<char>(ch);
+  return out;
+}
+
+// The typed steps up to and including the first Enter or Closed, written as text: characters as themselves,
+// Enter "<enter>", Backspace "<bs>", Closed "<closed>".
+std::string typedSteps(HeadlessHost& host) {
+  std::string out;
+  for (;;) {
+    const TypedInput step = host.waitTyped();
+    switch (step.kind) {
+      case TypedInput::Kind::Character: out += step.ch; break;
+      case TypedInput::Kind::Backspace: out += "<bs>"; break;
+      case TypedInput::Kind::Enter: return out + "<enter>";
+      case TypedInput::Kind::Closed: return out + "<closed>";
+    }
+  }
+}
+
+TEST(HeadlessHost, TypedLineEndsAtTheLineFeed) {
+  struct Case {
+    std::string input, steps;
+  };
+  const std::vector<Case> cases = {
+      {"puz.txt\n", "puz.txt<enter>"},
+      {"puz.txt\r\nx", "puz.txt<enter>"},   // CR before LF belongs to the line end
+      {"a\rb\n", "a\rb<enter>"},            // a CR elsewhere is typed
+      {"ab\bc\x7f\n", "ab<bs>c<bs><enter>"},
+      {"\n", "<enter>"},
+      {"ab", "ab<enter>"},                  // input ends inside a line: Enter
+      {"", "<closed>"},                     // no line at all
+      {"a\b", "a<bs><closed>"},             // everything typed was erased again
+  };
+  for (const Case& c : cases) {
+    File input = streamWith(c.input);
+    ASSERT_TRUE(input);
+    HeadlessHost host(input.get(), stderr);
+    EXPECT_EQ(typedSteps(host), c.steps) << "input " << ::testing::PrintToString(c.input);
+  }
+}
+
+TEST(HeadlessHost, InputEndedAfterALineClosesTheNext) {
+  File input = streamWith("ab");
+  HeadlessHost host(input.get(), stderr);
+  EXPECT_EQ(typedSteps(host), "ab<enter>");
+  EXPECT_EQ(typedSteps(host), "<closed>");
+}
+
+TEST(HeadlessHost, EveryByteAfterTheLineIsAKeyAndEndOfInputIsE) {
+  File input = streamWith("name\r\npa\n");
+  HeadlessHost host(input.get(), stderr);
+  EXPECT_EQ(typedSteps(host), "name<enter>");
+  EXPECT_EQ(host.pollKey(), 'p');
+  EXPECT_EQ(host.pollKey(), 'a');
+  EXPECT_EQ(host.pollKey(), '\n');
+  EXPECT_EQ(host.pollKey(), 'e');
+  EXPECT_EQ(host.pollKey(), 'e');
+}
+
+TEST(HeadlessHost, BeepWritesOneLineEach) {
+  File input = streamWith("");
+  File beeps(std::tmpfile(), &std::fclose);
+  ASSERT_TRUE(beeps);
+  HeadlessHost host(input.get(), beeps.get());
+  host.beep();
+  host.beep();
+  EXPECT_EQ(contentsOf(beeps.get()), "beep\nbeep\n");
+}
+
+TEST(HeadlessHost, DrivesTheConsoleLineInput) {
+  File input = streamWith("sample\r\nq");
+  HeadlessHost host(input.get(), stderr);
+  Console console{host};
+  console.setGraphicsMode();
+  EXPECT_EQ(console.readLine(), "sample");
+  EXPECT_EQ(console.text().rowText(1), "? sample");
+  EXPECT_EQ(console.pollKey(), 'q');
+  EXPECT_EQ(console.pollKey(), 'e');
+}
+
+}  // namespace
+}  // namespace ks

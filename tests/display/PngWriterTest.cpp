@@ -1,0 +1,89 @@
+// The PNG file: size, pixel format, and every colour index written as its palette colour.
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "display/Palette.h"
+#include "display/PngWriter.h"
+
+namespace ks {
+namespace {
+
+struct ReadBack {
+  bool ok = false;
+  png_uint_32 width = 0, height = 0, format = 0;
+  std::vector<std::uint8_t> rgb;
+};
+
+ReadBack readPng(const std::string& path) {
+  ReadBack out;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
+  out.width = image.width;
+  out.height = image.height;
+  out.format = image.format;  // as stored in the file
+  image.format = PNG_FORMAT_RGB;
+  out.rgb.resize(PNG_IMAGE_SIZE(image));
+  out.ok = png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
+  return out;
+}
+
+std::string tempPath(const char* name) { return (std::filesystem::path(::testing::TempDir()) / name).string(); }
+
+// Stripes of every colour index, so that each index and each position matter.
+Canvas everyColourCanvas() {
+  Canvas canvas;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) canvas.set(x, y, (x / 20 + y / 50) % kColourCount);
+  return canvas;
+}
+
+TEST(PngWriter, WritesEveryPixelInItsPaletteColour) {
+  const Canvas canvas = everyColourCanvas();
+  const std::string path = tempPath("ks_every_colour.png");
+  std::string reason;
+  ASSERT_TRUE(writePng(canvas, path, reason)) << reason;
+
+  const ReadBack png = readPng(path);
+  ASSERT_TRUE(png.ok);
+  EXPECT_EQ(png.width, static_cast<png_uint_32>(kScreenWidth));
+  EXPECT_EQ(png.height, static_cast<png_uint_32>(kScreenHeight));
+  EXPECT_EQ(png.format, static_cast<png_uint_32>(PNG_FORMAT_RGB));
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const Rgb want = kPalette[static_cast<std::size_t>(canvas.at(x, y))];
+      const std::size_t at = static_cast<std::size_t>(3 * (y * kScreenWidth + x));
+      ASSERT_EQ(png.rgb[at], want.r) << x << "," << y;
+      ASSERT_EQ(png.rgb[at + 1], want.g) << x << "," << y;
+      ASSERT_EQ(png.rgb[at + 2], want.b) << x << "," << y;
+    }
+  std::filesystem::remove(path);
+}
+
+// The colours scripts see in the file; they are part of the command-line contract.
+TEST(PngWriter, PaletteIsTheDocumentedOne) {
+  const char* documented[kColourCount] = {"000000", "0000AA", "00AA00", "00AAAA", "AA0000", "AA00AA",
+                                          "AA5500", "AAAAAA", "555555", "5555FF", "55FF55", "55FFFF",
+                                          "FF5555", "FF55FF", "FFFF55", "FFFFFF"};
+  for (int i = 0; i < kColourCount; ++i) {
+    const Rgb c = kPalette[static_cast<std::size_t>(i)];
+    char hex[7];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
+    EXPECT_STREQ(hex, documented[i]) << "colour " << i;
+  }
+}
+
+TEST(PngWriter, UnwritablePathFailsWithAReason) {
+  std::string reason;
+  EXPECT_FALSE(writePng(Canvas{}, tempPath("no-such-folder/out.png"), reason));
+  EXPECT_FALSE(reason.empty());
+}
+
+}  // namespace
+}  // namespace ks
