@@ -1,6 +1,9 @@
 // Times one whole solve (reset, passes until nothing changes; no drawing) per sample puzzle, with every
 // switch on and with every switch off. Puzzles come from puzzles/ of the source tree, or from the folder
 // named by KS_BENCH_PUZZLES.
+//
+//   Solve/<switches>/<puzzle>        the mean over many solves, repeated: its median is the typical solve
+//   OneSolve/<switches>/<puzzle>     single solves, each timed alone: their maximum is the slowest solve
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,10 +45,16 @@ void registerPuzzles() {
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     for (bool allOn : {true, false}) {
-      std::string name = std::string(allOn ? "AllOn/" : "AllOff/") + file.stem().string();
-      benchmark::RegisterBenchmark(name.c_str(), [file, allOn](benchmark::State& timer) {
-        solveWith(timer, file.string(), allOn);
-      })->Unit(benchmark::kMicrosecond);
+      const std::string name = std::string(allOn ? "AllOn/" : "AllOff/") + file.stem().string();
+      const auto solve = [file, allOn](benchmark::State& timer) { solveWith(timer, file.string(), allOn); };
+      benchmark::RegisterBenchmark(("Solve/" + name).c_str(), solve)
+          ->Unit(benchmark::kMicrosecond)
+          ->MinTime(0.05)
+          ->Repetitions(15);
+      benchmark::RegisterBenchmark(("OneSolve/" + name).c_str(), solve)
+          ->Unit(benchmark::kMicrosecond)
+          ->Iterations(1)
+          ->Repetitions(1000);
     }
   }
 }

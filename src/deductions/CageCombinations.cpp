@@ -6,6 +6,7 @@
 #include "deductions/BoxWalks.h"
 #include "deductions/CellSet.h"
 #include "deductions/DerivedTables.h"
+#include "deductions/DigitPlaces.h"
 #include "deductions/SumGroup.h"
 
 namespace ks {
@@ -39,11 +40,10 @@ using UnitMask = std::uint32_t;  // bit u = confinement unit u
 // removal this sweep makes; the sweep only ever removes digits from the cage it is working on.
 class OpenPlaces {
  public:
-  explicit OpenPlaces(const CandidateCube& cube) {
-    for (int cell = 0; cell < kCells; ++cell) {
-      DigitMask open = cube.openCells()[cell];
-      for (int d = 1; d <= 9; ++d)
-        if ((open & digitBit(d)) != 0) ofDigit_[d].add(cell);
+  explicit OpenPlaces(const CandidateCube& cube) : known_(cube.openCells()) {
+    for (int x = 0; x < kSide; ++x) {
+      const PlacesOfDigits rows = placesInColumn(cube, x);
+      for (int d = 1; d <= 9; ++d) ofDigit_[d].addColumn(x, rows[d]);
     }
     for (int d = 1; d <= 9; ++d)
       for (int u = 0; u < 27; ++u)
@@ -54,6 +54,7 @@ class OpenPlaces {
   UnitMask unitsMissing(int d) const { return missing_[d]; }
 
   void remove(int d, int cell) {
+    known_[cell] &= static_cast<DigitMask>(~digitBit(d));
     ofDigit_[d].drop(cell);
     for (int u : kUnits.ofCell[cell])
       if ((ofDigit_[d] & kUnits.cells[u]).empty()) missing_[d] |= UnitMask{1} << u;
@@ -62,18 +63,13 @@ class OpenPlaces {
   // Catches up with what restrictGroup removed from these cells.
   void refresh(const CandidateCube& cube, CellSet cells) {
     cells.forEach([&](int cell) {
-      DigitMask open = cube.openCells()[cell];
-      for (int d = 1; d <= 9; ++d)
-        if ((open & digitBit(d)) == 0 && !(ofDigit_[d] & single(cell)).empty()) remove(d, cell);
+      for (unsigned gone = known_[cell] & ~cube.openCells()[cell] & kAllDigits; gone != 0; gone &= gone - 1)
+        remove(std::countr_zero(gone), cell);
     });
   }
 
  private:
-  static CellSet single(int cell) {
-    CellSet s;
-    s.add(cell);
-    return s;
-  }
+  std::array<DigitMask, kCells> known_;  // the open digits of each cell as these tables reflect them
   std::array<CellSet, 10> ofDigit_{};
   std::array<UnitMask, 10> missing_{};
 };
@@ -91,9 +87,14 @@ UnitMask unitsTouching(CellSet cage) {
 void confineDigits(SolverState& state, OpenPlaces& places, CellSet cage) {
   SumGroup& g = state.sumGroup;
   const UnitMask touching = unitsTouching(cage);
+  DigitMask openInCage = 0;
+  cage.forEach([&](int cell) { openInCage |= state.cube.openCells()[cell]; });
   for (int d = 1; d <= 9; ++d) {
     const CellSet outsideCage = places.of(d) & ~cage;
-    for (UnitMask candidates = touching | places.unitsMissing(d); candidates != 0; candidates &= candidates - 1) {
+    // A digit open nowhere in the cage has its places in a touching unit outside the cage, unless the unit
+    // has none at all: then only the units missing it can confine it.
+    const UnitMask reach = (openInCage & digitBit(d)) != 0 ? touching : 0;
+    for (UnitMask candidates = reach | places.unitsMissing(d); candidates != 0; candidates &= candidates - 1) {
       const CellSet& unit = kUnits.cells[std::countr_zero(candidates)];
       if (!(outsideCage & unit).empty()) continue;
       // A digit acts once per cage, in its first confining unit; keepDigits is still 0 for it here.

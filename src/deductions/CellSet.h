@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstdint>
 
-
-
 namespace ks {
 
 struct CellSet {
@@ -19,6 +17,17 @@ struct CellSet {
   constexpr void drop(int cell) {
     if (cell < 64) low &= ~(std::uint64_t{1} << cell);
     else high &= ~(std::uint64_t{1} << (cell - 64));
+  }
+  // Adds the cells 9 * column + row for the rows set in rowBits (bits 0..8): one column of the board.
+  constexpr void addColumn(int column, std::uint16_t rowBits) {
+    const int first = 9 * column;
+    const std::uint64_t bits = rowBits & 0x1FFu;
+    if (first >= 64) {
+      high |= bits << (first - 64);
+      return;
+    }
+    low |= bits << first;
+    if (first > 55) high |= bits >> (64 - first);
   }
   constexpr bool empty() const { return (low | high) == 0; }
   // Calls f(cell) for every cell of the set in ascending cellIndex order.

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "deductions/BoxWalks.h"
+#include "deductions/DigitPlaces.h"
 
 namespace ks {
 
@@ -41,19 +42,19 @@ namespace {
 // Runs the hidden-single search over one unit given as nine cells.
 template <typename CellOf>
 void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf) {
-  std::array<int, 10> tally{};
+  std::array<DigitMask, kSide> open{};
   for (int p = 0; p < kSide; ++p) {
-    CellAt c = cellOf(p);
-    DigitMask open = state.cube.openMask(c.column, c.row);
-    for (int d = 1; d <= 9; ++d) tally[d] += (open >> d) & 1;
+    const CellAt c = cellOf(p);
+    open[p] = state.cube.openMask(c.column, c.row);
   }
+  const PlacesOfDigits places = placesOfDigits(open);
   for (int d = 1; d <= 9; ++d) {
-    if (tally[d] != 1) continue;
-    for (int p = 0; p < kSide; ++p) {
-      CellAt c = cellOf(p);
-      if (state.cube.isOpen(c.column, c.row, d) && state.cube.placed(c.column, c.row) != d)
-        placeDigit(state, c.column, c.row, d);
-    }
+    if (digitCount(places[d]) != 1) continue;
+    // Flags only fall, so the one place of the tally is the only cell where d can still be open; an earlier
+    // placement in this unit may have taken it away.
+    const CellAt c = cellOf(std::countr_zero(places[d]));
+    if (state.cube.isOpen(c.column, c.row, d) && state.cube.placed(c.column, c.row) != d)
+      placeDigit(state, c.column, c.row, d);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "linebox/FishPatterns.h"
 
 #include <array>
-#include <bit>
 
+#include "deductions/DigitPlaces.h"
 #include "subsets/SubsetSearch.h"
 
 namespace ks {
@@ -11,11 +11,16 @@ namespace {
 
 using RowMask = PlaceMask;  // bit y: row y
 
-std::array<RowMask, kSide> openRowsOfDigit(const CandidateCube& cube, int d) {
-  std::array<RowMask, kSide> rows{};
-  for (int x = 0; x < kSide; ++x)
-    for (int y = 0; y < kSide; ++y)
-      if (cube.isOpen(x, y, d)) rows[x] |= static_cast<RowMask>(1u << y);
+// Per digit 1..9, the rows where it is open in each column. A sweep takes them all at once at its start: the
+// search for one digit removes only that digit, so every later digit's rows are still as taken.
+using OpenRows = std::array<std::array<RowMask, kSide>, 10>;
+
+OpenRows openRowsOfDigits(const CandidateCube& cube) {
+  OpenRows rows{};
+  for (int x = 0; x < kSide; ++x) {
+    const PlacesOfDigits column = placesInColumn(cube, x);
+    for (int d = 1; d <= 9; ++d) rows[d][x] = column[d];
+  }
   return rows;
 }
 
@@ -32,12 +37,13 @@ void clearDigitInRows(CandidateCube& cube, int d, MemberMask fishColumns, RowMas
 
 void XWingSweep(SolverState& state) {
   CandidateCube& cube = state.cube;
+  OpenRows rowsOfDigits = openRowsOfDigits(cube);
   for (int d = 1; d <= 9; ++d) {
     // Kept equal to the board's rows of d, so reading an entry is counting that column afresh.
-    std::array<RowMask, kSide> openRows = openRowsOfDigit(cube, d);
+    std::array<RowMask, kSide>& openRows = rowsOfDigits[d];
     for (int x1 = 0; x1 < kSide - 1; ++x1) {
       const RowMask pairRows = openRows[x1];
-      if (std::popcount(pairRows) != 2) continue;
+      if (digitCount(pairRows) != 2) continue;
       // No X-wing of x1 touches x1 itself, so pairRows holds for the whole loop.
       for (int x2 = x1 + 1; x2 < kSide; ++x2) {
         if (openRows[x2] != pairRows) continue;
@@ -52,9 +58,10 @@ void XWingSweep(SolverState& state) {
 
 void FishSweep(SolverState& state, int k) {
   CandidateCube& cube = state.cube;
+  OpenRows rowsOfDigits = openRowsOfDigits(cube);
   for (int d = 1; d <= 9; ++d) {
     // The search takes each column's tally of d once, here, and keeps it for the whole digit.
-    std::array<RowMask, kSide> openRows = openRowsOfDigit(cube, d);
+    std::array<RowMask, kSide>& openRows = rowsOfDigits[d];
     searchSubsets(openRows, k, SharedPlaces::notRequired, [&](MemberMask fishColumns, RowMask coverRows) {
       clearDigitInRows(cube, d, fishColumns, coverRows);
     });

@@ -32,8 +32,9 @@ inline constexpr DigitMask digitBit(int d) { return static_cast<DigitMask>(1u <<
 
 inline constexpr int cellIndex(int column, int row) { return column * kSide + row; }
 
-// Number of digits in a mask. A table, because without a popcount instruction std::popcount becomes a
-// library call, and the techniques count digits in their innermost loops.
+// Number of set bits among bits 0..9 of a mask: the digits of a DigitMask, or the places of any other nine-bit
+// mask. A table, because without a popcount instruction std::popcount becomes a library call, and the
+// techniques count in their innermost loops.
 namespace detail {
 struct DigitCounts {
   std::array<std::uint8_t, 1024> of{};

@@ -1,5 +1,6 @@
 #include "subsets/HiddenSubsets.h"
 
+#include "deductions/DigitPlaces.h"
 #include "subsets/SubsetSearch.h"
 #include "subsets/SubsetUnits.h"
 
@@ -9,13 +10,14 @@ namespace {
 
 // Members are the digits 1..9 as indices 0..8, places the unit's positions.
 void searchHiddenSubsetsInUnit(CandidateCube& cube, int unit, int k) {
-  std::array<PlaceMask, kSubsetMembers> cellsOfDigit{};
+  std::array<DigitMask, kSide> open{};
   for (int p = 0; p < kSide; ++p) {
     const CellAt c = subsetUnitCell(unit, p);
-    const DigitMask open = cube.openMask(c.column, c.row);
-    for (int d = 1; d <= 9; ++d)
-      if ((open & digitBit(d)) != 0) cellsOfDigit[d - 1] |= static_cast<PlaceMask>(1u << p);
+    open[p] = cube.openMask(c.column, c.row);
   }
+  const PlacesOfDigits places = placesOfDigits(open);
+  std::array<PlaceMask, kSubsetMembers> cellsOfDigit{};
+  for (int d = 1; d <= 9; ++d) cellsOfDigit[d - 1] = places[d];
   const SharedPlaces shared = k == 2 ? SharedPlaces::notRequired : SharedPlaces::required;
   searchSubsets(cellsOfDigit, k, shared, [&](MemberMask subset, PlaceMask cells) {
     const DigitMask keep = static_cast<DigitMask>(subset << 1);

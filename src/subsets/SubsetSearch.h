@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "shell/SolverState.h"
+
 namespace ks {
 
 inline constexpr int kSubsetMembers = 9;
@@ -54,8 +56,10 @@ class SubsetSearch {
                ApplyToBoard& applyToBoard)
       : covers_(covers), size_(size), shared_(shared), applyToBoard_(applyToBoard) {
     for (int i = 0; i < kSubsetMembers; ++i) {
-      const int tally = std::popcount(covers[i]);
-      if (tally >= 2 && tally <= size) eligible_[eligibleCount_++] = i;
+      const int tally = digitCount(covers[i]);
+      // Written unconditionally and kept only when eligible: no branch to mispredict in the hottest loop.
+      eligible_[eligibleCount_] = i;
+      eligibleCount_ += tally >= 2 && tally <= size ? 1 : 0;
     }
   }
 
@@ -76,13 +80,13 @@ class SubsetSearch {
       const int member = eligible_[at];
       const PlaceMask grown = static_cast<PlaceMask>(united | covers_[member]);
       // A union past k places cannot shrink again by adding members: no extension of this choice applies.
-      if (std::popcount(grown) > size_) continue;
+      if (digitCount(grown) > size_) continue;
       extend(at + 1, chosen + 1, static_cast<MemberMask>(members | (1u << member)), grown);
     }
   }
 
   void tryApply(MemberMask members, PlaceMask united) {
-    if (std::popcount(united) != size_) return;
+    if (digitCount(united) != size_) return;
     if (shared_ == SharedPlaces::required && placesCoveredOnce(covers_, members) != 0) return;
     for (int i = 0; i < kSubsetMembers; ++i)
       if ((members & (1u << i)) == 0) covers_[i] &= static_cast<PlaceMask>(~united);
