@@ -128,6 +128,7 @@ std::optional<LoadFailure> parsePuzzle(std::string_view content, SolverState& st
   state.cageMap = puzzle.cageMap;
   state.cageSums = puzzle.cageSums;
   state.cageCount = puzzle.cageCount;
+  state.derived.ready = false;  // they described the previous puzzle
   return std::nullopt;
 }
 

@@ -3,36 +3,17 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "display/Palette.h"
+#include "display/PngReadBack.h"
 #include "display/PngWriter.h"
 
 namespace ks {
 namespace {
 
-struct ReadBack {
-  bool ok = false;
-  png_uint_32 width = 0, height = 0, format = 0;
-  std::vector<std::uint8_t> rgb;
-};
-
-ReadBack readPng(const std::string& path) {
-  ReadBack out;
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
-  out.width = image.width;
-  out.height = image.height;
-  out.format = image.format;  // as stored in the file
-  image.format = PNG_FORMAT_RGB;
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  out.ok = png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr) != 0;
-  return out;
-}
+using test::readPng;
 
 std::string tempPath(const char* name) { return (std::filesystem::path(::testing::TempDir()) / name).string(); }
 
@@ -50,7 +31,7 @@ TEST(PngWriter, WritesEveryPixelInItsPaletteColour) {
   std::string reason;
   ASSERT_TRUE(writePng(canvas, path, reason)) << reason;
 
-  const ReadBack png = readPng(path);
+  const test::PngReadBack png = readPng(path);
   ASSERT_TRUE(png.ok);
   EXPECT_EQ(png.width, static_cast<png_uint_32>(kScreenWidth));
   EXPECT_EQ(png.height, static_cast<png_uint_32>(kScreenHeight));
