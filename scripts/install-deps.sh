@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh run|test
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libcli11-dev)
+run_packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libx11-dev libcli11-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-apps)
 

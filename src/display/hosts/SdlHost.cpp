@@ -4,13 +4,26 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <string_view>
 #include <deque>
+#include <string_view>
 #include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#define KS_HAVE_POSIX_DESCRIPTORS 1
+#endif
 
 #include "display/Palette.h"
 #include "display/hosts/WindowFit.h"
+
+// Last: Xlib defines short macro names (None, Status, True) that nothing above may see.
+#ifdef KS_HAVE_X11
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#endif
 
 namespace ks {
 namespace {
@@ -56,12 +69,68 @@ bool showsWindows(const char* driver) {
   return !name.empty() && name != "offscreen" && name != "dummy";
 }
 
+#ifdef KS_HAVE_X11
+XErrorHandler previousXErrorHandler = nullptr;
+
+// While the key poll waits, each event the library takes in also sends the window a wake-up message, over a
+// second display connection. When the program ends right after a key or a close request, that message can
+// reach the server after the window is gone; the server answers BadWindow, and at shutdown Xlib's default
+// handler prints it and ends the program with status 1 instead of its own. A message to a window that no
+// longer exists has nothing left to do, so that error alone is let pass.
+int passLateMessages(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return previousXErrorHandler != nullptr ? previousXErrorHandler(display, error) : 0;
+}
+
+// Installed after the library's own handler, which every other error still reaches.
+void passLateX11Messages(const char* driver) {
+  if (driver == nullptr || std::string_view(driver) != "x11") return;
+  XErrorHandler previous = XSetErrorHandler(passLateMessages);
+  if (previous != passLateMessages) previousXErrorHandler = previous;
+}
+#else
+void passLateX11Messages(const char*) {}
+#endif
+
 // The largest whole scale at which the window fits the usable area of the first display.
 int scaleForDisplay() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
   return wholeScaleFor(usable.w, usable.h);
 }
+
+// The sound libraries report every driver and device they try and fail on the standard error (ALSA lists
+// its whole configuration search when there is no sound card). That stream carries the program's own
+// messages, and a machine without sound is no error here, so it goes to /dev/null while the tone device is
+// looked for.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+#ifdef KS_HAVE_POSIX_DESCRIPTORS
+    std::fflush(stderr);
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ < 0) return;
+    const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (sink >= 0) {
+      ::dup2(sink, STDERR_FILENO);
+      ::close(sink);
+    }
+#endif
+  }
+  ~QuietStandardError() {
+#ifdef KS_HAVE_POSIX_DESCRIPTORS
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+#endif
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  [[maybe_unused]] int saved_ = -1;
+};
 
 // The tone device is opened at the first beep: most runs never beep, and those do not hold a sound device.
 class Tone {
@@ -84,6 +153,7 @@ class Tone {
     if (device_ != 0) return true;
     if (failed_) return false;
     failed_ = true;
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = kToneRate;
@@ -141,6 +211,7 @@ class SdlHost : public Host {
   void waitForEvents(int milliseconds);
   void handle(const SDL_Event& event);
   void handleWindowEvent(const SDL_WindowEvent& event);
+  bool createTexture();
   void handleKeyDown(const SDL_KeyboardEvent& event);
   void handleText(const char* text);
 
@@ -157,6 +228,8 @@ class SdlHost : public Host {
 bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
   // Signals keep ending the program as they do without a window, instead of turning into a close request.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The program mostly sits waiting for a key; that is no reason to keep the screen saver away.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!sessionAnnounced()) {
     reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
@@ -169,14 +242,12 @@ bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
     reason = "no display could be opened";
     return false;
   }
+  passLateX11Messages(SDL_GetCurrentVideoDriver());
   const int scale = options.scale > 0 ? options.scale : scaleForDisplay();
   window_.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE));
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (renderer_)
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     kScreenWidth, kScreenHeight));
-  if (!texture_ || SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) != 0) {
+  if (!renderer_ || !createTexture()) {
     reason = SDL_GetError();
     return false;
   }
@@ -187,12 +258,19 @@ bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
   return true;
 }
 
+bool SdlHost::createTexture() {
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   kScreenWidth, kScreenHeight));
+  return texture_ && SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) == 0;
+}
+
 void SdlHost::present(const Canvas& canvas) {
   for (std::size_t i = 0; i < frame_.size(); ++i) frame_[i] = argbOf(canvas.pixels[i]);
   redraw();
 }
 
 void SdlHost::redraw() {
+  if (!texture_) return;
   SDL_UpdateTexture(texture_.get(), nullptr, frame_.data(), kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
   int width = 0;
   int height = 0;
@@ -248,6 +326,12 @@ void SdlHost::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
     case SDL_KEYDOWN: handleKeyDown(event.key); break;
     case SDL_TEXTINPUT: handleText(event.text.text); break;
+    // Some renderers lose what was drawn (render targets) or even the texture (the device) when the system
+    // takes the graphics device away; the frame is kept here, so the picture comes back whole.
+    case SDL_RENDER_TARGETS_RESET: redraw(); break;
+    case SDL_RENDER_DEVICE_RESET:
+      if (createTexture()) redraw();
+      break;
     default: break;
   }
 }

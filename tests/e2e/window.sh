@@ -1,0 +1,343 @@
+#!/usr/bin/env bash
+# The window host end to end on a virtual X display: what the window shows must be the headless screen,
+# enlarged by whole numbers and centred on black; typed text, hot keys and closing the window must act as in
+# the terminal; without a display the program must refuse with one line that points to --headless.
+#
+# Usage: window.sh <killer-sudoku binary> <source dir>
+# KS_CLOSE_WINDOW names the helper that asks a window to close (tests/e2e/CloseWindow.cpp); the cases that
+# close the window are left out without it. Exit 77: no window in this build, or no X server could start.
+set -u
+
+# Absolute, because the program runs in a directory of its own.
+binary=$(realpath "$1")
+source_dir=$2
+close_window=${KS_CLOSE_WINDOW:-}
+
+# Every wait below is bounded by its own limit and by this one, so that a hung program or server cannot keep
+# the run going for more than about a minute.
+deadline=$((SECONDS + 60))
+title='killer-sudoku'
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+
+cleanup() {
+  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  if [ -n "${KS_KEEP_WINDOW_TEST:-}" ]; then echo "window test: files kept in $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "window test: FAIL: $*" >&2
+  exit 1
+}
+skip() {
+  echo "window test: SKIP: $*" >&2
+  exit 77
+}
+note() { echo "window test: $*"; }
+
+in_time() { ((SECONDS < deadline && SECONDS < $1)); }
+
+# Whether the child process is still running; one that ended stays a zombie until waited for, and kill -0
+# would count it as alive.
+alive() {
+  local state
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Runs a command for at most the given seconds, and never past the deadline.
+bounded() {
+  local limit=$1
+  shift
+  ((deadline - SECONDS < limit)) && limit=$((deadline - SECONDS))
+  ((limit < 1)) && limit=1
+  timeout "$limit" "$@"
+}
+
+# ---------------------------------------------------------------------------------------------------------
+# Without a display. The first run also tells whether this build has a window at all.
+
+# Runs the program where it cannot open a window; it must end at once with status 2, nothing on standard
+# output and one line on standard error that names --headless.
+expect_refusal() {
+  local what=$1
+  shift
+  bounded 20 env "$@" "$binary" </dev/null >"$work/refusal.out" 2>"$work/refusal.err"
+  local status=$?
+  if [ "$what" = "no display" ] && grep -q 'no window support' "$work/refusal.err"; then
+    skip "this build has no window (configured without KS_BUILD_SDL)"
+  fi
+  [ "$status" -eq 2 ] || fail "$what: exit status $status, expected 2; stderr: $(cat "$work/refusal.err")"
+  [ -s "$work/refusal.out" ] && fail "$what: wrote to standard output: $(cat "$work/refusal.out")"
+  [ "$(wc -l <"$work/refusal.err")" -eq 1 ] || fail "$what: expected one line on stderr, got: $(cat "$work/refusal.err")"
+  grep -q -- '--headless' "$work/refusal.err" || fail "$what: message does not mention --headless: $(cat "$work/refusal.err")"
+  note "ok: $what: $(cat "$work/refusal.err")"
+}
+
+expect_refusal "no display" -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
+
+for tool in xdotool import convert; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh test installs it)"
+done
+
+# ---------------------------------------------------------------------------------------------------------
+# The X server picks a free display number itself and writes it to the descriptor once it accepts clients.
+# -noreset: by default the server resets whenever its last client leaves, and the short-lived xdotool and
+# import clients leave all the time; a program connecting during such a reset is turned away.
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+until=$((SECONDS + 15))
+until [ -s "$work/display" ]; do
+  alive "$xvfb_pid" || skip "Xvfb could not start: $(tail -n 3 "$work/xvfb.log")"
+  in_time "$until" || skip "Xvfb did not report a display within 15 s"
+  sleep 0.05
+done
+display_number=$(tr -dc '0-9' <"$work/display")
+export DISPLAY=":$display_number"
+unset WAYLAND_DISPLAY
+# The window cases are about this X display, whatever driver the caller's session would pick.
+export SDL_VIDEODRIVER=x11
+note "Xvfb on $DISPLAY"
+
+unused_display=$((display_number + 100))
+while [ -e "/tmp/.X11-unix/X$unused_display" ] || [ -e "/tmp/.X$unused_display-lock" ]; do
+  unused_display=$((unused_display + 1))
+done
+expect_refusal "no X server on the display" DISPLAY=":$unused_display"
+expect_refusal "unknown video driver" SDL_VIDEODRIVER=nowhere
+expect_refusal "driver without windows" SDL_VIDEODRIVER=offscreen
+expect_refusal "dummy driver" SDL_VIDEODRIVER=dummy
+
+# ---------------------------------------------------------------------------------------------------------
+# The puzzle and the reference screens, all from the headless program in the directory the window runs in.
+
+run="$work/run"
+mkdir -p "$run"
+if [ -f "$source_dir/puzzles/sample.txt" ]; then
+  cp "$source_dir/puzzles/sample.txt" "$run/Samp.txt"
+else
+  # Cages of three cells over a known solution grid, in the file layout the loader reads.
+  cat >"$run/Samp.txt" <<'EOF'
+010101161718020202
+030303161718040404
+050505161718060606
+192021070707222324
+192021080808222324
+192021090909222324
+101010252627111111
+121212252627131313
+141414252627151515
+12
+12
+15
+15
+18
+18
+14
+16
+15
+16
+14
+17
+14
+12
+17
+10
+20
+15
+19
+8
+18
+19
+16
+10
+11
+12
+22
+EOF
+fi
+
+# The file name is typed with a capital (text input must keep Shift) and a slip mended with two Backspaces;
+# the hot keys include a capital that means nothing, so that a lower-cased "B" would show as "b".
+typed_name='Sanp'
+mended_name='mp'
+hot_keys='axBp'
+
+reference() {
+  local name=$1 expected_status=$2
+  shift 2
+  (cd "$run" && bounded 20 "$binary" --headless "$@") >"$work/$name.out" 2>/dev/null
+  local status=$?
+  [ "$status" -eq "$expected_status" ] || fail "headless reference $name: exit status $status, expected $expected_status"
+}
+reference prompt 0 --png "$work/prompt.png" </dev/null
+printf '%s\b\b%s\n%s' "$typed_name" "$mended_name" "$hot_keys" >"$work/session.in"
+reference session 0 --png "$work/session.png" --cube --text <"$work/session.in"
+reference failure 1 --png "$work/failure.png" missing.txt </dev/null
+reference board 0 --png "$work/board.png" Samp.txt </dev/null
+# One cube line for the first solve and one for each key that means something: a, x and p, not B.
+cube_lines=$(grep -c '^[01]\{10\}\( [01]\{10\}\)\{80\}$' "$work/session.out")
+[ "$cube_lines" -eq 4 ] || fail "the headless session printed $cube_lines cube lines, expected 4"
+
+# ---------------------------------------------------------------------------------------------------------
+# The window program.
+
+launch() {
+  local name=$1
+  shift
+  (cd "$run" && exec "$binary" "$@") >"$work/$name.out" 2>"$work/$name.err" &
+  program_pid=$!
+}
+
+running() { alive "$program_pid"; }
+
+# Waits for the program to end; its exit status in $exit_status.
+wait_exit() {
+  local until=$((SECONDS + $1))
+  while running; do
+    in_time "$until" || fail "the program did not end within $1 s"
+    sleep 0.05
+  done
+  wait "$program_pid"
+  exit_status=$?
+  program_pid=
+}
+
+# Waits for the program's window to be mapped; its id in $window.
+wait_window() {
+  local until=$((SECONDS + 20))
+  window=
+  while [ -z "$window" ]; do
+    running || fail "the program ended before its window showed; stderr: $(cat "$work/$1.err")"
+    in_time "$until" || fail "no window named $title within 20 s"
+    window=$(bounded 5 xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] || sleep 0.05
+  done
+  local name
+  name=$(bounded 5 xdotool getwindowname "$window")
+  [ "$name" = "$title" ] || fail "window title is '$name', expected '$title'"
+}
+
+# The reference canvas as the window must show it at width x height: enlarged by the largest whole number
+# that fits (at least 1), centred, the rest black.
+expected_picture() {
+  local reference=$1 width=$2 height=$3 out=$4
+  local scale=$((width / 320 < height / 200 ? width / 320 : height / 200))
+  ((scale < 1)) && scale=1
+  local x=$(((width - 320 * scale) / 2)) y=$(((height - 200 * scale) / 2))
+  convert -size "${width}x${height}" xc:black \( "$reference" -sample "$((320 * scale))x$((200 * scale))!" \) \
+    -geometry "+$x+$y" -composite -depth 8 "rgb:$out"
+}
+
+# Waits until a screenshot of the window is, pixel for pixel, the reference at the given window size. The
+# program draws on its own time after a key, so the picture is polled instead of waited for by the clock.
+wait_picture() {
+  local what=$1 reference=$2 width=$3 height=$4
+  local until=$((SECONDS + 20)) size=
+  expected_picture "$reference" "$width" "$height" "$work/expected.rgb"
+  while :; do
+    running || fail "$what: the program ended while its window was expected to show the screen"
+    if bounded 10 import -silent -window "$window" "$work/shot.png" 2>/dev/null; then
+      size=$(bounded 10 convert "$work/shot.png" -format '%wx%h' -write info:- -depth 8 "rgb:$work/shot.rgb")
+      [ "$size" = "${width}x${height}" ] && cmp -s "$work/shot.rgb" "$work/expected.rgb" && break
+    fi
+    if ! in_time "$until"; then
+      local detail="window is $size, expected ${width}x${height}"
+      if [ "$size" = "${width}x${height}" ]; then
+        convert -size "${width}x${height}" -depth 8 "rgb:$work/expected.rgb" "$work/expected.png"
+        detail="$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1) pixels differ"
+      fi
+      fail "$what: the window does not show the expected screen within 20 s ($detail)"
+    fi
+    sleep 0.1
+  done
+  note "ok: $what (${width}x${height})"
+}
+
+type_keys() { bounded 10 xdotool type --delay 30 "$1" || fail "xdotool could not type '$1'"; }
+press() { bounded 10 xdotool key --delay 30 "$@" || fail "xdotool could not press $*"; }
+
+focus() {
+  bounded 10 xdotool windowfocus --sync "$window" || fail "the window did not take the keyboard focus"
+}
+
+request_close() {
+  bounded 10 "$close_window" "$window" || fail "the close helper could not reach window $window"
+}
+
+expect_status() {
+  [ "$exit_status" -eq "$1" ] || fail "$2: exit status $exit_status, expected $1; stderr: $(cat "$work/$3.err")"
+  note "ok: $2: exit status $exit_status"
+}
+
+same_pixels() {
+  convert "$1" -depth 8 "rgb:$work/a.rgb" && convert "$2" -depth 8 "rgb:$work/b.rgb" && cmp -s "$work/a.rgb" "$work/b.rgb"
+}
+
+# A whole session typed into the window: the prompt, the file name with a mended slip, hot keys, resizing,
+# then "e". --png, --cube and --text must give what the headless program gives for the same typing.
+launch session-window --scale 2 --png "$work/session-window.png" --cube --text
+wait_window session-window
+wait_picture "file-name prompt at --scale 2" "$work/prompt.png" 640 400
+focus
+type_keys "$typed_name"
+press BackSpace BackSpace
+type_keys "$mended_name"
+press Return
+type_keys "$hot_keys"
+wait_picture "board after the typed name and the keys $hot_keys" "$work/session.png" 640 400
+# A screenshot holds only what is on the screen; the larger window must not reach past its edge.
+bounded 10 xdotool windowmove --sync "$window" 0 0 || fail "xdotool could not move the window"
+bounded 10 xdotool windowsize "$window" 1000 700 || fail "xdotool could not resize the window"
+wait_picture "board after growing the window" "$work/session.png" 1000 700
+bounded 10 xdotool windowsize "$window" 700 450 || fail "xdotool could not resize the window"
+wait_picture "board after shrinking the window" "$work/session.png" 700 450
+type_keys e
+wait_exit 20
+expect_status 0 "e in the command loop" session-window
+[ -s "$work/session-window.err" ] && fail "the window session wrote to stderr: $(cat "$work/session-window.err")"
+same_pixels "$work/session-window.png" "$work/session.png" || fail "--png of the window run differs from the headless one"
+cmp -s "$work/session.out" "$work/session-window.out" ||
+  fail "--cube/--text output of the window run differs from the headless one: $(diff "$work/session.out" "$work/session-window.out" | head -n 10)"
+note "ok: --png, --cube and --text of the window run match the headless run"
+
+if [ -z "$close_window" ] || [ ! -x "$close_window" ]; then
+  note "closing the window: not tested, no close helper (KS_CLOSE_WINDOW; needs the X11 development files)"
+  exit 0
+fi
+
+# Closing the window while the file name is asked for: no puzzle, an ordinary end.
+launch prompt-close --scale 1
+wait_window prompt-close
+wait_picture "file-name prompt at --scale 1" "$work/prompt.png" 320 200
+request_close
+wait_exit 20
+expect_status 0 "window closed at the file-name prompt" prompt-close
+
+# Closing the window while a failure message waits for "e": the end of a failed load. The message beeps;
+# whether or not a sound device opens, nothing may show on stderr.
+launch failure-close --scale 2 missing.txt
+wait_window failure-close
+wait_picture "failure message" "$work/failure.png" 640 400
+request_close
+wait_exit 20
+expect_status 1 "window closed at the failure message" failure-close
+[ -s "$work/failure-close.err" ] && fail "the failure run wrote to stderr: $(cat "$work/failure-close.err")"
+
+# Closing the window in the command loop, started without --scale: the largest whole scale that fits the
+# 1280 x 1024 screen is 4.
+launch board-close Samp.txt
+wait_window board-close
+wait_picture "board at the scale that fits the screen" "$work/board.png" 1280 800
+request_close
+wait_exit 20
+expect_status 0 "window closed in the command loop" board-close
+
+note "all cases passed"
