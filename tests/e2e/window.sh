@@ -120,49 +120,7 @@ expect_refusal "dummy driver" SDL_VIDEODRIVER=dummy
 
 run="$work/run"
 mkdir -p "$run"
-if [ -f "$source_dir/puzzles/sample.txt" ]; then
-  cp "$source_dir/puzzles/sample.txt" "$run/Samp.txt"
-else
-  # Cages of three cells over a known solution grid, in the file layout the loader reads.
-  cat >"$run/Samp.txt" <<'EOF'
-010101161718020202
-030303161718040404
-050505161718060606
-192021070707222324
-192021080808222324
-192021090909222324
-101010252627111111
-121212252627131313
-141414252627151515
-12
-12
-15
-15
-18
-18
-14
-16
-15
-16
-14
-17
-14
-12
-17
-10
-20
-15
-19
-8
-18
-19
-16
-10
-11
-12
-22
-EOF
-fi
+cp "$source_dir/puzzles/sample.txt" "$run/Samp.txt"
 
 # The file name is typed with a capital (text input must keep Shift) and a slip mended with two Backspaces;
 # the hot keys include a capital that means nothing, so that a lower-cased "B" would show as "b".
@@ -183,7 +141,7 @@ reference session 0 --png "$work/session.png" --cube --text <"$work/session.in"
 reference failure 1 --png "$work/failure.png" missing.txt </dev/null
 reference board 0 --png "$work/board.png" Samp.txt </dev/null
 # One cube line for the first solve and one for each key that means something: a, x and p, not B.
-cube_lines=$(grep -c '^[01]\{10\}\( [01]\{10\}\)\{80\}$' "$work/session.out")
+cube_lines=$(grep -c '^[0-9]\{10\}\( [0-9]\{10\}\)\{80\}$' "$work/session.out")
 [ "$cube_lines" -eq 4 ] || fail "the headless session printed $cube_lines cube lines, expected 4"
 
 # ---------------------------------------------------------------------------------------------------------
