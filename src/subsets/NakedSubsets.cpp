@@ -9,18 +9,14 @@ namespace {
 
 // Members are the unit's cells, places its digits 1..9 as bits 0..8.
 void searchNakedSubsetsInUnit(CandidateCube& cube, int unit, int k) {
+  const std::array<DigitMask, kSide> open = unitOpenMasks(cube, unit);
+  if (unitHasNoChoice(open)) return;
   std::array<PlaceMask, kSubsetMembers> digitsOfCell{};
-  for (int p = 0; p < kSide; ++p) {
-    const CellAt c = subsetUnitCell(unit, p);
-    digitsOfCell[p] = static_cast<PlaceMask>(cube.openMask(c.column, c.row) >> 1);
-  }
+  for (int p = 0; p < kSide; ++p) digitsOfCell[p] = static_cast<PlaceMask>(open[p] >> 1);
   searchSubsets(digitsOfCell, k, SharedPlaces::notRequired, [&](MemberMask subset, PlaceMask digits) {
     const DigitMask keep = static_cast<DigitMask>(~(digits << 1));
-    for (int q = 0; q < kSide; ++q) {
-      if ((subset & (1u << q)) != 0) continue;
-      const CellAt c = subsetUnitCell(unit, q);
-      cube.keepOnly(c.column, c.row, keep);
-    }
+    for (int q = 0; q < kSide; ++q)
+      if ((subset & (1u << q)) == 0) cube.openCells()[kSubsetUnitCells.index[unit][q]] &= keep;
   });
 }
 

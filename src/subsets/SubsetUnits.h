@@ -2,6 +2,8 @@
 // The eighteen units that the naked and hidden subsets search, in their order: columns 0..8 (positions top to
 // bottom), then the boxes 0..8 of the column-major box walk with their cells in reading order.
 
+#include <array>
+
 #include "deductions/BoxWalks.h"
 #include "shell/SolverState.h"
 
@@ -12,6 +14,35 @@ inline constexpr int kSubsetUnits = 18;
 constexpr CellAt subsetUnitCell(int unit, int position) {
   if (unit < kSide) return {unit, position};
   return ColumnMajorBoxesRowCells::cell(unit - kSide, position);
+}
+
+// The same walk as cellIndex values, looked up instead of worked out in the sweeps' inner loops.
+struct SubsetUnitCells {
+  std::array<std::array<std::uint8_t, kSide>, kSubsetUnits> index{};
+  constexpr SubsetUnitCells() {
+    for (int unit = 0; unit < kSubsetUnits; ++unit)
+      for (int p = 0; p < kSide; ++p) {
+        const CellAt c = subsetUnitCell(unit, p);
+        index[unit][p] = static_cast<std::uint8_t>(cellIndex(c.column, c.row));
+      }
+  }
+};
+inline constexpr SubsetUnitCells kSubsetUnitCells{};
+
+// The open digits of the unit's nine cells, by position.
+inline std::array<DigitMask, kSide> unitOpenMasks(const CandidateCube& cube, int unit) {
+  std::array<DigitMask, kSide> open{};
+  for (int p = 0; p < kSide; ++p) open[p] = cube.openCells()[kSubsetUnitCells.index[unit][p]];
+  return open;
+}
+
+// True when no cell of the unit has two or more open digits. No subset can then apply: a naked one needs
+// cells of two or more digits, and the digits of a hidden one, each open in two or more cells that hold
+// nothing else, would cover 2k cells instead of k.
+inline bool unitHasNoChoice(const std::array<DigitMask, kSide>& open) {
+  DigitMask several = 0;
+  for (DigitMask m : open) several |= static_cast<DigitMask>(m & (m - 1));
+  return several == 0;
 }
 
 }  // namespace ks
