@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "deductions/BoxWalks.h"
 #include "deductions/Singles.h"
+#include "support/RandomPuzzle.h"
 #include "support/TestSupport.h"
 
 namespace ks {
@@ -91,6 +95,51 @@ TEST(HiddenSingles, BoxesAreSearchedToo) {
       if (!(x == 4 && y == 1)) state.cube.remove(x, y, 9);
   HiddenSingleSweep(state);
   EXPECT_EQ(state.cube.placed(4, 1), 9);
+}
+
+// The hidden-single search step by step: a tally of every digit over the unit, then for each digit of tally 1 a
+// scan of all nine cells as they stand at that moment.
+template <typename CellOf>
+void literalHiddenSinglesInUnit(SolverState& state, CellOf cellOf) {
+  int tally[10] = {};
+  for (int p = 0; p < 9; ++p)
+    for (int d = 1; d <= 9; ++d) tally[d] += state.cube.isOpen(cellOf(p).column, cellOf(p).row, d) ? 1 : 0;
+  for (int d = 1; d <= 9; ++d) {
+    if (tally[d] != 1) continue;
+    for (int p = 0; p < 9; ++p) {
+      const CellAt c = cellOf(p);
+      if (state.cube.isOpen(c.column, c.row, d) && state.cube.placed(c.column, c.row) != d)
+        placeDigit(state, c.column, c.row, d);
+    }
+  }
+}
+
+void literalHiddenSingleSweep(SolverState& state) {
+  for (int x = 0; x < 9; ++x) literalHiddenSinglesInUnit(state, [x](int p) { return CellAt{x, p}; });
+  for (int b = 0; b < 9; ++b) literalHiddenSinglesInUnit(state, [b](int p) { return ColumnMajorBoxes::cell(b, p); });
+}
+
+// Random cages and sparse random candidates, some cells placed: boards full of hidden singles that interact.
+TEST(HiddenSingles, EndsLikeTheStepByStepSearchOnRandomBoards) {
+  std::mt19937 rng(5);
+  std::bernoulli_distribution open(0.3);
+  std::bernoulli_distribution placed(0.1);
+  for (int round = 0; round < 400; ++round) {
+    SolverState state = test::makeRandomPuzzle(rng, 1 + round % 6).state;
+    for (int x = 0; x < 9; ++x) {
+      for (int y = 0; y < 9; ++y) {
+        DigitMask mask = 0;
+        for (int d = 1; d <= 9; ++d)
+          if (open(rng)) mask = static_cast<DigitMask>(mask | digitBit(d));
+        state.cube.setOpenMask(x, y, mask);
+        if (mask != 0 && placed(rng)) state.cube.setPlaced(x, y, std::countr_zero(mask));
+      }
+    }
+    SolverState expected = state;
+    literalHiddenSingleSweep(expected);
+    HiddenSingleSweep(state);
+    ASSERT_EQ(state.cube, expected.cube) << "round " << round;
+  }
 }
 
 }  // namespace
