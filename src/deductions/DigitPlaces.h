@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "shell/SolverState.h"
 
 namespace ks {
@@ -31,7 +35,7 @@ constexpr std::uint64_t transposeBits8x8(std::uint64_t x) {
 
 // The 8 x 8 core (places 0..7, digits 1..8) goes through one transposition; place 8 and digit 9 are the
 // border row and column, added bit by bit.
-constexpr PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open) {
+constexpr PlacesOfDigits placesOfDigitsPortable(const std::array<DigitMask, kSide>& open) {
   std::uint64_t core = 0;
   for (int p = 0; p < 8; ++p) core |= std::uint64_t{(open[p] >> 1) & 0xFFu} << (8 * p);
   core = detail::transposeBits8x8(core);
@@ -43,6 +47,24 @@ constexpr PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open
   places[9] = nine;
   return places;
 }
+
+#if defined(__SSE2__)
+// Places 0..7 sit in the eight 16-bit lanes of one register. Shifting digit d's bit into each lane's sign
+// bit and packing the lanes to bytes (signed saturation keeps the sign) lets one movemask read the digit's
+// eight places at once; place 8 is added by hand.
+inline PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open) {
+  const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(open.data()));
+  PlacesOfDigits places{};
+  for (int d = 1; d <= 9; ++d) {
+    const __m128i signs = _mm_sll_epi16(lanes, _mm_cvtsi32_si128(15 - d));
+    const int low = _mm_movemask_epi8(_mm_packs_epi16(signs, signs)) & 0xFF;
+    places[d] = static_cast<PlaceBits>(low | (((open[8] >> d) & 1u) << 8));
+  }
+  return places;
+}
+#else
+inline PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open) { return placesOfDigitsPortable(open); }
+#endif
 
 // The places are the rows 0..8 of column x.
 inline PlacesOfDigits placesInColumn(const CandidateCube& cube, int x) {

@@ -9,52 +9,45 @@ namespace ks {
 namespace {
 
 constexpr int kSegments = 3;
-constexpr int kNoSoleSegment = -1;
 
-// Per digit, the sum of 2m + 1 over the segments m where the digit is open. The sums 1, 3 and 5 belong to
-// exactly one segment each, and no mix of two or three segments reaches them.
-using SegmentCodes = std::array<int, 10>;
-
-// Fills the codes from the open digits of each segment (the union of its three cells).
-SegmentCodes segmentCodesOf(const std::array<DigitMask, kSegments>& openInSegment) {
-  SegmentCodes segmentCode{};
-  for (int m = 0; m < kSegments; ++m)
-    for (int d = 1; d <= 9; ++d)
-      if ((openInSegment[m] & digitBit(d)) != 0) segmentCode[d] += 2 * m + 1;
-  return segmentCode;
+// Each digit's segment code is the sum of 2m + 1 over the segments m where it is open. The codes 1, 3 and 5
+// mean exactly one segment (0, 1 or 2), and no mix of two or three segments reaches them (4, 6, 8, 9), so
+// "code 2m + 1" is "open in segment m and in neither other": one mask operation per segment for all digits.
+std::array<DigitMask, kSegments> digitsOnlyIn(const std::array<DigitMask, kSegments>& openInSegment) {
+  const DigitMask s0 = openInSegment[0], s1 = openInSegment[1], s2 = openInSegment[2];
+  return {static_cast<DigitMask>(s0 & ~s1 & ~s2), static_cast<DigitMask>(s1 & ~s0 & ~s2),
+          static_cast<DigitMask>(s2 & ~s0 & ~s1)};
 }
 
-int soleSegment(int code) { return code == 1 || code == 3 || code == 5 ? (code - 1) / 2 : kNoSoleSegment; }
-
+// All codes are taken before the first removal. The removals only clear flags and read nothing, so clearing
+// a segment's digits together leaves what clearing them digit by digit in ascending order leaves.
 void pointFromBox(CandidateCube& cube, int box) {
   std::array<DigitMask, kSegments> openInSegment{};
   for (int i = 0; i < kSide; ++i) {
     const CellAt c = ColumnMajorBoxes::cell(box, i);
     openInSegment[i / 3] |= cube.openMask(c.column, c.row);
   }
-  const SegmentCodes segmentCode = segmentCodesOf(openInSegment);
+  const std::array<DigitMask, kSegments> confined = digitsOnlyIn(openInSegment);
   const int boxRow = box % 3;
-  for (int d = 1; d <= 9; ++d) {
-    const int m = soleSegment(segmentCode[d]);
-    if (m == kNoSoleSegment) continue;
+  for (int m = 0; m < kSegments; ++m) {
+    if (confined[m] == 0) continue;
     const int x = 3 * (box / 3) + m;
     for (int y = 0; y < kSide; ++y)
-      if (y / 3 != boxRow) cube.remove(x, y, d);
+      if (y / 3 != boxRow) cube.keepOnly(x, y, static_cast<DigitMask>(~confined[m]));
   }
 }
 
 void claimFromColumn(CandidateCube& cube, int x) {
   std::array<DigitMask, kSegments> openInSegment{};
   for (int y = 0; y < kSide; ++y) openInSegment[y / 3] |= cube.openMask(x, y);
-  const SegmentCodes segmentCode = segmentCodesOf(openInSegment);
-  for (int d = 1; d <= 9; ++d) {
-    const int m = soleSegment(segmentCode[d]);
-    if (m == kNoSoleSegment) continue;
+  const std::array<DigitMask, kSegments> confined = digitsOnlyIn(openInSegment);
+  for (int m = 0; m < kSegments; ++m) {
+    if (confined[m] == 0) continue;
     // The box where column x meets box-row m, in the column-major walk.
     const int box = 3 * (x / 3) + m;
     for (int i = 0; i < kSide; ++i) {
       const CellAt c = ColumnMajorBoxes::cell(box, i);
-      if (c.column != x) cube.remove(c.column, c.row, d);
+      if (c.column != x) cube.keepOnly(c.column, c.row, static_cast<DigitMask>(~confined[m]));
     }
   }
 }

@@ -34,6 +34,19 @@ using MemberMask = std::uint16_t;  // bit i: member i, 0..8
 // quads make this test; with it a cell holding only one digit of the set drops the set.
 enum class SharedPlaces { notRequired, required };
 
+// Per set size k (2..4) and cover mask: 1 when the mask has 2..k places, the members that may join a set.
+struct EligibleCovers {
+  std::array<std::array<std::uint8_t, 512>, 5> of{};
+  constexpr EligibleCovers() {
+    for (int k = 2; k <= 4; ++k)
+      for (int mask = 0; mask < 512; ++mask) {
+        const int tally = digitCount(static_cast<DigitMask>(mask));
+        of[k][mask] = tally >= 2 && tally <= k ? 1 : 0;
+      }
+  }
+};
+inline constexpr EligibleCovers kEligibleCovers{};
+
 // Places that exactly one of the chosen members covers.
 inline PlaceMask placesCoveredOnce(const std::array<PlaceMask, kSubsetMembers>& covers, MemberMask members) {
   PlaceMask once = 0;
@@ -55,11 +68,11 @@ class SubsetSearch {
   SubsetSearch(std::array<PlaceMask, kSubsetMembers>& covers, int size, SharedPlaces shared,
                ApplyToBoard& applyToBoard)
       : covers_(covers), size_(size), shared_(shared), applyToBoard_(applyToBoard) {
+    const std::array<std::uint8_t, 512>& eligibleCover = kEligibleCovers.of[size];
     for (int i = 0; i < kSubsetMembers; ++i) {
-      const int tally = digitCount(covers[i]);
       // Written unconditionally and kept only when eligible: no branch to mispredict in the hottest loop.
       eligible_[eligibleCount_] = i;
-      eligibleCount_ += tally >= 2 && tally <= size ? 1 : 0;
+      eligibleCount_ += eligibleCover[covers[i] & 0x1FF];
     }
   }
 

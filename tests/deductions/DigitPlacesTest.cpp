@@ -25,6 +25,7 @@ TEST(PlacesOfDigits, MatchesTestingEveryCellAndDigit) {
     std::array<DigitMask, kSide> open{};
     for (DigitMask& m : open) m = static_cast<DigitMask>(mask(rng));
     ASSERT_EQ(placesOfDigits(open), placesOneByOne(open)) << "round " << round;
+    ASSERT_EQ(placesOfDigitsPortable(open), placesOneByOne(open)) << "round " << round;
   }
 }
 
@@ -36,6 +37,7 @@ TEST(PlacesOfDigits, SingleBitsLandInTheirPlace) {
       PlacesOfDigits expected{};
       expected[d] = static_cast<PlaceBits>(1u << p);
       EXPECT_EQ(placesOfDigits(open), expected) << "place " << p << " digit " << d;
+      EXPECT_EQ(placesOfDigitsPortable(open), expected) << "place " << p << " digit " << d;
     }
   }
 }
