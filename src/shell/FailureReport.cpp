@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "shell/TechniqueSwitches.h"
+
 namespace ks {
 
 namespace {
@@ -29,7 +31,7 @@ void printMessage(Console& console, LoadFailure failure, const std::string& open
 void waitForEndKey(Console& console) {
   for (;;) {
     std::optional<char> key = console.pollKey();
-    if (key && *key == 'e') return;
+    if (key && *key == kEndKey) return;
   }
 }
 

@@ -11,7 +11,7 @@ constexpr int kDelete = 0x7F;
 
 std::optional<char> HeadlessHost::pollKey() {
   const int byte = std::fgetc(input_);
-  if (byte == EOF) return 'e';
+  if (byte == EOF) return kEndKey;
   return static_cast<char>(byte);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "display/Canvas.h"
+#include "shell/TechniqueSwitches.h"
 
 namespace ks {
 
@@ -22,7 +23,7 @@ class Host {
   // Shows the canvas. The console calls it before it waits for input, only when the canvas changed.
   virtual void present(const Canvas& canvas) = 0;
   // The key waiting, if any. A host may wait up to about one frame for one, so that a polling loop does not
-  // burn a core. When input has ended or the window was closed it delivers 'e', the key that ends the program.
+  // burn a core. When input has ended or the window was closed it delivers kEndKey, the key that ends the program.
   virtual std::optional<char> pollKey() = 0;
   // Waits for the next step of a typed line.
   virtual TypedInput waitTyped() = 0;

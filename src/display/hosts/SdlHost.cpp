@@ -286,7 +286,7 @@ void SdlHost::redraw() {
 std::optional<char> SdlHost::pollKey() {
   takeWaitingEvents();
   if (typed_.empty() && !closed_) waitForEvents(kFrameMilliseconds);
-  if (closed_) return 'e';
+  if (closed_) return kEndKey;
   if (typed_.empty()) return std::nullopt;
   const TypedInput step = typed_.front();
   typed_.pop_front();
@@ -296,7 +296,7 @@ std::optional<char> SdlHost::pollKey() {
     case TypedInput::Kind::Backspace: return '\b';
     case TypedInput::Kind::Closed: break;
   }
-  return 'e';
+  return kEndKey;
 }
 
 TypedInput SdlHost::waitTyped() {
