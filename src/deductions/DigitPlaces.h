@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "deductions/BoxWalks.h"
 #include "shell/SolverState.h"
 
 namespace ks {
@@ -66,11 +67,20 @@ inline PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open) {
 inline PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open) { return placesOfDigitsPortable(open); }
 #endif
 
+// The open digits of nine cells by place, cellOf(p) being the cell at place p.
+template <typename CellOf>
+std::array<DigitMask, kSide> openMasksAlong(const CandidateCube& cube, CellOf cellOf) {
+  std::array<DigitMask, kSide> open{};
+  for (int p = 0; p < kSide; ++p) {
+    const CellAt c = cellOf(p);
+    open[p] = cube.openMask(c.column, c.row);
+  }
+  return open;
+}
+
 // The places are the rows 0..8 of column x.
 inline PlacesOfDigits placesInColumn(const CandidateCube& cube, int x) {
-  std::array<DigitMask, kSide> open{};
-  for (int y = 0; y < kSide; ++y) open[y] = cube.openMask(x, y);
-  return placesOfDigits(open);
+  return placesOfDigits(openMasksAlong(cube, [x](int y) { return CellAt{x, y}; }));
 }
 
 }  // namespace ks

@@ -42,12 +42,7 @@ namespace {
 // Runs the hidden-single search over one unit given as nine cells.
 template <typename CellOf>
 void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf) {
-  std::array<DigitMask, kSide> open{};
-  for (int p = 0; p < kSide; ++p) {
-    const CellAt c = cellOf(p);
-    open[p] = state.cube.openMask(c.column, c.row);
-  }
-  const PlacesOfDigits places = placesOfDigits(open);
+  const PlacesOfDigits places = placesOfDigits(openMasksAlong(state.cube, cellOf));
   for (int d = 1; d <= 9; ++d) {
     if (digitCount(places[d]) != 1) continue;
     // Flags only fall, so the one place of the tally is the only cell where d can still be open; an earlier
