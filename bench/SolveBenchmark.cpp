@@ -4,8 +4,6 @@
 //
 //   Solve/<switches>/<puzzle>        the mean over many solves, repeated: its median is the typical solve
 //   OneSolve/<switches>/<puzzle>     single solves, each timed alone: their maximum is the slowest solve
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -13,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "deductions/DerivedTables.h"
+#include <benchmark/benchmark.h>
+
 #include "shell/PuzzleLoader.h"
 #include "shell/SolveDriver.h"
+#include "shell/SolveLoop.h"
 
 namespace {
 
@@ -26,11 +26,12 @@ std::filesystem::path puzzleFolder() {
 
 void solveWith(benchmark::State& timer, const std::string& file, bool allOn) {
   auto state = std::make_unique<ks::SolverState>();
-  if (ks::loadPuzzle(file, *state)) {
+  const ks::LoadResult loaded = ks::loadPuzzle(file);
+  if (ks::failureOf(loaded)) {
     timer.SkipWithError("puzzle does not load");
     return;
   }
-  ks::deriveTables(*state);
+  ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
   state->switches.setAll(allOn);
   for (auto _ : timer) {
     ks::solvePuzzle(*state);

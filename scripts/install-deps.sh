@@ -3,9 +3,9 @@
 # Usage: scripts/install-deps.sh run|test
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libx11-dev libcli11-dev)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xdotool imagemagick x11-apps python3)
+run_packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libx11-dev libcli11-dev nlohmann-json3-dev)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+  xvfb xdotool imagemagick x11-apps python3 desktop-file-utils groff dpkg-dev)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;

@@ -3,11 +3,11 @@
 #include <array>
 #include <bit>
 
-#include "deductions/BoxWalks.h"
-#include "deductions/CellSet.h"
-#include "deductions/DerivedTables.h"
-#include "deductions/DigitPlaces.h"
-#include "deductions/SumGroup.h"
+#include "core/BoxWalks.h"
+#include "core/CellSet.h"
+#include "core/DerivedTables.h"
+#include "core/DigitPlaces.h"
+#include "core/SumGroup.h"
 
 namespace ks {
 
@@ -131,7 +131,7 @@ void collectCage(SolverState& state, CellSet cage) {
 }  // namespace
 
 void CageCombinationSweep(SolverState& state) {
-  const DerivedTables& tables = derivedTables(state);
+  const DerivedTables& tables = state.derived;
   OpenPlaces places(state.cube);
   const bool confine = state.switches.isOn(Switch::cc);
   for (int c = 1; c <= state.cageCount; ++c) {
@@ -143,10 +143,10 @@ void CageCombinationSweep(SolverState& state) {
     restrictGroup(state);
     places.refresh(state.cube, cage);
   }
-  state.cageLayoutComplete = cageLayoutComplete(state);
+  state.cageLayoutComplete = isCageLayoutComplete(state);
 }
 
-bool cageLayoutComplete(const SolverState& state) {
+bool isCageLayoutComplete(const SolverState& state) {
   for (std::uint8_t cage : state.cageMap.cells())
     if (cage == 0) return false;
   for (int c = 1; c <= state.cageCount; ++c)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks {
 
@@ -11,6 +11,6 @@ namespace ks {
 void CageCombinationSweep(SolverState& state);
 
 // 1 when every cell has a cage and every cage 1..cageCount a sum other than 0.
-bool cageLayoutComplete(const SolverState& state);
+bool isCageLayoutComplete(const SolverState& state);
 
 }  // namespace ks

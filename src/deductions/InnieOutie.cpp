@@ -1,9 +1,9 @@
 #include "deductions/InnieOutie.h"
 
-#include "deductions/BoxWalks.h"
-#include "deductions/DerivedTables.h"
+#include "core/BoxWalks.h"
+#include "core/DerivedTables.h"
+#include "core/SumGroup.h"
 #include "deductions/QuarterTurn.h"
-#include "deductions/SumGroup.h"
 
 namespace ks {
 
@@ -27,7 +27,7 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run) {
 }  // namespace
 
 void InnieOutieSweep(SolverState& state) {
-  const InnieOutiePlan& plan = derivedTables(state).innieOutie;
+  const InnieOutiePlan& plan = state.derived.innieOutie;
   restrictPlannedRun(state, plan.storedColumns);
   turnBoard(state);
   restrictPlannedRun(state, plan.turnedColumns);

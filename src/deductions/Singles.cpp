@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "deductions/BoxWalks.h"
-#include "deductions/DigitPlaces.h"
+#include "core/BoxWalks.h"
+#include "core/DigitPlaces.h"
 
 namespace ks {
 
@@ -57,8 +57,7 @@ void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf) {
 
 void HiddenSingleSweep(SolverState& state) {
   for (int x = 0; x < kSide; ++x) placeHiddenSinglesInUnit(state, [x](int p) { return CellAt{x, p}; });
-  for (int b = 0; b < kSide; ++b)
-    placeHiddenSinglesInUnit(state, [b](int p) { return ColumnMajorBoxes::cell(b, p); });
+  for (int b = 0; b < kSide; ++b) placeHiddenSinglesInUnit(state, [b](int p) { return ColumnMajorBoxes::cell(b, p); });
 }
 
 }  // namespace ks

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "deductions/BoxWalks.h"
+#include "core/BoxWalks.h"
 #include "display/BoardLayout.h"
 #include "display/DigitGlyphs.h"
 #include "display/OptionsPanel.h"

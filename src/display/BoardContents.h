@@ -3,8 +3,8 @@
 // candidate marks, placed digits. Nothing is cleared first; every element repaints all of its own pixels, so
 // the new board replaces the old one.
 
+#include "core/SolverState.h"
 #include "display/Console.h"
-#include "shell/SolverState.h"
 
 namespace ks {
 

@@ -13,17 +13,17 @@
 
 namespace ks::layout {
 
-inline constexpr int kGridSide = 9;   // cells per grid side; lines are numbered 0..9
-inline constexpr int kBoxSide = 3;    // every third line borders a 3 x 3 box
+inline constexpr int kGridSide = 9;  // cells per grid side; lines are numbered 0..9
+inline constexpr int kBoxSide = 3;   // every third line borders a 3 x 3 box
 
 inline constexpr float kCandidateUnit = 6.0f;      // side of the square holding one candidate mark
 inline constexpr float kCandidateXOffset = -0.5f;  // added to every CandidateGrid x
 inline constexpr float kCandidateYOffset = 25.0f;  // top of the CandidateGrid
 inline constexpr float kScale = 10.0f;
-inline constexpr float kSmallGridOrigin = 16.3f;   // times kScale: the left edge of both small grids
-inline constexpr float kSmallGridYOffset = -10.0f; // plus kScale: the top of the CageGrid
+inline constexpr float kSmallGridOrigin = 16.3f;    // times kScale: the left edge of both small grids
+inline constexpr float kSmallGridYOffset = -10.0f;  // plus kScale: the top of the CageGrid
 inline constexpr float kSmallCell = 11.0f;
-inline constexpr float kSecondGridOffset = 100.0f; // the SolutionGrid sits this far below the CageGrid
+inline constexpr float kSecondGridOffset = 100.0f;  // the SolutionGrid sits this far below the CageGrid
 
 // A mark centre lies 3 below the top of its unit square; its x is the right edge of the square less 2.5.
 inline constexpr float kMarkCentreDrop = 3.0f;
@@ -61,9 +61,9 @@ inline constexpr float kOutlineNear = 1.0f;
 inline constexpr float kOutlineFar = kSmallCell - 1.0f;
 
 // Text positions (row, column), numbered from 1.
-inline constexpr int kEndHintRow = 3, kEndHintColumn = 1;     // "Press e to end"
-inline constexpr int kPanelKeyColumn = 34;                    // options panel: key letter
-inline constexpr int kPanelLabelColumn = 36;                  // options panel: label and y/n
-inline constexpr int kFatalRow = 23, kFatalColumn = 34;       // "Fatal"
+inline constexpr int kEndHintRow = 3, kEndHintColumn = 1;  // "Press e to end"
+inline constexpr int kPanelKeyColumn = 34;                 // options panel: key letter
+inline constexpr int kPanelLabelColumn = 36;               // options panel: label and y/n
+inline constexpr int kFatalRow = 23, kFatalColumn = 34;    // "Fatal"
 
 }  // namespace ks::layout

@@ -211,7 +211,7 @@ void Console::runPathStep(char direction, int n, bool moveOnly) {
 
 void Console::beep() { host_.beep(); }
 
-std::optional<char> Console::pollKey() {
+KeyEvent Console::pollKey() {
   showIfChanged();
   return host_.pollKey();
 }
@@ -233,10 +233,8 @@ std::optional<std::string> Console::readLine() {
           eraseBehindCursor();
         }
         break;
-      case TypedInput::Kind::Enter:
-        return typed;
-      case TypedInput::Kind::Closed:
-        return std::nullopt;
+      case TypedInput::Kind::Enter: return typed;
+      case TypedInput::Kind::Closed: return std::nullopt;
     }
   }
 }

@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "display/Canvas.h"
-#include "display/hosts/Host.h"
+#include "display/Host.h"
+#include "display/TextGrid.h"
 
 namespace ks {
 
@@ -42,7 +43,7 @@ class Console {
 
   void beep();
   // The waiting key, or nothing; shows the screen first when it changed.
-  std::optional<char> pollKey();
+  KeyEvent pollKey();
   // Prints "? ", echoes the typed characters (Backspace erases the last one), returns the text at Enter with
   // the cursor right behind it. Nothing when input ended before Enter.
   std::optional<std::string> readLine();

@@ -15,29 +15,14 @@ namespace ks {
 // Large digit: 5 x 6 pixels, anchored at its top-right corner (covers x - 4..x, y..y + 5), light grey.
 inline constexpr std::array<std::string_view, 10> LargeDigitGlyphs{
     "",  // 0 leaves the erased box empty
-    "d5u5",
-    "l4r4d2l4d3r4bu5",
-    "l4r4d2l4r4d3l4r4bu5",
-    "bl4d2r4d3u5",
-    "l4d2r4d3l4r4bu5",
-    "l4d5r4u3l4r4bu2",
-    "l4r4d5bu5",
-    "l4d5r4u3l4r4u2",
-    "l4d2r4d3l4r4u5",
+    "d5u5",      "l4r4d2l4d3r4bu5", "l4r4d2l4r4d3l4r4bu5", "bl4d2r4d3u5", "l4d2r4d3l4r4bu5", "l4d5r4u3l4r4bu2",
+    "l4r4d5bu5", "l4d5r4u3l4r4u2",  "l4d2r4d3l4r4u5",
 };
 
 // Small digit: 3 x 5 pixels, anchored at its top-right corner (covers x - 2..x, y..y + 4), light grey.
 inline constexpr std::array<std::string_view, 10> SmallDigitGlyphs{
-    "d4l2u4r2",
-    "d4u4",
-    "l2r2d2l2d2r2bu4",
-    "l2r2d2l2r2d2l2r2bu4",
-    "bl2d2r2d2u4",
-    "l2d2r2d2l2r2bu4",
-    "l2d4r2u2l2r2bu2",
-    "l2r2d4bu4",
-    "l2d4r2u2l2r2u2",
-    "l2d2r2d2l2r2u4",
+    "d4l2u4r2",        "d4u4",      "l2r2d2l2d2r2bu4", "l2r2d2l2r2d2l2r2bu4", "bl2d2r2d2u4", "l2d2r2d2l2r2bu4",
+    "l2d4r2u2l2r2bu2", "l2r2d4bu4", "l2d4r2u2l2r2u2",  "l2d2r2d2l2r2u4",
 };
 
 // Candidate mark: 5 x 5 pixels centred on the anchor (x - 2..x + 2, y - 2..y + 2). Blue while the digit is

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "deductions/BoxWalks.h"
+#include "core/BoxWalks.h"
 
 namespace ks {
 

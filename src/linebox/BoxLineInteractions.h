@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks {
 

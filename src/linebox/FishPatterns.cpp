@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "deductions/DigitPlaces.h"
-#include "subsets/SubsetSearch.h"
+#include "core/DigitPlaces.h"
+#include "core/SubsetSearch.h"
 
 namespace ks {
 

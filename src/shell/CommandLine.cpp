@@ -2,7 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "shell/TechniqueSwitches.h"
+#include "core/TechniqueSwitches.h"
+#include "shell/CommandKeys.h"
 
 #ifndef KS_VERSION
 #define KS_VERSION "dev"

@@ -1,5 +1,6 @@
 #include "shell/CommandLoop.h"
 
+#include "shell/CommandKeys.h"
 #include "shell/SolveDriver.h"
 
 namespace ks {
@@ -23,7 +24,7 @@ bool applyKey(TechniqueSwitches& switches, char key) {
 
 void CommandLoop(SolverState& state, Console& console, const SolveObserver& afterSolve) {
   for (;;) {
-    std::optional<char> key = console.pollKey();
+    std::optional<char> key = keyOf(console.pollKey());
     if (!key) continue;  // the host already waited up to a frame for it
     if (*key == kEndKey) return;
     if (!applyKey(state.switches, *key)) continue;

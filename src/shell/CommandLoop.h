@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "core/SolverState.h"
 #include "display/Console.h"
-#include "shell/SolverState.h"
 
 namespace ks {
 

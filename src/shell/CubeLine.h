@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks {
 

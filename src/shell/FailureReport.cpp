@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/TechniqueSwitches.h"
+#include "shell/CommandKeys.h"
 
 namespace ks {
 
@@ -19,18 +19,14 @@ void printMessage(Console& console, LoadFailure failure, const std::string& open
       printLine(console, "I can't find a file called " + openedName);
       printLine(console, "press e to finish");
       return;
-    case LoadFailure::BadFileName:
-      printLine(console, "bad filename. press e to finish     ");
-      return;
-    case LoadFailure::InvalidFile:
-      printLine(console, "invalid file. press e to finish");
-      return;
+    case LoadFailure::BadFileName: printLine(console, "bad filename. press e to finish     "); return;
+    case LoadFailure::InvalidFile: printLine(console, "invalid file. press e to finish"); return;
   }
 }
 
 void waitForEndKey(Console& console) {
   for (;;) {
-    std::optional<char> key = console.pollKey();
+    std::optional<char> key = keyOf(console.pollKey());
     if (key && *key == kEndKey) return;
   }
 }

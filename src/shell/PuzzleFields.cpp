@@ -42,8 +42,7 @@ std::optional<std::string> PuzzleFields::next() {
 }
 
 bool PuzzleFields::onlyBlanksRemain() const {
-  return std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(at_), text_.end(),
-                     [](char ch) { return ch == ' '; });
+  return std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(at_), text_.end(), [](char ch) { return ch == ' '; });
 }
 
 void PuzzleFields::skipLeadingBlanks() {
@@ -82,8 +81,8 @@ namespace {
 // depend on floating point. Exponents are clamped: anything that far out is out of range or rounds to 0.
 struct DecimalNumber {
   bool negative = false;
-  std::string digits;     // mantissa digits without leading zeros
-  long long point = 0;    // position of the decimal point relative to the first of `digits`
+  std::string digits;   // mantissa digits without leading zeros
+  long long point = 0;  // position of the decimal point relative to the first of `digits`
 };
 
 constexpr long long kExponentClamp = 1'000'000'000;

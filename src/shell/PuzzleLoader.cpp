@@ -1,12 +1,12 @@
 #include "shell/PuzzleLoader.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <sys/stat.h>
 
 #include "shell/PuzzleFields.h"
 
@@ -17,19 +17,13 @@ namespace {
 constexpr int kGridPairSpan = 18;
 
 // The puzzle is built apart from the state so that a failure half way leaves the state untouched.
-struct LoadedPuzzle {
-  CageMap cageMap;
-  std::array<int, kMaxCage + 1> cageSums{};
-  int cageCount = 0;
-};
-
 std::string_view gridPair(std::string_view line, int column) {
   auto tail = static_cast<std::size_t>(kGridPairSpan - 2 * column);
   std::size_t start = line.size() > tail ? line.size() - tail : 0;
   return line.substr(start, 2);
 }
 
-std::optional<LoadFailure> readGridLine(std::string_view line, int row, LoadedPuzzle& puzzle) {
+std::optional<LoadFailure> readGridLine(std::string_view line, int row, Puzzle& puzzle) {
   for (int column = 0; column < kSide; ++column) {
     std::optional<std::int16_t> cage = readNumber(gridPair(line, column));
     if (!cage || *cage < 0 || *cage > kMaxCage) return LoadFailure::InvalidFile;
@@ -39,7 +33,7 @@ std::optional<LoadFailure> readGridLine(std::string_view line, int row, LoadedPu
   return std::nullopt;
 }
 
-std::optional<LoadFailure> readGrid(PuzzleFields& fields, LoadedPuzzle& puzzle) {
+std::optional<LoadFailure> readGrid(PuzzleFields& fields, Puzzle& puzzle) {
   for (int row = 0; row < kSide; ++row) {
     std::optional<std::string> line = fields.next();
     if (!line) return LoadFailure::InvalidFile;
@@ -57,7 +51,7 @@ bool cagesFitTheirLimit(const CageMap& cageMap) {
   return std::all_of(cells.begin() + 1, cells.end(), [](int n) { return n <= kMaxCageCells; });
 }
 
-std::optional<LoadFailure> readSums(PuzzleFields& fields, LoadedPuzzle& puzzle) {
+std::optional<LoadFailure> readSums(PuzzleFields& fields, Puzzle& puzzle) {
   for (int cage = 1; cage <= puzzle.cageCount; ++cage) {
     std::optional<std::string> line = fields.next();
     if (!line) return LoadFailure::InvalidFile;
@@ -119,23 +113,24 @@ std::optional<LoadFailure> readPuzzleFile(const std::string& fileName, std::stri
 
 }  // namespace
 
-std::optional<LoadFailure> parsePuzzle(std::string_view content, SolverState& state) {
+LoadResult parsePuzzle(std::string_view content) {
   PuzzleFields fields(content);
-  LoadedPuzzle puzzle;
-  if (auto failure = readGrid(fields, puzzle)) return failure;
+  Puzzle puzzle;
+  if (auto failure = readGrid(fields, puzzle)) return *failure;
   if (!cagesFitTheirLimit(puzzle.cageMap)) return LoadFailure::InvalidFile;
-  if (auto failure = readSums(fields, puzzle)) return failure;
-  state.cageMap = puzzle.cageMap;
-  state.cageSums = puzzle.cageSums;
-  state.cageCount = puzzle.cageCount;
-  state.derived.ready = false;  // they described the previous puzzle
-  return std::nullopt;
+  if (auto failure = readSums(fields, puzzle)) return *failure;
+  return puzzle;
 }
 
-std::optional<LoadFailure> loadPuzzle(const std::string& fileName, SolverState& state) {
+LoadResult loadPuzzle(const std::string& fileName) {
   std::string content;
-  if (auto failure = readPuzzleFile(fileName, content)) return failure;
-  return parsePuzzle(content, state);
+  if (auto failure = readPuzzleFile(fileName, content)) return *failure;
+  return parsePuzzle(content);
+}
+
+std::optional<LoadFailure> failureOf(const LoadResult& result) {
+  if (const LoadFailure* failure = std::get_if<LoadFailure>(&result)) return *failure;
+  return std::nullopt;
 }
 
 }  // namespace ks

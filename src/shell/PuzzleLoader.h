@@ -14,8 +14,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
-#include "shell/SolverState.h"
+#include "core/Puzzle.h"
 
 namespace ks {
 
@@ -24,13 +25,17 @@ enum class LoadFailure { MissingFile, BadFileName, InvalidFile };
 inline constexpr long kMaxPuzzleFileBytes = 1L << 20;
 inline constexpr int kMaxCageCells = 10;
 
-// Fills cageMap, cageSums (all entries above cageCount 0) and cageCount from the file content. On failure the
-// state is left exactly as it was.
-std::optional<LoadFailure> parsePuzzle(std::string_view content, SolverState& state);
+// The puzzle, or why the file cannot be one.
+using LoadResult = std::variant<Puzzle, LoadFailure>;
+
+// The puzzle that the file content describes (all sums above cageCount 0).
+LoadResult parsePuzzle(std::string_view content);
 
 // Opens and reads the named file, then parses it as above. A missing file is MissingFile; every other failure
 // to open, and a name that is a directory or anything else but a regular file (a device or a fifo could block
 // the read), is BadFileName.
-std::optional<LoadFailure> loadPuzzle(const std::string& fileName, SolverState& state);
+LoadResult loadPuzzle(const std::string& fileName);
+
+std::optional<LoadFailure> failureOf(const LoadResult& result);
 
 }  // namespace ks

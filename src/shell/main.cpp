@@ -9,7 +9,7 @@
 #include "display/hosts/HeadlessHost.h"
 #include "shell/CommandLine.h"
 #include "shell/CubeLine.h"
-#include "shell/StartUp.h"
+#include "shell/RunProgram.h"
 #ifdef KS_HAVE_SDL
 #include "display/hosts/SdlHost.h"
 #endif

@@ -1,7 +1,7 @@
 #include "subsets/HiddenSubsets.h"
 
-#include "deductions/DigitPlaces.h"
-#include "subsets/SubsetSearch.h"
+#include "core/DigitPlaces.h"
+#include "core/SubsetSearch.h"
 #include "subsets/SubsetUnits.h"
 
 namespace ks {

@@ -1,6 +1,6 @@
 #include "subsets/NakedSubsets.h"
 
-#include "subsets/SubsetSearch.h"
+#include "core/SubsetSearch.h"
 #include "subsets/SubsetUnits.h"
 
 namespace ks {

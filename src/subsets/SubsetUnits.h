@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "deductions/BoxWalks.h"
-#include "shell/SolverState.h"
+#include "core/BoxWalks.h"
+#include "core/SolverState.h"
 
 namespace ks {
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "deductions/CageCombinations.h"
 #include "deductions/Singles.h"
@@ -22,6 +22,7 @@ SolverState withCages(std::initializer_list<std::pair<Cells, int>> cages) {
     state.cageSums[number] = sum;
   }
   state.cageCount = number;
+  setPuzzle(state, puzzleOf(state));
   resetCandidates(state);
   return state;
 }
@@ -96,6 +97,7 @@ TEST(CageSweep, LayoutIsCompleteOnlyWithEveryCellCagedAndEverySumSet) {
     for (int cage = 1; cage <= 81; ++cage) state.cageSums[cage] = 5;
     state.cageSums[81] = c.sumOfLastCage;
     if (!c.everyCellCaged) state.cageMap.set(3, 3, 0);
+    setPuzzle(state, puzzleOf(state));
     CageCombinationSweep(state);
     EXPECT_EQ(state.cageLayoutComplete, c.expected) << c.name;
   }

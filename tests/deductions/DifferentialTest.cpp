@@ -1,14 +1,14 @@
 // The fast sum arithmetic (combination tables, bit-mask confinement, the once-per-puzzle innie/outie plan)
 // against the step-by-step versions, on random puzzles in random states of progress.
-#include <gtest/gtest.h>
-
 #include <random>
 
+#include <gtest/gtest.h>
+
+#include "core/SumGroup.h"
 #include "deductions/CageCombinations.h"
 #include "deductions/InnieOutie.h"
 #include "deductions/LiteralReference.h"
 #include "deductions/Singles.h"
-#include "deductions/SumGroup.h"
 #include "shell/CubeLine.h"
 #include "support/RandomPuzzle.h"
 
@@ -76,6 +76,7 @@ TEST(Differential, InnieOutiePlanMatchesTheFullSweep) {
     fast.switches.set(Switch::io, (rng() & 1u) != 0);
     fast.switches.set(Switch::ic, (rng() & 1u) != 0 || !fast.switches.isOn(Switch::io));
     if (rng() % 4 == 0) fast.cageSums[1 + rng() % static_cast<unsigned>(fast.cageCount)] += 7;  // unreachable targets
+    setPuzzle(fast, puzzleOf(fast));
     scramble(fast, rng, static_cast<int>(rng() % 250), static_cast<int>(rng() % 10));
     SolverState literal = fast;
     InnieOutieSweep(fast);

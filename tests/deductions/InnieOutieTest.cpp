@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "deductions/InnieOutie.h"
 #include "support/RandomPuzzle.h"
@@ -20,6 +20,7 @@ SolverState columnWithOneOutie(const std::array<int, kCells>& solution) {
   state.cageCount = number;
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y) state.cageSums[state.cageMap.at(x, y)] += solution[cellIndex(x, y)];
+  setPuzzle(state, puzzleOf(state));
   resetCandidates(state);
   return state;
 }
@@ -57,6 +58,7 @@ TEST_F(InnieOutie, GroupOfFourCellsNeedsIc) {
 TEST_F(InnieOutie, UnreachableTargetLeavesTheCellEmpty) {
   SolverState state = columnWithOneOutie(solution);
   state.cageSums[2] += 12;  // the outie (1, 8) must now hold its digit plus 12
+  setPuzzle(state, puzzleOf(state));
   state.switches.set(Switch::ic, false);
   InnieOutieSweep(state);
   EXPECT_EQ(test::digitsOf(state, 1, 8), "");
@@ -71,6 +73,7 @@ TEST_F(InnieOutie, NothingQualifiesWhenNoCageCrossesAColumnOrBox) {
   state.cageCount = 27;
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y) state.cageSums[state.cageMap.at(x, y)] += solution[cellIndex(x, y)];
+  setPuzzle(state, puzzleOf(state));
   resetCandidates(state);
   const SolverState before = state;
   InnieOutieSweep(state);

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/SumGroup.h"
 #include "deductions/QuarterTurn.h"
-#include "deductions/SumGroup.h"
 
 namespace ks::reference {
 

@@ -3,7 +3,7 @@
 // plain nested loops straight from their descriptions (tuples, excluded sets, selected cages, 1,530 unit sets
 // per sweep). The fast code must leave exactly the same candidates.
 
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks::reference {
 

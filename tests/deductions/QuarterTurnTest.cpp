@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "deductions/QuarterTurn.h"
 #include "support/RandomPuzzle.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <random>
 
-#include "deductions/BoxWalks.h"
+#include <gtest/gtest.h>
+
+#include "core/BoxWalks.h"
 #include "deductions/Singles.h"
 #include "support/RandomPuzzle.h"
 #include "support/TestSupport.h"
@@ -22,7 +22,8 @@ TEST(PlaceDigit, ClearsColumnRowBoxAndCageButNotOtherCells) {
   placeDigit(state, 1, 1, 4);
   EXPECT_EQ(state.cube.placed(1, 1), 4);
   EXPECT_EQ(test::digitsOf(state, 1, 1), "4");
-  for (auto [x, y] : {std::pair{1, 8}, {8, 1}, {0, 0}, {2, 2}, {7, 7}}) EXPECT_FALSE(state.cube.isOpen(x, y, 4)) << x << y;
+  for (auto [x, y] : {std::pair{1, 8}, {8, 1}, {0, 0}, {2, 2}, {7, 7}})
+    EXPECT_FALSE(state.cube.isOpen(x, y, 4)) << x << y;
   for (auto [x, y] : {std::pair{3, 3}, {8, 8}, {0, 5}}) EXPECT_TRUE(state.cube.isOpen(x, y, 4)) << x << y;
 }
 

@@ -1,9 +1,8 @@
-#include "display/BoardContents.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "display/BoardContents.h"
 #include "display/BoardGrid.h"
 #include "display/PixelPictures.h"
 #include "support/TestSupport.h"
@@ -16,9 +15,8 @@ namespace {
 //   4 sum 0       no label         5 sum 32767  too big           6 sum -4  below zero
 //   7 sum 99      largest shown    8 sum 100    first too big
 const std::array<std::string_view, 9> kCages{
-    "010102030405050606", "070703030405080606", "080808080808080808",
-    "080808080808080808", "080808080808080808", "080808080808080808",
-    "080808080808080808", "080808080808080808", "080808080808080808",
+    "010102030405050606", "070703030405080606", "080808080808080808", "080808080808080808", "080808080808080808",
+    "080808080808080808", "080808080808080808", "080808080808080808", "080808080808080808",
 };
 const std::vector<int> kSums{7, 10, 15, 0, 32767, -4, 99, 100};
 
@@ -33,7 +31,7 @@ const Picture& large(int d) { return kLargeDigitPictures[static_cast<std::size_t
 const Picture& mark(int d) { return kMarkPictures[static_cast<std::size_t>(d)]; }
 
 const Label kLabels[] = {
-    {0, 0, &kSmallBlank, &small(7)}, {2, 0, &small(1), &small(0)}, {3, 0, &small(1), &small(5)},
+    {0, 0, &kSmallBlank, &small(7)},  {2, 0, &small(1), &small(0)},     {3, 0, &small(1), &small(5)},
     {5, 0, &kSmallDash, &kSmallDash}, {7, 0, &kSmallDash, &kSmallDash}, {0, 1, &small(9), &small(9)},
     {6, 1, &kSmallDash, &kSmallDash},
 };
@@ -71,8 +69,8 @@ TEST_F(BoardContents, CageSumsStandInTheFirstCellOfEachCage) {
   render();
   for (const Label& l : kLabels) {
     SCOPED_TRACE(::testing::Message() << "label cell (" << l.column << ", " << l.row << ")");
-    EXPECT_TRUE(showsPicture(console.canvas(), tensLeft(l.column), labelTop(l.row), *l.tens, colour::lightGrey,
-                             colour::black));
+    EXPECT_TRUE(
+        showsPicture(console.canvas(), tensLeft(l.column), labelTop(l.row), *l.tens, colour::lightGrey, colour::black));
     EXPECT_TRUE(showsPicture(console.canvas(), unitsLeft(l.column), labelTop(l.row), *l.units, colour::lightGrey,
                              colour::black));
   }
@@ -85,10 +83,10 @@ TEST_F(BoardContents, NoOtherCellCarriesALabel) {
     for (int c = 0; c < 9; ++c) {
       if (isLabelCell(c, r)) continue;
       SCOPED_TRACE(::testing::Message() << "cell (" << c << ", " << r << ")");
-      EXPECT_TRUE(showsPicture(console.canvas(), tensLeft(c), labelTop(r), kSmallBlank, colour::lightGrey,
-                               colour::black));
-      EXPECT_TRUE(showsPicture(console.canvas(), unitsLeft(c), labelTop(r), kSmallBlank, colour::lightGrey,
-                               colour::black));
+      EXPECT_TRUE(
+          showsPicture(console.canvas(), tensLeft(c), labelTop(r), kSmallBlank, colour::lightGrey, colour::black));
+      EXPECT_TRUE(
+          showsPicture(console.canvas(), unitsLeft(c), labelTop(r), kSmallBlank, colour::lightGrey, colour::black));
     }
 }
 
@@ -153,10 +151,10 @@ TEST_F(BoardContents, OuterBorderIsLinedOnAllFourSides) {
 
 TEST_F(BoardContents, UncagedBoardGetsOneOutlineAlongTheBorder) {
   // All cells cage 0: the border is lined because it is the border, not because a neighbour differs.
-  state = makeState({"000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000",
-                     "000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000",
-                     "000000000000000000"},
-                    {});
+  state = makeState(
+      {"000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000",
+       "000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000"},
+      {});
   render();
   expectOuterBorderLined(console.canvas());
   EXPECT_FALSE(anyPixel(console.canvas(), 165, 2, 260, 97, colour::cyan));
@@ -196,8 +194,8 @@ TEST_F(BoardContents, PlacedDigitReplacesTheOneBefore) {
 
   EXPECT_TRUE(showsPicture(console.canvas(), placedLeft(5), placedTop(7), large(4), colour::lightGrey, colour::black));
   for (int d = 1; d <= 9; ++d)
-    EXPECT_TRUE(showsPicture(console.canvas(), markLeft(5, d), markTop(7, d), d == 4 ? mark(4) : mark(0),
-                             colour::blue, colour::black))
+    EXPECT_TRUE(showsPicture(console.canvas(), markLeft(5, d), markTop(7, d), d == 4 ? mark(4) : mark(0), colour::blue,
+                             colour::black))
         << d;
 }
 

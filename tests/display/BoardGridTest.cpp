@@ -1,7 +1,6 @@
-#include "display/BoardGrid.h"
-
 #include <gtest/gtest.h>
 
+#include "display/BoardGrid.h"
 #include "display/BoardLayout.h"
 #include "display/PixelPictures.h"
 #include "support/TestSupport.h"
@@ -111,9 +110,7 @@ int expectedGridPixel(int x, int y) {
   return shown;
 }
 
-TEST_F(BoardGrid, DrawsTheThreeGridsAndNothingElse) {
-  EXPECT_TRUE(canvasMatches(console.canvas(), expectedGridPixel));
-}
+TEST_F(BoardGrid, DrawsTheThreeGridsAndNothingElse) { EXPECT_TRUE(canvasMatches(console.canvas(), expectedGridPixel)); }
 
 }  // namespace
 }  // namespace ks::test

@@ -1,11 +1,11 @@
 // Rounding of coordinates, lines, boxes, circles and the path language.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "display/Console.h"
 #include "display/PixelPictures.h"
@@ -36,9 +36,8 @@ TEST(RoundToPixel, NearestWithTiesToEven) {
     int out;
   };
   const Case cases[] = {
-      {-0.5f, 0},  {0.5f, 0},         {1.5f, 2},        {2.5f, 2},   {17.5f, 18},  {18.5f, 18},
-      {-1.5f, -2}, {-2.5f, -2},       {3.2f, 3},        {-2.7f, -3}, {0.4999999f, 0},
-      {0.500001f, 1}, {124.49f, 124}, {199.5f, 200},
+      {-0.5f, 0},  {0.5f, 0}, {1.5f, 2},   {2.5f, 2},       {17.5f, 18},    {18.5f, 18},    {-1.5f, -2},
+      {-2.5f, -2}, {3.2f, 3}, {-2.7f, -3}, {0.4999999f, 0}, {0.500001f, 1}, {124.49f, 124}, {199.5f, 200},
   };
   for (const Case& c : cases) EXPECT_EQ(roundToPixel(c.in), c.out) << "for " << c.in;
 }
@@ -62,8 +61,8 @@ TEST_F(ConsoleDrawing, LinesIncludeBothEndsAndFollowTheExactLine) {
   struct Case {
     int x1, y1, x2, y2;
   };
-  const Case cases[] = {{10, 10, 20, 10}, {20, 10, 10, 10}, {5, 5, 5, 0},   {0, 0, 9, 9},    {9, 0, 0, 9},
-                        {3, 4, 20, 9},    {20, 9, 3, 4},    {7, 1, 9, 30},  {40, 40, 40, 40}, {100, 5, 60, 21}};
+  const Case cases[] = {{10, 10, 20, 10}, {20, 10, 10, 10}, {5, 5, 5, 0},  {0, 0, 9, 9},     {9, 0, 0, 9},
+                        {3, 4, 20, 9},    {20, 9, 3, 4},    {7, 1, 9, 30}, {40, 40, 40, 40}, {100, 5, 60, 21}};
   for (const Case& c : cases) {
     console.clearScreen();
     console.drawLine(static_cast<float>(c.x1), static_cast<float>(c.y1), static_cast<float>(c.x2),
@@ -96,8 +95,7 @@ TEST_F(ConsoleDrawing, LineRunningOffTheScreenIsClipped) {
 TEST_F(ConsoleDrawing, FillBoxWithNegativeExtentsCoversBothCorners) {
   test::penTo(console, 10, 10);
   console.fillBox(-3, 2, colour::red);  // x 7..10, y 10..12
-  EXPECT_TRUE(showsPicture(console.canvas(), 6, 9, {"......", ".####.", ".####.", ".####.", "......"}, colour::red,
-                           0));
+  EXPECT_TRUE(showsPicture(console.canvas(), 6, 9, {"......", ".####.", ".####.", ".####.", "......"}, colour::red, 0));
   EXPECT_EQ(litPixels(console.canvas()), 12);
   EXPECT_FLOAT_EQ(console.penX(), 7);
   EXPECT_FLOAT_EQ(console.penY(), 12);
@@ -161,7 +159,7 @@ TEST_F(ConsoleDrawing, PathsDrawExactlyTheirPixels) {
       {"c1br1u2d4bu2", 10, 10, 8, 8, {"...#.", "...#.", "...#.", "...#.", "...#."}, colour::blue, 11, 10},
       {"r0", 5, 5, 5, 5, {"#"}, colour::white, 5, 5},
       {"r12", 0, 0, 0, 0, {"#############"}, colour::white, 12, 0},
-      {"bl2bd1", 10, 10, 0, 0, {"."}, colour::white, 8, 11},  // moves only
+      {"bl2bd1", 10, 10, 0, 0, {"."}, colour::white, 8, 11},      // moves only
       {"r2", 10.5f, 3, 10, 3, {"###"}, colour::white, 12.5f, 3},  // 10.5 -> 10, 12.5 -> 12
       // Malformed commands are skipped: unknown letters, a move or colour without its count, a colour
       // beyond 15, and a b that does not stand directly before a move.

@@ -1,8 +1,8 @@
 // Text output, wrapping and scrolling, line input and the key poll.
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "display/Console.h"
 #include "display/Font8x8.h"
@@ -22,8 +22,8 @@ using test::ScriptedHost;
       const bool ink = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
       const int px = (column - 1) * kCellPixels + x, py = (row - 1) * kCellPixels + y;
       if (canvas.at(px, py) != (ink ? c : 0))
-        return ::testing::AssertionFailure() << "cell " << row << "," << column << " pixel " << x << "," << y
-                                             << " has colour " << canvas.at(px, py);
+        return ::testing::AssertionFailure()
+               << "cell " << row << "," << column << " pixel " << x << "," << y << " has colour " << canvas.at(px, py);
     }
   return ::testing::AssertionSuccess();
 }
@@ -173,10 +173,13 @@ TEST(ConsoleReadLine, BackspaceCrossesBackOverARowBoundary) {
   EXPECT_TRUE(cursorAt(console, 1, 40));
 }
 
-TEST(ConsoleReadLine, EndOfInputBeforeEnterGivesNothing) {
-  ScriptedHost host("ab");
-  Console console{host};
+// As on a terminal: input that ends inside a line still ends that line; only an end before any character
+// gives nothing.
+TEST(ConsoleReadLine, EndOfInputEndsAStartedLine) {
+  ScriptedHost partial("ab");
+  Console console{partial};
   console.setGraphicsMode();
+  EXPECT_EQ(console.readLine(), "ab");
   EXPECT_EQ(console.readLine(), std::nullopt);
 }
 
@@ -192,12 +195,12 @@ TEST(ConsolePollKey, PresentsOnlyWhenTheCanvasChanged) {
   ScriptedHost host("", "xy");
   Console console{host};
   console.setGraphicsMode();
-  EXPECT_EQ(console.pollKey(), 'x');
+  EXPECT_EQ(console.pollKey(), KeyEvent::pressed('x'));
   EXPECT_EQ(host.presents, 1);
-  EXPECT_EQ(console.pollKey(), 'y');
+  EXPECT_EQ(console.pollKey(), KeyEvent::pressed('y'));
   EXPECT_EQ(host.presents, 1);
   console.printText("q");
-  EXPECT_EQ(console.pollKey(), 'e');
+  EXPECT_EQ(console.pollKey(), KeyEvent::ended());
   EXPECT_EQ(host.presents, 2);
   EXPECT_EQ(host.polls, 3);
 }

@@ -1,7 +1,6 @@
-#include "display/DigitGlyphs.h"
-
 #include <gtest/gtest.h>
 
+#include "display/DigitGlyphs.h"
 #include "display/PixelPictures.h"
 #include "support/TestSupport.h"
 
@@ -30,8 +29,7 @@ class DigitGlyphs : public ::testing::Test {
     const int w = pictureWidth(picture), h = pictureHeight(picture);
     return canvasMatches(console.canvas(), [&](int x, int y) {
       if (x >= left && x < left + w && y >= top && y < top + h)
-        return picture[static_cast<std::size_t>(y - top)][static_cast<std::size_t>(x - left)] == '#' ? ink
-                                                                                                  : boxPaper;
+        return picture[static_cast<std::size_t>(y - top)][static_cast<std::size_t>(x - left)] == '#' ? ink : boxPaper;
       return insidePatch(x, y) ? colour::white : colour::black;
     });
   }
@@ -90,8 +88,8 @@ TEST_F(DigitGlyphs, OpenMarkIsBlueAroundItsCentre) {
     console.clearScreen();
     penTo(console, kX, kY);
     drawCandidateMark(console, d, true);
-    EXPECT_TRUE(showsPicture(console.canvas(), kX - 2, kY - 2, kMarkPictures[static_cast<std::size_t>(d)],
-                             colour::blue, colour::black));
+    EXPECT_TRUE(showsPicture(console.canvas(), kX - 2, kY - 2, kMarkPictures[static_cast<std::size_t>(d)], colour::blue,
+                             colour::black));
     EXPECT_FALSE(anyPixel(console.canvas(), 0, 0, kScreenWidth - 1, kY - 3, colour::blue));
     EXPECT_FALSE(anyPixel(console.canvas(), 0, kY + 3, kScreenWidth - 1, kScreenHeight - 1, colour::blue));
     EXPECT_FALSE(anyPixel(console.canvas(), 0, 0, kX - 3, kScreenHeight - 1, colour::blue));
@@ -107,8 +105,8 @@ TEST_F(DigitGlyphs, RemovedMarkErasesExactlyWhatTheOpenMarkPainted) {
     drawCandidateMark(console, d, true);
     penTo(console, kX, kY, console.canvas().at(kX, kY));
     drawCandidateMark(console, d, false);
-    EXPECT_TRUE(onlyPictureOnPatch(kX - 2, kY - 2, kMarkPictures[static_cast<std::size_t>(d)], colour::black,
-                                   colour::white));
+    EXPECT_TRUE(
+        onlyPictureOnPatch(kX - 2, kY - 2, kMarkPictures[static_cast<std::size_t>(d)], colour::black, colour::white));
     EXPECT_FALSE(anyPixel(console.canvas(), 0, 0, kScreenWidth - 1, kScreenHeight - 1, colour::blue));
   }
 }

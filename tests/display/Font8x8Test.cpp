@@ -1,8 +1,8 @@
 // The font sheet: every printable character has a shape of its own, inside its seven columns.
 
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "display/Font8x8.h"
 

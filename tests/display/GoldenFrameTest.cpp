@@ -2,8 +2,6 @@
 // checked-in PNG of the same frame, pixel by pixel. The frames were looked at by a person when they were made;
 // after a deliberate change of the picture, remake them with KS_UPDATE_GOLDEN=1 and look at them again.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "display/Console.h"
 #include "display/Palette.h"
 #include "display/PngReadBack.h"
 #include "display/PngWriter.h"
-#include "shell/StartUp.h"
+#include "shell/RunProgram.h"
 #include "support/TestSupport.h"
 
 namespace ks {

@@ -1,11 +1,11 @@
 // The headless host: the typed line and the keys from one input stream, end of input, beeps.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "display/Console.h"
 #include "display/hosts/HeadlessHost.h"
@@ -52,13 +52,13 @@ TEST(HeadlessHost, TypedLineEndsAtTheLineFeed) {
   };
   const std::vector<Case> cases = {
       {"puz.txt\n", "puz.txt<enter>"},
-      {"puz.txt\r\nx", "puz.txt<enter>"},   // CR before LF belongs to the line end
-      {"a\rb\n", "a\rb<enter>"},            // a CR elsewhere is typed
+      {"puz.txt\r\nx", "puz.txt<enter>"},  // CR before LF belongs to the line end
+      {"a\rb\n", "a\rb<enter>"},           // a CR elsewhere is typed
       {"ab\bc\x7f\n", "ab<bs>c<bs><enter>"},
       {"\n", "<enter>"},
-      {"ab", "ab<enter>"},                  // input ends inside a line: Enter
-      {"", "<closed>"},                     // no line at all
-      {"a\b", "a<bs><closed>"},             // everything typed was erased again
+      {"ab", "ab<enter>"},       // input ends inside a line: Enter
+      {"", "<closed>"},          // no line at all
+      {"a\b", "a<bs><closed>"},  // everything typed was erased again
   };
   for (const Case& c : cases) {
     File input = streamWith(c.input);
@@ -75,15 +75,15 @@ TEST(HeadlessHost, InputEndedAfterALineClosesTheNext) {
   EXPECT_EQ(typedSteps(host), "<closed>");
 }
 
-TEST(HeadlessHost, EveryByteAfterTheLineIsAKeyAndEndOfInputIsE) {
+TEST(HeadlessHost, EveryByteAfterTheLineIsAKeyThenTheEndIsReportedOnEveryPoll) {
   File input = streamWith("name\r\npa\n");
   HeadlessHost host(input.get(), stderr);
   EXPECT_EQ(typedSteps(host), "name<enter>");
-  EXPECT_EQ(host.pollKey(), 'p');
-  EXPECT_EQ(host.pollKey(), 'a');
-  EXPECT_EQ(host.pollKey(), '\n');
-  EXPECT_EQ(host.pollKey(), 'e');
-  EXPECT_EQ(host.pollKey(), 'e');
+  EXPECT_EQ(host.pollKey(), KeyEvent::pressed('p'));
+  EXPECT_EQ(host.pollKey(), KeyEvent::pressed('a'));
+  EXPECT_EQ(host.pollKey(), KeyEvent::pressed('\n'));
+  EXPECT_EQ(host.pollKey(), KeyEvent::ended());
+  EXPECT_EQ(host.pollKey(), KeyEvent::ended());
 }
 
 TEST(HeadlessHost, BeepWritesOneLineEach) {
@@ -103,8 +103,8 @@ TEST(HeadlessHost, DrivesTheConsoleLineInput) {
   console.setGraphicsMode();
   EXPECT_EQ(console.readLine(), "sample");
   EXPECT_EQ(console.text().rowText(1), "? sample");
-  EXPECT_EQ(console.pollKey(), 'q');
-  EXPECT_EQ(console.pollKey(), 'e');
+  EXPECT_EQ(console.pollKey(), KeyEvent::pressed('q'));
+  EXPECT_EQ(console.pollKey(), KeyEvent::ended());
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "display/OptionsPanel.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "display/OptionsPanel.h"
 #include "support/TestSupport.h"
 
 namespace ks::test {

@@ -2,13 +2,13 @@
 // Pixel-level checks for the board drawing: glyphs written out as little pictures ('#' ink, '.' paper), and
 // comparisons that report the first mismatching pixel together with what the canvas shows there.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
 #include <sstream>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "display/Canvas.h"
 #include "display/Console.h"
@@ -79,8 +79,8 @@ inline std::string showArea(const Canvas& canvas, int left, int top, int width, 
 }
 
 // The picture, placed with its top-left pixel at (left, top), matches the canvas exactly.
-inline ::testing::AssertionResult showsPicture(const Canvas& canvas, int left, int top, const Picture& picture,
-                                               int ink, int paper) {
+inline ::testing::AssertionResult showsPicture(const Canvas& canvas, int left, int top, const Picture& picture, int ink,
+                                               int paper) {
   for (int row = 0; row < pictureHeight(picture); ++row)
     for (int col = 0; col < pictureWidth(picture); ++col) {
       const int want = picture[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] == '#' ? ink : paper;
@@ -97,8 +97,8 @@ inline ::testing::AssertionResult canvasMatches(const Canvas& canvas, const std:
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
       if (canvas.at(x, y) != expected(x, y))
-        return ::testing::AssertionFailure() << "at (" << x << ", " << y << ") want colour " << expected(x, y)
-                                             << ", canvas has " << canvas.at(x, y);
+        return ::testing::AssertionFailure()
+               << "at (" << x << ", " << y << ") want colour " << expected(x, y) << ", canvas has " << canvas.at(x, y);
   return ::testing::AssertionSuccess();
 }
 

@@ -1,10 +1,11 @@
 // The PNG file: size, pixel format, and every colour index written as its palette colour.
 
-#include <gtest/gtest.h>
 #include <png.h>
 
 #include <filesystem>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "display/Palette.h"
 #include "display/PngReadBack.h"

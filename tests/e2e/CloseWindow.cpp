@@ -4,10 +4,10 @@
 //
 //   CloseWindow <window id>      (the display comes from DISPLAY)
 
-#include <X11/Xlib.h>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include <X11/Xlib.h>
 
 int main(int argc, char** argv) {
   if (argc != 2) {

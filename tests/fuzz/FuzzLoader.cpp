@@ -4,14 +4,14 @@
 //
 // The same path is replayed on the seed corpus and the saved fault inputs by tests/shell/FuzzRegressionTest.cpp;
 // both take it from FuzzPath.h, so that a saved input runs exactly what found it.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "fuzz/FuzzPath.h"
 #include "shell/PuzzleLoader.h"
@@ -38,7 +38,7 @@ void checkFileLoadAgrees(std::string_view content, const ks::fuzz::LoadOutcome& 
   const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
   if (std::fclose(file) != 0 || !written) return;
   ks::SolverState viaFile;
-  const std::optional<ks::LoadFailure> failure = ks::loadPuzzle(scratchFile(), viaFile);
+  const std::optional<ks::LoadFailure> failure = ks::test::loadInto(scratchFile(), viaFile);
   ks::fuzz::require(failure == parsed.failure, "loadPuzzle and parsePuzzle disagree on the verdict");
   ks::fuzz::require(viaFile.cageMap == parsed.state.cageMap && viaFile.cageSums == parsed.state.cageSums &&
                         viaFile.cageCount == parsed.state.cageCount,

@@ -11,14 +11,15 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "deductions/DerivedTables.h"
+#include "core/SolverState.h"
+#include "core/TechniqueSwitches.h"
 #include "display/BoardGrid.h"
 #include "display/Console.h"
 #include "display/OptionsPanel.h"
 #include "shell/PuzzleLoader.h"
 #include "shell/SolveDriver.h"
-#include "shell/SolverState.h"
-#include "shell/TechniqueSwitches.h"
+#include "shell/SolveLoop.h"
+#include "support/TestSupport.h"
 
 namespace ks::fuzz {
 
@@ -34,7 +35,7 @@ inline void require(bool ok, const char* what) {
 class SilentHost : public Host {
  public:
   void present(const Canvas&) override {}
-  std::optional<char> pollKey() override { return kEndKey; }
+  KeyEvent pollKey() override { return KeyEvent::ended(); }
   TypedInput waitTyped() override { return {}; }
   void beep() override {}
 };
@@ -52,7 +53,7 @@ inline bool samePuzzle(const SolverState& a, const SolverState& b) {
 inline LoadOutcome parseAndCheck(std::string_view content) {
   LoadOutcome out;
   const SolverState untouched;
-  out.failure = parsePuzzle(content, out.state);
+  out.failure = test::parseInto(content, out.state);
   if (out.failure) {
     require(*out.failure == LoadFailure::InvalidFile, "parsing failed with something but InvalidFile");
     require(samePuzzle(out.state, untouched), "a failed parse changed the state");
@@ -110,9 +111,8 @@ inline void drawFrame(Console& console, const SolverState& state) {
 
 inline void solveAndDrawAll(const SolverState& loaded, std::string_view content) {
   const std::array<TechniqueSwitches, 3> sets = {switchesFromBits(~0u), switchesFromBits(0u),
-                                                switchesFromBits(inputHash(content))};
-  SolverState prepared = loaded;
-  deriveTables(prepared);  // the loader leaves the derived tables alone; the program works them out right after it
+                                                 switchesFromBits(inputHash(content))};
+  const SolverState& prepared = loaded;
   SilentHost host;
   Console console(host);
   SolverState state = prepared;

@@ -19,8 +19,10 @@ inline void setDigitLayer(SolverState& state, int d, const LayerPicture& picture
     if (picture[y].size() != 9) throw std::invalid_argument("picture rows have nine places");
     for (int x = 0; x < kSide; ++x) {
       const char place = picture[y][static_cast<std::size_t>(x)];
-      if (place == '.') state.cube.remove(x, y, d);
-      else if (place != 'o') throw std::invalid_argument("picture places are 'o' or '.'");
+      if (place == '.')
+        state.cube.remove(x, y, d);
+      else if (place != 'o')
+        throw std::invalid_argument("picture places are 'o' or '.'");
     }
   }
 }

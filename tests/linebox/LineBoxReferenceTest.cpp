@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "linebox/BoxLineInteractions.h"
 #include "linebox/FishPatterns.h"
@@ -25,13 +25,9 @@ void expectSameAsLiteral(Sweep sweep, Literal literal) {
   }
 }
 
-TEST(PointingSweep, EndsLikeTheLiteralSweepOnRandomBoards) {
-  expectSameAsLiteral(PointingSweep, literalPointingSweep);
-}
+TEST(PointingSweep, EndsLikeTheLiteralSweepOnRandomBoards) { expectSameAsLiteral(PointingSweep, literalPointingSweep); }
 
-TEST(ClaimingSweep, EndsLikeTheLiteralSweepOnRandomBoards) {
-  expectSameAsLiteral(ClaimingSweep, literalClaimingSweep);
-}
+TEST(ClaimingSweep, EndsLikeTheLiteralSweepOnRandomBoards) { expectSameAsLiteral(ClaimingSweep, literalClaimingSweep); }
 
 TEST(XWingSweep, EndsLikeTheLiteralSweepOnRandomBoards) { expectSameAsLiteral(XWingSweep, literalXWingSweep); }
 

@@ -1,7 +1,6 @@
 // Odd and broken puzzle files taken the whole way: read from a real file and from memory (both must agree),
 // and when one loads, solved with every switch on and drawn, the way the program goes on with it. The parsing
 // rules of the usual cases are PuzzleLoaderTest's; these are the files the solver and the drawing must survive.
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "deductions/DerivedTables.h"
+#include <gtest/gtest.h>
+
 #include "display/BoardContents.h"
 #include "display/BoardGrid.h"
 #include "display/OptionsPanel.h"
 #include "shell/PuzzleLoader.h"
 #include "shell/SolveDriver.h"
+#include "shell/SolveLoop.h"
 #include "support/TestSupport.h"
 
 namespace ks {
@@ -24,9 +25,8 @@ namespace {
 
 // Three-cell cages along each row, cage = 3 * row + column / 3 + 1: 27 cages.
 const std::vector<std::string> kTripleRows = {
-    "010101020202030303", "040404050505060606", "070707080808090909",
-    "101010111111121212", "131313141414151515", "161616171717181818",
-    "191919202020212121", "222222232323242424", "252525262626272727",
+    "010101020202030303", "040404050505060606", "070707080808090909", "101010111111121212", "131313141414151515",
+    "161616171717181818", "191919202020212121", "222222232323242424", "252525262626272727",
 };
 
 using Lines = std::vector<std::string>;
@@ -104,8 +104,7 @@ std::vector<BadInput> badInputs() {
        joined(tenCellGrid + Lines{"45"} + sums26), std::nullopt},
       {"one cage scattered over nine rows, other cage numbers in no cell",
        joined(scatteredGrid + repeated("0", 6) + Lines{"45"}), std::nullopt},
-      {"quoted grid field holding a line end", joined(Lines{"\"0101\r\n0202\""} + rowsFrom(1) + sums27),
-       std::nullopt},
+      {"quoted grid field holding a line end", joined(Lines{"\"0101\r\n0202\""} + rowsFrom(1) + sums27), std::nullopt},
       {"grid pairs of signs, points and exponents without a digit that counts",
        joined(repeated("-0+0.00e-.+..ee-00", 9)), std::nullopt},
   };
@@ -147,10 +146,10 @@ TEST_F(BadInputs, LoadOrFailAsExpectedAndSurviveASolve) {
   for (const BadInput& input : badInputs()) {
     SCOPED_TRACE(input.name);
     SolverState parsed;
-    const std::optional<LoadFailure> result = parsePuzzle(input.content, parsed);
+    const std::optional<LoadFailure> result = test::parseInto(input.content, parsed);
     EXPECT_EQ(result, input.want);
     SolverState loaded;
-    EXPECT_EQ(loadPuzzle(write(input.content), loaded), result) << "the file and the memory path disagree";
+    EXPECT_EQ(test::loadInto(write(input.content), loaded), result) << "the file and the memory path disagree";
     EXPECT_TRUE(samePuzzle(parsed, loaded)) << "the file and the memory path read different puzzles";
     if (result) {
       EXPECT_TRUE(samePuzzle(parsed, SolverState{})) << "a failed load changed the state";
@@ -158,7 +157,6 @@ TEST_F(BadInputs, LoadOrFailAsExpectedAndSurviveASolve) {
     }
 
     SolverState state = parsed;
-    deriveTables(state);
     state.switches.setAll(true);
     test::ScriptedHost host;
     Console console(host);
@@ -181,7 +179,6 @@ TEST_F(BadInputs, LoadOrFailAsExpectedAndSurviveASolve) {
     // Drawing the solved board over a board of fewer eliminations must repaint every pixel it owns: the
     // result equals the board drawn on a fresh screen.
     SolverState unsolved = parsed;
-    deriveTables(unsolved);
     resetCandidates(unsolved);
     test::ScriptedHost overHost, freshHost;
     Console over(overHost), fresh(freshHost);

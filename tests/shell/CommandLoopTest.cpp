@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "shell/CommandLoop.h"
 #include "shell/CubeLine.h"
@@ -14,7 +14,7 @@ namespace ks {
 namespace {
 
 struct LoopRun {
-  std::vector<std::string> cubes;    // after each solve of the loop
+  std::vector<std::string> cubes;  // after each solve of the loop
   std::vector<TechniqueSwitches> switches;
 };
 
@@ -33,13 +33,9 @@ LoopRun runKeys(const std::string& keys, TechniqueSwitches start = {}) {
   return run;
 }
 
-TEST(CommandLoop, OtherKeysAndUpperCaseDoNothing) {
-  EXPECT_TRUE(runKeys("BPA1 #\n").cubes.empty());
-}
+TEST(CommandLoop, OtherKeysAndUpperCaseDoNothing) { EXPECT_TRUE(runKeys("BPA1 #\n").cubes.empty()); }
 
-TEST(CommandLoop, EndsAtOnceOnE) {
-  EXPECT_TRUE(runKeys("epa").cubes.empty());
-}
+TEST(CommandLoop, EndsAtOnceOnE) { EXPECT_TRUE(runKeys("epa").cubes.empty()); }
 
 TEST(CommandLoop, EachSwitchKeyFlipsItsOwnSwitch) {
   for (const SwitchInfo& info : kSwitchTable) {

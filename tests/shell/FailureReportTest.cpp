@@ -1,9 +1,8 @@
-#include "shell/FailureReport.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "shell/FailureReport.h"
 #include "support/TestSupport.h"
 
 namespace ks {
@@ -58,7 +57,7 @@ TEST(ReportFileError, WaitsForLowerCaseE) {
   Console console(host);
   reportFileError(console, LoadFailure::InvalidFile, "p.txt");
   EXPECT_EQ(host.polls, 6) << "every key before the first 'e' is read and ignored, nothing after it";
-  EXPECT_EQ(console.pollKey(), 'z');
+  EXPECT_EQ(console.pollKey(), KeyEvent::pressed('z'));
 }
 
 }  // namespace

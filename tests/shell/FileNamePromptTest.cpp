@@ -1,7 +1,6 @@
-#include "shell/FileNamePrompt.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/FileNamePrompt.h"
 #include "support/TestSupport.h"
 
 namespace ks {
@@ -26,8 +25,9 @@ TEST(AskFileName, AppliesLengthLimitAndExtension) {
       {"a.txt.txt\nb.txt\n", "b.txt"},
       {"puzzle123\b\n", "puzzle12.txt"},
       {"", std::nullopt},
-      {"puzzle", std::nullopt},
+      {"puzzle", "puzzle.txt"},
       {"puzzle123\n", std::nullopt},
+      {"puzzle123\npuz", "puz.txt"},
   };
   for (const NameCase& c : cases) {
     test::ScriptedHost host(c.typed);

@@ -2,14 +2,14 @@
 // corpus (tests/fuzz/corpus) and every input that once broke something (tests/fuzz/regressions, made when the
 // first such input is kept), so that a fault the fuzzer found stays fixed in every ordinary and sanitizer test
 // run, with or without a fuzzer at hand.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "fuzz/FuzzPath.h"
 

@@ -1,16 +1,16 @@
 // A solve runs on fixed-size tables only: counting every operator new of this test program while solves run
 // with several switch sets must find none.
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <random>
 
-#include "deductions/DerivedTables.h"
+#include <gtest/gtest.h>
+
 #include "shell/SolveDriver.h"
+#include "shell/SolveLoop.h"
 #include "support/RandomPuzzle.h"
 
 namespace {
@@ -34,7 +34,6 @@ TEST(SolveMemory, ASolveAllocatesNothing) {
   for (int maxCage : {2, 5, 9}) {
     auto puzzle = std::make_unique<test::RandomPuzzle>(test::makeRandomPuzzle(rng, maxCage));
     SolverState& state = puzzle->state;
-    deriveTables(state);
     for (bool allOn : {true, false}) {
       state.switches.setAll(allOn);
       counting = true;

@@ -1,7 +1,3 @@
-#include "shell/PuzzleLoader.h"
-
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,8 +5,12 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "shell/PuzzleLoader.h"
 #include "support/TestSupport.h"
 
 namespace ks {
@@ -20,9 +20,8 @@ using Rows = std::array<std::string, 9>;
 
 // Each row cut into three cages of three cells: cage = 3 * row + column / 3 + 1, so 27 cages.
 const Rows kBaseRows = {
-    "010101020202030303", "040404050505060606", "070707080808090909",
-    "101010111111121212", "131313141414151515", "161616171717181818",
-    "191919202020212121", "222222232323242424", "252525262626272727",
+    "010101020202030303", "040404050505060606", "070707080808090909", "101010111111121212", "131313141414151515",
+    "161616171717181818", "191919202020212121", "222222232323242424", "252525262626272727",
 };
 
 std::vector<int> baseSums(int count) {
@@ -128,8 +127,8 @@ TEST(ParsePuzzle, ReadsGridAndSums) {
       {"trailing blank shifts every pair",
        joined(lines(withRow(kBaseRows, 0, kBaseRows[0] + " "), sumLines(baseSums(30)))),
        expected(withRow(kBaseRows, 0, "101010202020303003"), baseSums(30))},
-      {"short line: whole line when shorter than the tail",
-       withGrid(withRow(kBaseRows, 8, "272625")), expected(withRow(kBaseRows, 8, "272727272727272625"), sums27)},
+      {"short line: whole line when shorter than the tail", withGrid(withRow(kBaseRows, 8, "272625")),
+       expected(withRow(kBaseRows, 8, "272727272727272625"), sums27)},
       {"empty grid line, cages 13..15 then in no cell", withGrid(withRow(kBaseRows, 4, "")),
        expected(withRow(kBaseRows, 4, "000000000000000000"), sums27)},
       {"grid line of blanks only", withGrid(withRow(kBaseRows, 4, "      ")),
@@ -140,13 +139,15 @@ TEST(ParsePuzzle, ReadsGridAndSums) {
       {"a cage of exactly ten cells",
        withGrid(withRow(withRow(kBaseRows, 0, "010101010101010101"), 1, "010404050505060606")),
        expected(withRow(withRow(kBaseRows, 0, "010101010101010101"), 1, "010404050505060606"), sums27)},
-      {"nine empty lines: no cages, no sums", "\n\n\n\n\n\n\n\n\n", expected(Rows{"000000000000000000",
-       "000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000",
-       "000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000"}, {})},
+      {"nine empty lines: no cages, no sums", "\n\n\n\n\n\n\n\n\n",
+       expected(Rows{"000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000",
+                     "000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000",
+                     "000000000000000000"},
+                {})},
   };
   for (const LoadCase& c : cases) {
     SolverState state;
-    EXPECT_EQ(parsePuzzle(c.content, state), std::nullopt) << c.name;
+    EXPECT_EQ(test::parseInto(c.content, state), std::nullopt) << c.name;
     expectPuzzle(state, c.want, c.name);
   }
 }
@@ -171,7 +172,8 @@ TEST(ParsePuzzle, RefusesInvalidFiles) {
       {"file ends inside the grid", eightRows},
       {"file ends inside the sums", joined(lines(kBaseRows, fewSums))},
       {"blanks in place of the last sum", joined(lines(kBaseRows, fewSums)) + "   "},
-      {"char 26 before the last sums", joined(lines(kBaseRows, fewSums)) + "\x1a" "27\n"},
+      {"char 26 before the last sums", joined(lines(kBaseRows, fewSums)) + "\x1a"
+                                                                           "27\n"},
       {"binary junk without line ends", junk},
       {"sum 99999", withSum(5, "99999")},
       {"sum 32768", withSum(5, "32768")},
@@ -182,7 +184,7 @@ TEST(ParsePuzzle, RefusesInvalidFiles) {
   };
   for (const auto& [name, content] : cases) {
     SolverState state;
-    EXPECT_EQ(parsePuzzle(content, state), LoadFailure::InvalidFile) << name;
+    EXPECT_EQ(test::parseInto(content, state), LoadFailure::InvalidFile) << name;
   }
 }
 
@@ -192,10 +194,10 @@ TEST(ParsePuzzle, TouchesOnlyThePuzzleData) {
   test::setCells(state, "c0r0=12 c8r8=9");
   const SolverState before = state;
 
-  EXPECT_EQ(parsePuzzle(baseFile().substr(0, 100), state), LoadFailure::InvalidFile);
+  EXPECT_EQ(test::parseInto(baseFile().substr(0, 100), state), LoadFailure::InvalidFile);
   expectPuzzle(state, before, "after a failure");
 
-  ASSERT_EQ(parsePuzzle(baseFile(), state), std::nullopt);
+  ASSERT_EQ(test::parseInto(baseFile(), state), std::nullopt);
   expectPuzzle(state, expected(kBaseRows, baseSums(27)), "after success");
   EXPECT_EQ(state.cageSums[98], 0) << "entries above cageCount are cleared";
   EXPECT_EQ(state.cube, before.cube);
@@ -205,7 +207,9 @@ TEST(ParsePuzzle, TouchesOnlyThePuzzleData) {
 // Whatever the bytes, parsing ends with a result and never leaves a state the solver cannot use.
 TEST(ParsePuzzle, RandomBytesNeverBreakTheState) {
   std::mt19937 random(20240611);
-  const std::string alphabet = "0123456789 \r\n,\"\t-+.eE\x1a" "ab";
+  const std::string alphabet =
+      "0123456789 \r\n,\"\t-+.eE\x1a"
+      "ab";
   for (int round = 0; round < 2000; ++round) {
     std::string content;
     std::size_t length = random() % 400;
@@ -213,7 +217,7 @@ TEST(ParsePuzzle, RandomBytesNeverBreakTheState) {
       content += round % 2 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
     SolverState state;
     const SolverState before = state;
-    std::optional<LoadFailure> result = parsePuzzle(content, state);
+    std::optional<LoadFailure> result = test::parseInto(content, state);
     if (result) {
       EXPECT_EQ(*result, LoadFailure::InvalidFile);
       expectPuzzle(state, before, "failure");
@@ -235,9 +239,8 @@ TEST(ParsePuzzle, RandomBytesNeverBreakTheState) {
 class LoadPuzzle : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("ks-loader-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("ks-loader-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
@@ -256,25 +259,25 @@ class LoadPuzzle : public ::testing::Test {
 };
 
 TEST_F(LoadPuzzle, LoadsARegularFile) {
-  ASSERT_EQ(loadPuzzle(write("good.txt", baseFile("\r\n")), state), std::nullopt);
+  ASSERT_EQ(test::loadInto(write("good.txt", baseFile("\r\n")), state), std::nullopt);
   expectPuzzle(state, expected(kBaseRows, baseSums(27)), "good.txt");
 }
 
 TEST_F(LoadPuzzle, MissingFile) {
-  EXPECT_EQ(loadPuzzle(path("absent.txt"), state), LoadFailure::MissingFile);
-  EXPECT_EQ(loadPuzzle(path("no-such-dir/absent.txt"), state), LoadFailure::MissingFile);
+  EXPECT_EQ(test::loadInto(path("absent.txt"), state), LoadFailure::MissingFile);
+  EXPECT_EQ(test::loadInto(path("no-such-dir/absent.txt"), state), LoadFailure::MissingFile);
 }
 
 TEST_F(LoadPuzzle, NamesThatAreNoRegularFileAreBadFileNames) {
   std::filesystem::create_directory(path("folder.txt"));
   ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0600), 0);
   std::string file = write("plain.txt", baseFile());
-  EXPECT_EQ(loadPuzzle(path("folder.txt"), state), LoadFailure::BadFileName) << "directory";
-  EXPECT_EQ(loadPuzzle(path("pipe.txt"), state), LoadFailure::BadFileName) << "fifo";
-  EXPECT_EQ(loadPuzzle("/dev/null", state), LoadFailure::BadFileName) << "device";
-  EXPECT_EQ(loadPuzzle(file + "/inner.txt", state), LoadFailure::BadFileName) << "a file used as a folder";
-  EXPECT_EQ(loadPuzzle(file + std::string(1, '\0') + "x", state), LoadFailure::BadFileName) << "NUL in the name";
-  EXPECT_EQ(loadPuzzle(std::string(5000, 'n') + ".txt", state), LoadFailure::BadFileName) << "name too long";
+  EXPECT_EQ(test::loadInto(path("folder.txt"), state), LoadFailure::BadFileName) << "directory";
+  EXPECT_EQ(test::loadInto(path("pipe.txt"), state), LoadFailure::BadFileName) << "fifo";
+  EXPECT_EQ(test::loadInto("/dev/null", state), LoadFailure::BadFileName) << "device";
+  EXPECT_EQ(test::loadInto(file + "/inner.txt", state), LoadFailure::BadFileName) << "a file used as a folder";
+  EXPECT_EQ(test::loadInto(file + std::string(1, '\0') + "x", state), LoadFailure::BadFileName) << "NUL in the name";
+  EXPECT_EQ(test::loadInto(std::string(5000, 'n') + ".txt", state), LoadFailure::BadFileName) << "name too long";
   expectPuzzle(state, SolverState{}, "state untouched");
 }
 
@@ -282,20 +285,20 @@ TEST_F(LoadPuzzle, FileWithoutReadPermissionIsABadFileName) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
   std::string file = write("locked.txt", baseFile());
   ASSERT_EQ(::chmod(file.c_str(), 0), 0);
-  EXPECT_EQ(loadPuzzle(file, state), LoadFailure::BadFileName);
+  EXPECT_EQ(test::loadInto(file, state), LoadFailure::BadFileName);
 }
 
 TEST_F(LoadPuzzle, FilesAboveOneMebibyteAreInvalid) {
   std::string content = baseFile();
   content += std::string(static_cast<std::size_t>(kMaxPuzzleFileBytes) - content.size(), 'x');
-  EXPECT_EQ(loadPuzzle(write("exact.txt", content), state), std::nullopt) << "exactly 1 MiB";
-  EXPECT_EQ(loadPuzzle(write("over.txt", content + "x"), state), LoadFailure::InvalidFile) << "one byte more";
+  EXPECT_EQ(test::loadInto(write("exact.txt", content), state), std::nullopt) << "exactly 1 MiB";
+  EXPECT_EQ(test::loadInto(write("over.txt", content + "x"), state), LoadFailure::InvalidFile) << "one byte more";
 }
 
 // /proc/self/mem is a regular file whose first page cannot be read: a read error after a successful open.
 TEST_F(LoadPuzzle, ReadErrorIsAnInvalidFile) {
   if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
-  EXPECT_EQ(loadPuzzle("/proc/self/mem", state), LoadFailure::InvalidFile);
+  EXPECT_EQ(test::loadInto("/proc/self/mem", state), LoadFailure::InvalidFile);
 }
 
 }  // namespace

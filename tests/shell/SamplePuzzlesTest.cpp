@@ -1,8 +1,6 @@
 // The sample puzzles of puzzles/ are what the README, the benchmark and anyone trying the program start from,
 // so each must be exactly what it claims: a well-formed file, a pure killer whose .sol meets every cage, and
 // one solution only, as counted by a backtracking search that shares no code with the solver's techniques.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -14,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "shell/PuzzleLoader.h"
 #include "support/KillerSolutionCount.h"
 #include "support/RandomPuzzle.h"
+#include "support/TestSupport.h"
 
 namespace ks {
 namespace {
@@ -129,7 +130,7 @@ class EachSample : public ::testing::TestWithParam<std::filesystem::path> {};
 TEST_P(EachSample, IsAPureKillerWithOneSolution) {
   const std::filesystem::path& file = GetParam();
   auto state = std::make_unique<SolverState>();
-  ASSERT_FALSE(loadPuzzle(file.string(), *state).has_value()) << file << " does not load";
+  ASSERT_FALSE(test::loadInto(file.string(), *state).has_value()) << file << " does not load";
   EXPECT_EQ(layoutProblem(readWhole(file), state->cageCount), "");
 
   std::string problem;
@@ -163,7 +164,8 @@ TEST_P(EachSample, IsAPureKillerWithOneSolution) {
 
 std::string testName(const ::testing::TestParamInfo<std::filesystem::path>& info) {
   std::string name = info.param.stem().string();
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 }
 

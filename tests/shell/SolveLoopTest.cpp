@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "deductions/InnieOutie.h"
 #include "shell/CubeLine.h"
 #include "shell/SolveDriver.h"
+#include "shell/SolveLoop.h"
 #include "support/RandomPuzzle.h"
 #include "support/TestSupport.h"
 
@@ -72,6 +73,7 @@ TEST(ContradictionCheck, ShowsAndErasesFatal) {
   state.cageMap.set(1, 0, 1);
   state.cageCount = 1;
   state.cageSums[1] = 18;
+  setPuzzle(state, puzzleOf(state));
   test::ScriptedHost host;
   Console console(host);
   console.setGraphicsMode();
@@ -101,15 +103,24 @@ TEST(ContradictionCheck, FindsEmptyCellsAndDigitsWithoutAPlace) {
   const ContradictionCase cases[] = {
       {"untouched", [](SolverState&) {}, false},
       {"empty cell", [](SolverState& s) { s.cube.setOpenMask(5, 5, 0); }, true},
-      {"digit gone from a column", [](SolverState& s) { for (int y = 0; y < 9; ++y) s.cube.remove(2, y, 4); }, true},
-      {"digit gone from a row", [](SolverState& s) { for (int x = 0; x < 9; ++x) s.cube.remove(x, 7, 9); }, true},
+      {"digit gone from a column",
+       [](SolverState& s) {
+         for (int y = 0; y < 9; ++y) s.cube.remove(2, y, 4);
+       },
+       true},
+      {"digit gone from a row",
+       [](SolverState& s) {
+         for (int x = 0; x < 9; ++x) s.cube.remove(x, 7, 9);
+       },
+       true},
       {"digit gone from a box",
        [](SolverState& s) {
          for (int x = 6; x < 9; ++x)
            for (int y = 3; y < 6; ++y) s.cube.remove(x, y, 1);
        },
        true},
-      {"digit gone from most of a box", [](SolverState& s) {
+      {"digit gone from most of a box",
+       [](SolverState& s) {
          for (int x = 6; x < 9; ++x)
            for (int y = 3; y < 5; ++y) s.cube.remove(x, y, 1);
        },

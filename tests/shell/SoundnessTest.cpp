@@ -1,10 +1,11 @@
 // Every deduction is sound: on valid puzzles made here, no switch set ever removes a digit of the known
 // solution, places a wrong digit, or reaches a contradiction.
-#include <gtest/gtest.h>
-
 #include <random>
 
+#include <gtest/gtest.h>
+
 #include "shell/SolveDriver.h"
+#include "shell/SolveLoop.h"
 #include "support/RandomPuzzle.h"
 
 namespace ks {

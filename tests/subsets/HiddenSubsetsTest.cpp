@@ -8,11 +8,9 @@ namespace {
 
 const SubsetCase kHiddenCases[] = {
     {"digits 4 and 8 only in rows 2 and 6", 2, Board::asStored,
-     "c3r0=1235679 c3r1=1235679 c3r3=1235679 c3r4=1235679 c3r5=1235679 c3r7=1235679 c3r8=1235679",
-     "c3r2=48 c3r6=48"},
+     "c3r0=1235679 c3r1=1235679 c3r3=1235679 c3r4=1235679 c3r5=1235679 c3r7=1235679 c3r8=1235679", "c3r2=48 c3r6=48"},
     {"digits 4 and 8 only in two cells of one box", 2, Board::asStored,
-     "c4r0=1235679 c5r0=1235679 c3r1=1235679 c4r1=1235679 c5r1=1235679 c3r2=1235679 c4r2=1235679",
-     "c3r0=48 c5r2=48"},
+     "c4r0=1235679 c5r0=1235679 c3r1=1235679 c4r1=1235679 c5r1=1235679 c3r2=1235679 c4r2=1235679", "c3r0=48 c5r2=48"},
     {"a digit open in one cell never joins a pair", 2, Board::asStored,
      "c2r0=125 c2r1=26 c2r2=3456789 c2r3=3456789 c2r4=3456789 c2r5=3456789 c2r6=3456789 c2r7=3456789 "
      "c2r8=3456789",
@@ -21,8 +19,7 @@ const SubsetCase kHiddenCases[] = {
      "c6r0=125 c6r4=236 c6r8=137 c6r1=456789 c6r2=456789 c6r3=456789 c6r5=456789 c6r6=456789 c6r7=456789",
      "c6r0=12 c6r4=23 c6r8=13"},
     {"shared-cell test drops a triple whose cell {2,7} holds one of its digits", 3, Board::asStored,
-     "c6r0=1235 c6r4=136 c6r8=27 c6r1=456789 c6r2=456789 c6r3=456789 c6r5=456789 c6r6=456789 c6r7=456789",
-     ""},
+     "c6r0=1235 c6r4=136 c6r8=27 c6r1=456789 c6r2=456789 c6r3=456789 c6r5=456789 c6r6=456789 c6r7=456789", ""},
     {"three digits in the same two cells: no triple", 3, Board::asStored,
      "c4r2=1234 c4r6=1235 c4r0=456789 c4r1=456789 c4r3=456789 c4r4=456789 c4r5=456789 c4r7=456789 "
      "c4r8=456789",
@@ -39,8 +36,7 @@ const SubsetCase kHiddenCases[] = {
      "c0r0=349 c0r1=48 c0r2=123 c0r3=127 c0r4=56789 c0r5=56789 c0r6=56789 c0r7=56789 c0r8=56789",
      "c0r0=34 c0r1=4 c0r2=12 c0r3=12"},
     {"pair in row 7 found on the quarter-turned board", 2, Board::turned,
-     "c1r7=1235679 c2r7=1235679 c3r7=1235679 c4r7=1235679 c5r7=1235679 c6r7=1235679 c7r7=1235679",
-     "c0r7=48 c8r7=48"},
+     "c1r7=1235679 c2r7=1235679 c3r7=1235679 c4r7=1235679 c5r7=1235679 c6r7=1235679 c7r7=1235679", "c0r7=48 c8r7=48"},
     {"every digit open everywhere: nothing", 4, Board::asStored, "", ""},
 };
 

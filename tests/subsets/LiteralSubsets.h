@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks::test {
 
@@ -33,8 +33,10 @@ void literalChooseSets(int k, int first, int level, int from, std::array<int, 9>
   for (int m = from; m <= last; ++m) {
     if (!mayJoin(m)) continue;
     members[level] = m;
-    if (level + 1 == k) trySet(members);
-    else literalChooseSets(k, first, level + 1, m + 1, members, mayJoin, trySet);
+    if (level + 1 == k)
+      trySet(members);
+    else
+      literalChooseSets(k, first, level + 1, m + 1, members, mayJoin, trySet);
   }
 }
 

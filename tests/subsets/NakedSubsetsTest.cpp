@@ -7,8 +7,7 @@ namespace ks::test {
 namespace {
 
 const SubsetCase kNakedCases[] = {
-    {"pair in rows 1 and 5 clears its column only, the cells lie in two boxes", 2, Board::asStored,
-     "c4r1=37 c4r5=37",
+    {"pair in rows 1 and 5 clears its column only, the cells lie in two boxes", 2, Board::asStored, "c4r1=37 c4r5=37",
      "c4r0=1245689 c4r2=1245689 c4r3=1245689 c4r4=1245689 c4r6=1245689 c4r7=1245689 c4r8=1245689"},
     {"pair in rows 1 and 2 also clears the rest of their box", 2, Board::asStored, "c4r1=37 c4r2=37",
      "c4r0=1245689 c4r3=1245689 c4r4=1245689 c4r5=1245689 c4r6=1245689 c4r7=1245689 c4r8=1245689 "

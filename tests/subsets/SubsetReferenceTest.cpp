@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "subsets/HiddenSubsets.h"
 #include "subsets/LiteralSubsets.h"

@@ -90,9 +90,7 @@ Digits digitsBetween(int from, int to) {
 int lowest(Digits m) { return std::countr_zero(static_cast<unsigned>(m)) + 1; }
 int highest(Digits m) { return 32 - std::countl_zero(static_cast<unsigned>(m)); }
 
-bool shareUnit(int a, int b) {
-  return a / kSide == b / kSide || a % kSide == b % kSide || boxOf(a) == boxOf(b);
-}
+bool shareUnit(int a, int b) { return a / kSide == b / kSide || a % kSide == b % kSide || boxOf(a) == boxOf(b); }
 
 // Cells whose digits add up to a known total: a cage, or what the rule of 45 gives for a run of rows, a run
 // of columns or a box from the cages it holds whole (the cells left over inside) or touches (the cells sticking
@@ -171,8 +169,10 @@ class Search {
         outsideKnown = outsideKnown && !in;
         continue;
       }
-      if (in) touches[static_cast<std::size_t>(slot)] = true;
-      else whole[static_cast<std::size_t>(slot)] = false;
+      if (in)
+        touches[static_cast<std::size_t>(slot)] = true;
+      else
+        whole[static_cast<std::size_t>(slot)] = false;
     }
     int inTotal = 45 * units, outTotal = -45 * units;
     for (std::size_t slot = 0; slot < cageCells_.size(); ++slot) {
@@ -227,8 +227,8 @@ class Search {
 
   // Keeps in each open cell only the digits of some digit set that completes the group and gives every open
   // cell one of its candidates. False when a cell is left without a digit.
-  static bool narrowDistinct(std::array<Digits, kCells>& open, const OpenCells& cells, std::size_t k,
-                             int remaining, Digits used) {
+  static bool narrowDistinct(std::array<Digits, kCells>& open, const OpenCells& cells, std::size_t k, int remaining,
+                             Digits used) {
     unsigned any = 0;
     for (std::size_t i = 0; i < k; ++i) any |= open[cells[i]];
     std::array<unsigned, kMaxCells> keep{};
@@ -283,8 +283,8 @@ class Search {
         if (remaining != 0) return false;
         continue;
       }
-      bool alive = group.distinct ? narrowDistinct(open, cells, k, remaining, used)
-                                  : narrowBounds(open, cells, k, remaining);
+      bool alive =
+          group.distinct ? narrowDistinct(open, cells, k, remaining, used) : narrowBounds(open, cells, k, remaining);
       if (!alive) return false;
     }
     return true;

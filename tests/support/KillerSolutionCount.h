@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks::test {
 

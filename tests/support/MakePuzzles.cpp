@@ -16,7 +16,6 @@
 // then loads NAME.txt back through the program's own loader and counts its solutions again, so that a file that
 // does not say what was meant is caught at once. The same seed gives the same puzzle on every platform.
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,8 +27,11 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "shell/PuzzleLoader.h"
 #include "support/KillerSolutionCount.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -102,8 +104,7 @@ bool fillGrid(Grid& grid, int cell, std::mt19937& rng) {
 
 class Cutter {
  public:
-  Cutter(const Grid& grid, const Settings& settings, std::mt19937& rng)
-      : grid_(grid), settings_(settings), rng_(rng) {}
+  Cutter(const Grid& grid, const Settings& settings, std::mt19937& rng) : grid_(grid), settings_(settings), rng_(rng) {}
 
   // False when the grid could not be cut within the size limits; the caller starts over with a new grid.
   bool cut() {
@@ -127,7 +128,9 @@ class Cutter {
       ks::test::SolutionCount count = ks::test::countKillerSolutions(cages(), 2, settings_.stepBudget);
       if (settings_.verbose)
         std::fprintf(stderr, "  %d changes: %s after %lld steps, %.0f ms\n", changes,
-                     count.gaveUp ? "undecided" : count.count == 1 ? "one solution" : "several solutions",
+                     count.gaveUp       ? "undecided"
+                     : count.count == 1 ? "one solution"
+                                        : "several solutions",
                      count.steps, milliseconds(started));
       if (count.gaveUp) return false;
       if (count.count == 1) return true;
@@ -188,9 +191,7 @@ class Cutter {
     return mask;
   }
 
-  int sizeOf(int cage) const {
-    return static_cast<int>(std::count(owner_.begin(), owner_.end(), cage));
-  }
+  int sizeOf(int cage) const { return static_cast<int>(std::count(owner_.begin(), owner_.end(), cage)); }
 
   // Grows a connected cage from `start` through free cells whose digits it does not hold yet.
   int grow(int start, int target, int cage) {
@@ -379,9 +380,7 @@ class Cutter {
   int cages_ = 0;
 };
 
-std::string twoDigits(int n) {
-  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
+std::string twoDigits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
 
 bool writeFiles(const std::string& base, const KillerCages& cages, const Grid& grid) {
   std::ofstream puzzle(base + ".txt", std::ios::binary);
@@ -400,7 +399,7 @@ bool writeFiles(const std::string& base, const KillerCages& cages, const Grid& g
 // Reads the written file back through the program's loader and counts again on what it loaded.
 int checkWritten(const std::string& base, const KillerCages& cages, const Grid& grid) {
   auto state = std::make_unique<ks::SolverState>();
-  if (ks::loadPuzzle(base + ".txt", *state)) {
+  if (ks::test::loadInto(base + ".txt", *state)) {
     std::fprintf(stderr, "make_puzzles: %s.txt does not load\n", base.c_str());
     return 1;
   }
@@ -431,8 +430,7 @@ int checkWritten(const std::string& base, const KillerCages& cages, const Grid& 
 int main(int argc, char** argv) {
   Settings settings;
   CLI::App app{"Makes a pure killer sudoku with one solution"};
-  app.add_option("--out", settings.out, "file name without extension; NAME.txt and NAME.sol are written")
-      ->required();
+  app.add_option("--out", settings.out, "file name without extension; NAME.txt and NAME.sol are written")->required();
   app.add_option("--seed", settings.seed, "seed of the random choices");
   app.add_option("--min-cage", settings.minCage, "fewest cells of a cage")->check(CLI::Range(1, 9));
   app.add_option("--max-cage", settings.maxCage, "most cells of a cage")->check(CLI::Range(1, 9));
@@ -461,8 +459,7 @@ int main(int argc, char** argv) {
     KillerCages cages = cutter.numbered();
     if (cages.sums.size() - 1 > static_cast<std::size_t>(ks::kMaxCage)) continue;
     if (!writeFiles(settings.out, cages, grid)) {
-      std::fprintf(stderr, "make_puzzles: cannot write %s.txt or %s.sol\n", settings.out.c_str(),
-                   settings.out.c_str());
+      std::fprintf(stderr, "make_puzzles: cannot write %s.txt or %s.sol\n", settings.out.c_str(), settings.out.c_str());
       return 1;
     }
     std::printf("attempt %d, %d cage changes\n", attempt, changes);

@@ -82,6 +82,7 @@ RandomPuzzle makeRandomPuzzle(std::mt19937& rng, int maxCageSize) {
   for (int cell = 0; cell < kCells; ++cell) puzzle.state.cageMap.set(cell / kSide, cell % kSide, cage[cell]);
   puzzle.state.cageCount = cages;
   for (int c = 1; c <= cages; ++c) puzzle.state.cageSums[c] = sums[static_cast<std::size_t>(c - 1)];
+  setPuzzle(puzzle.state, puzzleOf(puzzle.state));
   resetCandidates(puzzle.state);
   return puzzle;
 }

@@ -5,12 +5,12 @@
 #include <array>
 #include <random>
 
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks::test {
 
 struct RandomPuzzle {
-  SolverState state;                  // cage map, sums and count filled; candidates reset
+  SolverState state;                   // cage map, sums and count filled; candidates reset
   std::array<int, kCells> solution{};  // digit of each cell, indexed by cellIndex
 };
 

@@ -4,18 +4,44 @@
 
 namespace ks::test {
 
-std::optional<char> ScriptedHost::pollKey() {
+KeyEvent ScriptedHost::pollKey() {
   ++polls;
-  if (keyAt_ >= keys_.size()) return 'e';
-  return keys_[keyAt_++];
+  if (keyAt_ >= keys_.size()) return KeyEvent::ended();
+  return KeyEvent::pressed(keys_[keyAt_++]);
 }
 
+// As the headless host: input that ends inside a line ends that line first.
 TypedInput ScriptedHost::waitTyped() {
-  if (typedAt_ >= typed_.size()) return {TypedInput::Kind::Closed, 0};
+  if (typedAt_ >= typed_.size()) {
+    if (pendingCharacters_ == 0) return {TypedInput::Kind::Closed, 0};
+    pendingCharacters_ = 0;
+    return {TypedInput::Kind::Enter, 0};
+  }
   char ch = typed_[typedAt_++];
-  if (ch == '\n') return {TypedInput::Kind::Enter, 0};
-  if (ch == '\b') return {TypedInput::Kind::Backspace, 0};
+  if (ch == '\n') {
+    pendingCharacters_ = 0;
+    return {TypedInput::Kind::Enter, 0};
+  }
+  if (ch == '\b') {
+    if (pendingCharacters_ > 0) --pendingCharacters_;
+    return {TypedInput::Kind::Backspace, 0};
+  }
+  ++pendingCharacters_;
   return {TypedInput::Kind::Character, ch};
+}
+
+std::optional<LoadFailure> intoState(const LoadResult& result, SolverState& state) {
+  if (std::optional<LoadFailure> failure = failureOf(result)) return failure;
+  setPuzzle(state, std::get<Puzzle>(result));
+  return std::nullopt;
+}
+
+std::optional<LoadFailure> parseInto(std::string_view content, SolverState& state) {
+  return intoState(parsePuzzle(content), state);
+}
+
+std::optional<LoadFailure> loadInto(const std::string& fileName, SolverState& state) {
+  return intoState(loadPuzzle(fileName), state);
 }
 
 SolverState makeState(const std::array<std::string_view, 9>& rows, const std::vector<int>& sums) {
@@ -30,6 +56,7 @@ SolverState makeState(const std::array<std::string_view, 9>& rows, const std::ve
     }
   }
   for (std::size_t c = 0; c < sums.size(); ++c) state.cageSums[c + 1] = sums[c];
+  setPuzzle(state, puzzleOf(state));
   resetCandidates(state);
   return state;
 }
@@ -39,6 +66,7 @@ SolverState openState() {
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) state.cageMap.set(x, y, 9 * y + x + 1);
   state.cageCount = 81;
+  setPuzzle(state, puzzleOf(state));
   resetCandidates(state);
   return state;
 }

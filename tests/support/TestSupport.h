@@ -3,12 +3,14 @@
 // to set and read candidates ("c4r1=37" is column 4, row 1 with digits 3 and 7 open).
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "display/hosts/Host.h"
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
+#include "display/Host.h"
+#include "shell/PuzzleLoader.h"
 
 namespace ks::test {
 
@@ -19,7 +21,7 @@ class ScriptedHost : public Host {
   explicit ScriptedHost(std::string typed = {}, std::string keys = {})
       : typed_(std::move(typed)), keys_(std::move(keys)) {}
   void present(const Canvas&) override { ++presents; }
-  std::optional<char> pollKey() override;
+  KeyEvent pollKey() override;
   TypedInput waitTyped() override;
   void beep() override { ++beeps; }
 
@@ -32,9 +34,15 @@ class ScriptedHost : public Host {
   std::string keys_;
   std::size_t typedAt_ = 0;
   std::size_t keyAt_ = 0;
+  int pendingCharacters_ = 0;  // typed since the last line end
 };
 
-// A state with the given cage grid (nine rows of nine two-character cage numbers) and sums for cages 1..n.
+// The loader's result put into a state with setPuzzle; the failure, if any, leaves the state as it was.
+std::optional<LoadFailure> parseInto(std::string_view content, SolverState& state);
+std::optional<LoadFailure> loadInto(const std::string& fileName, SolverState& state);
+
+// A state with the given cage grid (nine rows of nine two-character cage numbers) and sums for cages 1..n, its
+// derived tables worked out. A test that changes the puzzle afterwards calls setPuzzle(state, puzzleOf(state)).
 SolverState makeState(const std::array<std::string_view, 9>& rows, const std::vector<int>& sums);
 // A state whose 81 cells are each a cage of their own with sum 0 (cage numbers 1..81), candidates all open.
 SolverState openState();

@@ -9,10 +9,10 @@ constexpr int kDelete = 0x7F;
 
 }  // namespace
 
-std::optional<char> HeadlessHost::pollKey() {
+KeyEvent HeadlessHost::pollKey() {
   const int byte = std::fgetc(input_);
-  if (byte == EOF) return kEndKey;
-  return static_cast<char>(byte);
+  if (byte == EOF) return KeyEvent::ended();
+  return KeyEvent::pressed(static_cast<char>(byte));
 }
 
 TypedInput HeadlessHost::waitTyped() {

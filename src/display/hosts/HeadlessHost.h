@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "display/hosts/Host.h"
+#include "display/Host.h"
 
 namespace ks {
 
@@ -17,7 +17,7 @@ class HeadlessHost : public Host {
 
   void present(const Canvas&) override {}
   // Blocks on the read: there is nothing else to do while waiting, and a blocked read burns no CPU.
-  std::optional<char> pollKey() override;
+  KeyEvent pollKey() override;
   TypedInput waitTyped() override;
   void beep() override;
 

@@ -193,7 +193,9 @@ struct SdlSession {
 template <auto destroy>
 struct SdlDestroy {
   template <class T>
-  void operator()(T* p) const { destroy(p); }
+  void operator()(T* p) const {
+    destroy(p);
+  }
 };
 
 class SdlHost : public Host {
@@ -201,7 +203,7 @@ class SdlHost : public Host {
   bool open(const SdlHostOptions& options, std::string& reason);
 
   void present(const Canvas& canvas) override;
-  std::optional<char> pollKey() override;
+  KeyEvent pollKey() override;
   TypedInput waitTyped() override;
   void beep() override { tone_.play(); }
 
@@ -244,8 +246,8 @@ bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
   }
   passLateX11Messages(SDL_GetCurrentVideoDriver());
   const int scale = options.scale > 0 ? options.scale : scaleForDisplay();
-  window_.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE));
+  window_.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                                 kScreenHeight * scale, SDL_WINDOW_RESIZABLE));
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_ || !createTexture()) {
     reason = SDL_GetError();
@@ -259,8 +261,8 @@ bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
 }
 
 bool SdlHost::createTexture() {
-  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kScreenWidth, kScreenHeight));
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                   kScreenHeight));
   return texture_ && SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) == 0;
 }
 
@@ -283,20 +285,20 @@ void SdlHost::redraw() {
   SDL_RenderPresent(renderer_.get());
 }
 
-std::optional<char> SdlHost::pollKey() {
+KeyEvent SdlHost::pollKey() {
   takeWaitingEvents();
   if (typed_.empty() && !closed_) waitForEvents(kFrameMilliseconds);
-  if (closed_) return kEndKey;
-  if (typed_.empty()) return std::nullopt;
+  if (closed_) return KeyEvent::ended();
+  if (typed_.empty()) return KeyEvent::nothing();
   const TypedInput step = typed_.front();
   typed_.pop_front();
   switch (step.kind) {
-    case TypedInput::Kind::Character: return step.ch;
-    case TypedInput::Kind::Enter: return '\r';
-    case TypedInput::Kind::Backspace: return '\b';
+    case TypedInput::Kind::Character: return KeyEvent::pressed(step.ch);
+    case TypedInput::Kind::Enter: return KeyEvent::pressed('\r');
+    case TypedInput::Kind::Backspace: return KeyEvent::pressed('\b');
     case TypedInput::Kind::Closed: break;
   }
-  return kEndKey;
+  return KeyEvent::ended();
 }
 
 TypedInput SdlHost::waitTyped() {

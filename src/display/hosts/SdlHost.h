@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "display/hosts/Host.h"
+#include "display/Host.h"
 
 namespace ks {
 

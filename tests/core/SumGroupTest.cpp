@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "deductions/SumGroup.h"
+#include <gtest/gtest.h>
+
+#include "core/SumGroup.h"
 #include "support/TestSupport.h"
 
 namespace ks {
@@ -11,13 +11,13 @@ namespace {
 
 struct GroupCase {
   const char* name;
-  int size;                 // cells (c, 0) for c = 0..size-1, then rows below
+  int size;  // cells (c, 0) for c = 0..size-1, then rows below
   int sum;
   std::vector<int> required;
-  std::string keptBefore;   // keepDigits set by the caller
-  std::string cellsBefore;  // setCells description applied first
-  std::string expectFirst;  // open digits of cell (0, 0) afterwards
-  std::string expectSecond; // open digits of cell (1, 0), when the group has it
+  std::string keptBefore;    // keepDigits set by the caller
+  std::string cellsBefore;   // setCells description applied first
+  std::string expectFirst;   // open digits of cell (0, 0) afterwards
+  std::string expectSecond;  // open digits of cell (1, 0), when the group has it
 };
 
 class RestrictGroupCases : public ::testing::TestWithParam<GroupCase> {};
@@ -28,8 +28,7 @@ TEST_P(RestrictGroupCases, KeepsTheDigitsOfTheAcceptedCombinations) {
   test::setCells(state, c.cellsBefore);
   SumGroup& g = state.sumGroup;
   g.reset();
-  for (int i = 0; i < c.size; ++i)
-    addGroupCell(state, i % 9, i / 9, 0);
+  for (int i = 0; i < c.size; ++i) addGroupCell(state, i % 9, i / 9, 0);
   g.groupSum = c.sum;
   for (int d : c.required) g.requiredDigits[++g.requiredCount] = d;
   for (char d : c.keptBefore) g.keepDigits[d - '0'] = 1;
@@ -54,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"two_cells_sum_10_required_9_no_1", 2, 10, {9}, "", "c0r0=2345678 c1r0=23456789", "", ""},
         GroupCase{"three_cells_sum_6_required_3", 3, 6, {3}, "", "", "123", "123"},
         GroupCase{"three_cells_sum_24_required_987", 3, 24, {9, 8, 7}, "", "", "789", "789"},
-        GroupCase{"three_cells_sum_24_no_7_open", 3, 24, {9, 8, 7}, "",
-                  "c0r0=89 c1r0=89 c2r0=89", "", ""},
+        GroupCase{"three_cells_sum_24_no_7_open", 3, 24, {9, 8, 7}, "", "c0r0=89 c1r0=89 c2r0=89", "", ""},
         GroupCase{"repeated_required_leaves_nothing", 3, 15, {5, 5}, "", "", "", ""},
         GroupCase{"more_required_than_cells_2", 2, 3, {1, 2, 9}, "", "", "12", "12"},
         GroupCase{"more_required_than_cells_2_wrong_sum", 2, 4, {1, 2, 9}, "", "", "", ""},

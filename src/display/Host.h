@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "display/Canvas.h"
-#include "shell/TechniqueSwitches.h"
 
 namespace ks {
 
@@ -17,14 +16,27 @@ struct TypedInput {
   char ch = 0;
 };
 
+// What one poll of the keyboard found: no key, a key, or the end of all input.
+struct KeyEvent {
+  enum class Kind { Nothing, Key, Ended };
+  Kind kind = Kind::Nothing;
+  char key = 0;
+
+  static KeyEvent nothing() { return {}; }
+  static KeyEvent pressed(char key) { return {Kind::Key, key}; }
+  static KeyEvent ended() { return {Kind::Ended, 0}; }
+  bool operator==(const KeyEvent&) const = default;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
   // Shows the canvas. The console calls it before it waits for input, only when the canvas changed.
   virtual void present(const Canvas& canvas) = 0;
   // The key waiting, if any. A host may wait up to about one frame for one, so that a polling loop does not
-  // burn a core. When input has ended or the window was closed it delivers kEndKey, the key that ends the program.
-  virtual std::optional<char> pollKey() = 0;
+  // burn a core. Once input has ended or the window was closed, every poll reports the end; what that means is
+  // the caller's decision.
+  virtual KeyEvent pollKey() = 0;
   // Waits for the next step of a typed line.
   virtual TypedInput waitTyped() = 0;
   virtual void beep() = 0;

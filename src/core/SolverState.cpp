@@ -1,8 +1,17 @@
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks {
 
 int CandidateCube::openCount(int x, int y) const { return digitCount(openMask(x, y)); }
+
+void setPuzzle(SolverState& state, const Puzzle& puzzle) {
+  state.cageMap = puzzle.cageMap;
+  state.cageSums = puzzle.cageSums;
+  state.cageCount = puzzle.cageCount;
+  deriveTables(puzzle, state.derived);
+}
+
+Puzzle puzzleOf(const SolverState& state) { return Puzzle{state.cageMap, state.cageSums, state.cageCount}; }
 
 void resetCandidates(SolverState& state) {
   state.cube.openCells().fill(kAllDigits);

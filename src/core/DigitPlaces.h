@@ -10,8 +10,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "deductions/BoxWalks.h"
-#include "shell/SolverState.h"
+#include "core/BoxWalks.h"
+#include "core/SolverState.h"
 
 namespace ks {
 

@@ -1,10 +1,9 @@
-#include "deductions/DigitPlaces.h"
+#include <random>
 
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "deductions/CellSet.h"
+#include "core/CellSet.h"
+#include "core/DigitPlaces.h"
 
 namespace ks {
 namespace {

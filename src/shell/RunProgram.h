@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/SolverState.h"
 #include "display/Console.h"
 #include "shell/CommandLoop.h"
-#include "shell/SolverState.h"
 
 namespace ks {
 

@@ -15,10 +15,10 @@ struct GroupCell {
 };
 
 struct SumGroup {
-  std::array<GroupCell, 11> groupCells{};     // entries 1..10; entry 0 unused
-  int groupSize = 0;                          // cells added, also those past the eighth that are not stored
+  std::array<GroupCell, 11> groupCells{};  // entries 1..10; entry 0 unused
+  int groupSize = 0;                       // cells added, also those past the eighth that are not stored
   int groupSum = 0;
-  std::array<int, 11> requiredDigits{};       // entries 1..requiredCount (a 10-cell cage may list 10)
+  std::array<int, 11> requiredDigits{};  // entries 1..requiredCount (a 10-cell cage may list 10)
   int requiredCount = 0;
   std::array<std::uint8_t, 10> keepDigits{};  // 1 = digit stays allowed in every cell of the group
   std::array<std::uint8_t, 9> touchedColumns{};

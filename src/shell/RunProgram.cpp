@@ -1,6 +1,5 @@
-#include "shell/StartUp.h"
+#include "shell/RunProgram.h"
 
-#include "deductions/DerivedTables.h"
 #include "display/BoardGrid.h"
 #include "display/OptionsPanel.h"
 #include "shell/FailureReport.h"
@@ -31,11 +30,12 @@ ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<
 
   std::optional<std::string> name = puzzlePath ? puzzlePath : askFileName(console);
   if (!name) return ProgramEnd::Finished;  // input ended (window closed) before a name was given
-  if (std::optional<LoadFailure> failure = loadPuzzle(*name, state)) {
+  const LoadResult loaded = loadPuzzle(*name);
+  if (std::optional<LoadFailure> failure = failureOf(loaded)) {
     reportFileError(console, *failure, *name);
     return ProgramEnd::LoadFailed;
   }
-  deriveTables(state);
+  setPuzzle(state, std::get<Puzzle>(loaded));
 
   buildBoard(console, state);
   SolveDriver(state, console);

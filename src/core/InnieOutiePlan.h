@@ -5,11 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "deductions/SumGroup.h"
+#include "core/Puzzle.h"
+#include "core/SumGroup.h"
 
 namespace ks {
-
-class CageMap;
 
 struct PlannedGroup {
   std::array<GroupCell, 8> cells{};  // in the order the sweep adds them
@@ -34,6 +33,6 @@ struct InnieOutiePlan {
 };
 
 // Works the plan out from the cage map (board as stored) and the cage sums.
-void planInnieOutie(const CageMap& map, const std::array<int, 100>& sums, InnieOutiePlan& plan);
+void planInnieOutie(const CageMap& map, const CageSums& sums, InnieOutiePlan& plan);
 
 }  // namespace ks

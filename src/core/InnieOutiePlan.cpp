@@ -1,10 +1,10 @@
-#include "deductions/InnieOutiePlan.h"
+#include "core/InnieOutiePlan.h"
 
 #include <bit>
 
-#include "deductions/BoxWalks.h"
-#include "deductions/QuarterTurn.h"
-#include "shell/SolverState.h"
+#include "core/BoxWalks.h"
+#include "core/CellTurn.h"
+#include "core/SolverState.h"
 
 namespace ks {
 
@@ -46,7 +46,8 @@ void planUnitSet(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, 
       rows |= 1u << y;
       columns |= 1u << x;
       boxes |= 1u << ReadingBoxes::boxOf(x, y);
-      if (size < 8) group.cells[static_cast<std::size_t>(size)] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
+      if (size < 8)
+        group.cells[static_cast<std::size_t>(size)] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
       ++size;
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The fourteen technique switches in one table. The options panel, the command loop, --help and the technique
-// pass all read this table; nothing else names a key letter.
+// pass all read this table; nothing else names a switch's key letter (the two other keys are in
+// shell/CommandKeys.h).
 
 #include <array>
 #include <cstdint>
@@ -16,10 +17,10 @@ inline constexpr int kSwitchCount = 14;
 
 struct SwitchInfo {
   Switch id;
-  char key;                 // the lower-case key that toggles it
-  std::string_view label;   // panel label, colon included
-  int panelRow;             // text row of the options panel
-  std::string_view meaning; // for --help
+  char key;                  // the lower-case key that toggles it
+  std::string_view label;    // panel label, colon included
+  int panelRow;              // text row of the options panel
+  std::string_view meaning;  // for --help
 };
 
 inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitchTable{{
@@ -38,10 +39,6 @@ inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitchTable{{
     {Switch::ic, 'c', "ic:", 20, "innies and outies of one to eight cells"},
     {Switch::cc, 'l', "cc:", 21, "cage confinement"},
 }};
-
-// The key that flips every switch together, and the key that ends the program.
-inline constexpr char kAllSwitchesKey = 'a';
-inline constexpr char kEndKey = 'e';
 
 std::optional<Switch> switchForKey(char key);
 

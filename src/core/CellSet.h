@@ -11,12 +11,16 @@ struct CellSet {
   std::uint64_t high = 0;  // cells 64..80
 
   constexpr void add(int cell) {
-    if (cell < 64) low |= std::uint64_t{1} << cell;
-    else high |= std::uint64_t{1} << (cell - 64);
+    if (cell < 64)
+      low |= std::uint64_t{1} << cell;
+    else
+      high |= std::uint64_t{1} << (cell - 64);
   }
   constexpr void drop(int cell) {
-    if (cell < 64) low &= ~(std::uint64_t{1} << cell);
-    else high &= ~(std::uint64_t{1} << (cell - 64));
+    if (cell < 64)
+      low &= ~(std::uint64_t{1} << cell);
+    else
+      high &= ~(std::uint64_t{1} << (cell - 64));
   }
   // Adds the cells 9 * column + row for the rows set in rowBits (bits 0..8): one column of the board.
   constexpr void addColumn(int column, std::uint16_t rowBits) {

@@ -1,4 +1,4 @@
-#include "display/Canvas.h"
+#include "display/TextGrid.h"
 
 namespace ks {
 

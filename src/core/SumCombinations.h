@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks {
 

@@ -1,4 +1,4 @@
-#include "shell/TechniqueSwitches.h"
+#include "core/TechniqueSwitches.h"
 
 namespace ks {
 

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
 
 namespace ks {
 
@@ -65,8 +65,7 @@ inline PlaceMask placesCoveredOnce(const std::array<PlaceMask, kSubsetMembers>& 
 template <typename ApplyToBoard>
 class SubsetSearch {
  public:
-  SubsetSearch(std::array<PlaceMask, kSubsetMembers>& covers, int size, SharedPlaces shared,
-               ApplyToBoard& applyToBoard)
+  SubsetSearch(std::array<PlaceMask, kSubsetMembers>& covers, int size, SharedPlaces shared, ApplyToBoard& applyToBoard)
       : covers_(covers), size_(size), shared_(shared), applyToBoard_(applyToBoard) {
     const std::array<std::uint8_t, 512>& eligibleCover = kEligibleCovers.of[size];
     for (int i = 0; i < kSubsetMembers; ++i) {

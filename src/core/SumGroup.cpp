@@ -1,9 +1,9 @@
-#include "deductions/SumGroup.h"
+#include "core/SumGroup.h"
 
 #include <optional>
 
-#include "deductions/SumCombinations.h"
-#include "shell/SolverState.h"
+#include "core/SolverState.h"
+#include "core/SumCombinations.h"
 
 namespace ks {
 
@@ -37,7 +37,8 @@ DigitMask keptBeforehand(const SumGroup& g) {
 // The digits open in at least one cell of the group.
 DigitMask reachOf(const SolverState& state, int size) {
   DigitMask m = 0;
-  for (int i = 1; i <= size; ++i) m |= state.cube.openMask(state.sumGroup.groupCells[i].column, state.sumGroup.groupCells[i].row);
+  for (int i = 1; i <= size; ++i)
+    m |= state.cube.openMask(state.sumGroup.groupCells[i].column, state.sumGroup.groupCells[i].row);
   return m;
 }
 

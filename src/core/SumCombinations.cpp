@@ -1,4 +1,4 @@
-#include "deductions/SumCombinations.h"
+#include "core/SumCombinations.h"
 
 #include <array>
 #include <bit>

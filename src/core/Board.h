@@ -1,22 +1,8 @@
 #pragma once
-// The solver's words, used the same way in every file:
-//
-//   cell    One of the 81 squares, addressed (column, row), both 0..8; column 0 at the left, row 0 at the top.
-//           Every table takes the column first. In a puzzle file the line is the row.
-//   unit    Nine cells that must hold each digit 1..9 once: a column, a row or a 3 x 3 box.
-//   box     A 3 x 3 block; cells share a box when column / 3 and row / 3 agree. Techniques walk the boxes in
-//           different orders; deductions/BoxWalks.h names and draws each walk.
-//   segment The three columns of a box, or the three box-rows of a column (box/line interactions).
-//   group   Cells whose digits differ and add up to a known sum: a cage, or an innie/outie group.
-//   orientation  The board as stored, or turned a quarter turn clockwise (turnBoard). Column techniques reach
-//           the rows by running again on the turned board; between passes the board is always as stored.
+// The board's shared types: digit masks, cell addressing, the candidate cube and the cage map.
 
 #include <array>
 #include <cstdint>
-
-#include "deductions/DerivedTables.h"
-#include "deductions/SumGroup.h"
-#include "shell/TechniqueSwitches.h"
 
 namespace ks {
 
@@ -85,30 +71,5 @@ class CageMap {
  private:
   std::array<std::uint8_t, kCells> cage_{};
 };
-
-struct SolverState {
-  // The puzzle as loaded; only the quarter turn moves CageMap entries, and it always puts them back.
-  CageMap cageMap;
-  std::array<int, kMaxCage + 1> cageSums{};  // entry 0 unused; int so that sums of many cages cannot overflow
-  int cageCount = 0;
-
-  // The working state of a solve.
-  CandidateCube cube;
-  int candidateTotal = kFullTotal;
-  bool cageLayoutComplete = false;
-  bool fatal = false;
-
-  TechniqueSwitches switches;
-
-  // Scratch and derived tables of the deductions; fixed size so that a solve never allocates.
-  SumGroup sumGroup;
-  DerivedTables derived;
-};
-
-// Opens every digit in every cell and clears every placed digit; candidateTotal = 729.
-void resetCandidates(SolverState& state);
-
-// Sum of the open flags of all cells.
-int countCandidates(const SolverState& state);
 
 }  // namespace ks

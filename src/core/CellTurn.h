@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "core/Board.h"
+
+namespace ks {
+
+// Turns a 9 x 9 table indexed by cellIndex a quarter turn clockwise in place, in rings of four cells:
+// the new cell (x, y) is the old cell (y, 8 - x); the centre stays.
+template <typename T>
+void turnCells(std::array<T, kCells>& cells) {
+  for (int a = 0; a <= 4; ++a) {
+    for (int b = 0; b <= 3; ++b) {
+      T& p = cells[cellIndex(a, b)];
+      T& q = cells[cellIndex(b, 8 - a)];
+      T& r = cells[cellIndex(8 - a, 8 - b)];
+      T& s = cells[cellIndex(8 - b, a)];
+      T saved = p;
+      p = q;
+      q = r;
+      r = s;
+      s = saved;
+    }
+  }
+}
+
+}  // namespace ks
