@@ -4,6 +4,7 @@
 
 #include "core/TechniqueSwitches.h"
 #include "shell/CommandKeys.h"
+#include "shell/SubCommands.h"
 
 #ifndef KS_VERSION
 #define KS_VERSION "dev"
@@ -29,6 +30,16 @@ std::string keysHelp() {
   text += "  all switches off when all are on, else all on\n  ";
   text += kEndKey;
   text += "  end the program\n";
+  if (!subCommands().empty()) {
+    text += "\nTools (killer-sudoku NAME --help for each):\n";
+    for (const SubCommand& command : subCommands()) {
+      text += "  killer-sudoku ";
+      text += command.name;
+      text += "  ";
+      text += command.summary;
+      text += '\n';
+    }
+  }
   return text;
 }
 

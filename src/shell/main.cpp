@@ -10,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/CubeLine.h"
 #include "shell/RunProgram.h"
+#include "shell/SubCommands.h"
 #ifdef KS_HAVE_SDL
 #include "display/hosts/SdlHost.h"
 #endif
@@ -35,6 +36,9 @@ void printTextScreen(const ks::Console& console) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1) {
+    if (const ks::SubCommand* command = ks::findSubCommand(argv[1])) return command->run(argc - 1, argv + 1);
+  }
   auto parsed = ks::parseCommandLine(argc, argv);
   if (auto* early = std::get_if<ks::EarlyExit>(&parsed)) {
     std::fputs(early->message.c_str(), early->status == 0 ? stdout : stderr);
