@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/DeductionLog.h"
 #include "core/SolverState.h"
 #include "core/SumCombinations.h"
 
@@ -62,39 +63,63 @@ DigitMask allRequired(const SumGroup& g) {
   return m;
 }
 
-DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required) {
+// Calls accept(combination) for every accepted combination of the group's size and sum.
+template <typename Accept>
+void acceptCombinations(const SolverState& state, int size, DigitMask required, Accept accept) {
   DigitMask reach = reachOf(state, size);
-  DigitMask accepted = 0;
   for (DigitMask combination : sumCombinations(size, state.sumGroup.groupSum)) {
-    if ((combination & required) == required && (combination & ~reach) == 0) accepted |= combination;
+    if ((combination & required) == required && (combination & ~reach) == 0) accept(combination);
   }
-  return accepted;
+}
+
+// The sets of digits the group may hold, by its size: one fixed digit, the tested combinations, or every
+// digit but the missing one.
+template <typename Accept>
+void forEachAccepted(const SolverState& state, Accept accept) {
+  const SumGroup& g = state.sumGroup;
+  const int n = g.groupSize;
+  if (n == 1) {
+    if (g.groupSum >= 1 && g.groupSum <= 9) accept(digitBit(g.groupSum));
+  } else if (n <= 4) {
+    if (auto required = leadingRequired(g, n)) acceptCombinations(state, n, *required, accept);
+  } else if (n <= 7) {
+    acceptCombinations(state, n, allRequired(g), accept);
+  } else {
+    int missing = 45 - g.groupSum;
+    accept((missing >= 1 && missing <= 9) ? static_cast<DigitMask>(kAllDigits & ~digitBit(missing)) : kAllDigits);
+  }
 }
 
 DigitMask keptDigits(const SolverState& state) {
-  const SumGroup& g = state.sumGroup;
-  const int n = g.groupSize;
-  DigitMask keep = keptBeforehand(g);
-  if (n == 1) {
-    if (g.groupSum >= 1 && g.groupSum <= 9) keep |= digitBit(g.groupSum);
-  } else if (n <= 4) {
-    if (auto required = leadingRequired(g, n)) keep |= acceptedDigits(state, n, *required);
-  } else if (n <= 7) {
-    keep |= acceptedDigits(state, n, allRequired(g));
-  } else {
-    int missing = 45 - g.groupSum;
-    keep |= (missing >= 1 && missing <= 9) ? static_cast<DigitMask>(kAllDigits & ~digitBit(missing)) : kAllDigits;
-  }
+  DigitMask keep = keptBeforehand(state.sumGroup);
+  forEachAccepted(state, [&keep](DigitMask combination) { keep |= combination; });
   return keep;
 }
 
 }  // namespace
 
-void restrictGroup(SolverState& state) {
+template <DeductionSink Sink>
+void restrictGroupReporting(SolverState& state, Sink& sink) {
   const SumGroup& g = state.sumGroup;
   if (g.groupSize < 1 || g.groupSize > 8) return;
   DigitMask keep = keptDigits(state);
-  for (int i = 1; i <= g.groupSize; ++i) state.cube.keepOnly(g.groupCells[i].column, g.groupCells[i].row, keep);
+  for (int i = 1; i <= g.groupSize; ++i)
+    keepOnlyNoted(state.cube, cellIndex(g.groupCells[i].column, g.groupCells[i].row), keep, sink);
+}
+
+template void restrictGroupReporting<NoRecords>(SolverState&, NoRecords&);
+template void restrictGroupReporting<DeductionLog>(SolverState&, DeductionLog&);
+
+void restrictGroup(SolverState& state) {
+  NoRecords none;
+  restrictGroupReporting(state, none);
+}
+
+std::vector<DigitMask> acceptedCombinations(const SolverState& state) {
+  std::vector<DigitMask> accepted;
+  const int n = state.sumGroup.groupSize;
+  if (n >= 1 && n <= 8) forEachAccepted(state, [&accepted](DigitMask combination) { accepted.push_back(combination); });
+  return accepted;
 }
 
 }  // namespace ks

@@ -4,6 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "core/Board.h"
+#include "core/DeductionSink.h"
 
 namespace ks {
 
@@ -34,7 +38,12 @@ struct SumGroup {
 void addGroupCell(SolverState& state, int column, int row, int box);
 
 // Keeps in the group's cells only the digits of the accepted sum combinations (and those flagged in
-// keepDigits beforehand).
+// keepDigits beforehand), telling the sink what fell.
+template <DeductionSink Sink>
+void restrictGroupReporting(SolverState& state, Sink& sink);
 void restrictGroup(SolverState& state);
+
+// The sum combinations restrictGroup would accept for the group as it stands, for an explanation.
+std::vector<DigitMask> acceptedCombinations(const SolverState& state);
 
 }  // namespace ks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeductionSink.h"
 #include "core/SolverState.h"
 
 namespace ks {
@@ -7,7 +8,9 @@ namespace ks {
 // For every cage 1..cageCount in turn: with cc on, first the confinement scan (a digit whose open places in
 // some column, row or box all lie in the cage must stand there: it leaves the cage's cells outside that unit
 // and becomes required); then the cage keeps only the digits of its feasible sum combinations. Finally sets
-// cageLayoutComplete.
+// cageLayoutComplete. One record per confined digit and one per cage that lost a flag.
+template <DeductionSink Sink>
+void CageCombinationSweepReporting(SolverState& state, Sink& sink);
 void CageCombinationSweep(SolverState& state);
 
 // 1 when every cell has a cage and every cage 1..cageCount a sum other than 0.

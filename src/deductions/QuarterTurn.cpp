@@ -6,6 +6,7 @@ void turnBoard(SolverState& state) {
   turnCells(state.cageMap.cells());
   turnCells(state.cube.openCells());
   turnCells(state.cube.placedCells());
+  state.quarterTurns = (state.quarterTurns + 1) % 4;
 }
 
 }  // namespace ks

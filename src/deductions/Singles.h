@@ -1,19 +1,27 @@
 #pragma once
 
+#include "core/DeductionSink.h"
 #include "core/SolverState.h"
 
 namespace ks {
 
 // Places digit d in cell (x, y): it becomes the cell's only open digit and leaves every other cell of the
-// cell's column, row, box and cage (cage 0 joins no cells).
+// cell's column, row, box and cage (cage 0 joins no cells). The sink hears of every flag that falls and of
+// the placement, as part of the record its caller began.
+template <DeductionSink Sink>
+void placeDigitReporting(SolverState& state, int x, int y, int d, Sink& sink);
 void placeDigit(SolverState& state, int x, int y, int d);
 
 // Places every unsolved cell with exactly one open digit, columns left to right, each top to bottom; a
 // placement is seen by the cells visited after it.
+template <DeductionSink Sink>
+void NakedSingleSweepReporting(SolverState& state, Sink& sink);
 void NakedSingleSweep(SolverState& state);
 
 // Places a digit open in exactly one cell of a column, then of a box (boxes walked column-major). The digit
 // tally of a unit is taken once when the unit starts.
+template <DeductionSink Sink>
+void HiddenSingleSweepReporting(SolverState& state, Sink& sink);
 void HiddenSingleSweep(SolverState& state);
 
 }  // namespace ks

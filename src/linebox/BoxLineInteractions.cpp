@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/BoxWalks.h"
+#include "core/DeductionLog.h"
 
 namespace ks {
 
@@ -19,9 +20,25 @@ std::array<DigitMask, kSegments> digitsOnlyIn(const std::array<DigitMask, kSegme
           static_cast<DigitMask>(s2 & ~s0 & ~s1)};
 }
 
+// A segment's record: the unit searched, the unit that loses the digits, and the segment's cells that hold
+// any of them.
+template <typename CellOf>
+void beginSegmentRecord(DeductionLog& log, const CandidateCube& cube, Technique technique, UnitRef searched,
+                        UnitRef target, DigitMask digits, CellOf segmentCell) {
+  DeductionRecord& record = log.begin(technique);
+  record.unit = searched;
+  record.target = target;
+  record.digits = digits;
+  for (int i = 0; i < 3; ++i) {
+    const CellAt c = segmentCell(i);
+    if ((cube.openMask(c.column, c.row) & digits) != 0) log.addCell(cellIndex(c.column, c.row));
+  }
+}
+
 // All codes are taken before the first removal. The removals only clear flags and read nothing, so clearing
 // a segment's digits together leaves what clearing them digit by digit in ascending order leaves.
-void pointFromBox(CandidateCube& cube, int box) {
+template <DeductionSink Sink>
+void pointFromBox(CandidateCube& cube, int box, Sink& sink) {
   std::array<DigitMask, kSegments> openInSegment{};
   for (int i = 0; i < kSide; ++i) {
     const CellAt c = ColumnMajorBoxes::cell(box, i);
@@ -32,12 +49,20 @@ void pointFromBox(CandidateCube& cube, int box) {
   for (int m = 0; m < kSegments; ++m) {
     if (confined[m] == 0) continue;
     const int x = 3 * (box / 3) + m;
+    if constexpr (Sink::kRecords) {
+      const CellAt corner = ColumnMajorBoxes::cell(box, 0);
+      beginSegmentRecord(sink, cube, Technique::pointing, sink.boxUnitOf(cellIndex(corner.column, corner.row)),
+                         sink.columnUnit(x), confined[m],
+                         [&](int i) { return ColumnMajorBoxes::cell(box, 3 * m + i); });
+    }
     for (int y = 0; y < kSide; ++y)
-      if (y / 3 != boxRow) cube.keepOnly(x, y, static_cast<DigitMask>(~confined[m]));
+      if (y / 3 != boxRow) keepOnlyNoted(cube, cellIndex(x, y), static_cast<DigitMask>(~confined[m]), sink);
+    endDeduction(sink);
   }
 }
 
-void claimFromColumn(CandidateCube& cube, int x) {
+template <DeductionSink Sink>
+void claimFromColumn(CandidateCube& cube, int x, Sink& sink) {
   std::array<DigitMask, kSegments> openInSegment{};
   for (int y = 0; y < kSide; ++y) openInSegment[y / 3] |= cube.openMask(x, y);
   const std::array<DigitMask, kSegments> confined = digitsOnlyIn(openInSegment);
@@ -45,21 +70,43 @@ void claimFromColumn(CandidateCube& cube, int x) {
     if (confined[m] == 0) continue;
     // The box where column x meets box-row m, in the column-major walk.
     const int box = 3 * (x / 3) + m;
+    if constexpr (Sink::kRecords) {
+      beginSegmentRecord(sink, cube, Technique::claiming, sink.columnUnit(x), sink.boxUnitOf(cellIndex(x, 3 * m)),
+                         confined[m], [&](int i) { return CellAt{x, 3 * m + i}; });
+    }
     for (int i = 0; i < kSide; ++i) {
       const CellAt c = ColumnMajorBoxes::cell(box, i);
-      if (c.column != x) cube.keepOnly(c.column, c.row, static_cast<DigitMask>(~confined[m]));
+      if (c.column != x) keepOnlyNoted(cube, cellIndex(c.column, c.row), static_cast<DigitMask>(~confined[m]), sink);
     }
+    endDeduction(sink);
   }
 }
 
 }  // namespace
 
+template <DeductionSink Sink>
+void PointingSweepReporting(SolverState& state, Sink& sink) {
+  for (int box = 0; box < kSide; ++box) pointFromBox(state.cube, box, sink);
+}
+
+template <DeductionSink Sink>
+void ClaimingSweepReporting(SolverState& state, Sink& sink) {
+  for (int x = 0; x < kSide; ++x) claimFromColumn(state.cube, x, sink);
+}
+
+template void PointingSweepReporting<NoRecords>(SolverState&, NoRecords&);
+template void PointingSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
+template void ClaimingSweepReporting<NoRecords>(SolverState&, NoRecords&);
+template void ClaimingSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
+
 void PointingSweep(SolverState& state) {
-  for (int box = 0; box < kSide; ++box) pointFromBox(state.cube, box);
+  NoRecords none;
+  PointingSweepReporting(state, none);
 }
 
 void ClaimingSweep(SolverState& state) {
-  for (int x = 0; x < kSide; ++x) claimFromColumn(state.cube, x);
+  NoRecords none;
+  ClaimingSweepReporting(state, none);
 }
 
 }  // namespace ks

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/DeductionLog.h"
 #include "core/DigitPlaces.h"
 #include "core/SubsetSearch.h"
 
@@ -24,18 +25,39 @@ OpenRows openRowsOfDigits(const CandidateCube& cube) {
   return rows;
 }
 
+Technique fishOfSize(int k) {
+  return k == 2 ? Technique::xWing : k == 3 ? Technique::swordfish : Technique::jellyfish;
+}
+
+// The fish's base columns and cover rows of the board as it stands, and the cells where they meet with d open.
+void beginFishRecord(DeductionLog& log, const CandidateCube& cube, int d, int k, MemberMask fishColumns,
+                     RowMask rows) {
+  DeductionRecord& record = log.begin(fishOfSize(k), k);
+  record.digits = digitBit(d);
+  for (int x = 0; x < kSide; ++x)
+    if ((fishColumns & (1u << x)) != 0) record.base.push_back(log.columnUnit(x));
+  for (int y = 0; y < kSide; ++y)
+    if ((rows & (1u << y)) != 0) record.cover.push_back(log.rowUnit(y));
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y)
+      if ((fishColumns & (1u << x)) != 0 && (rows & (1u << y)) != 0 && cube.isOpen(x, y, d))
+        log.addCell(cellIndex(x, y));
+}
+
 // Clears d in the given rows of every column outside `fishColumns`.
-void clearDigitInRows(CandidateCube& cube, int d, MemberMask fishColumns, RowMask rows) {
+template <DeductionSink Sink>
+void clearDigitInRows(CandidateCube& cube, int d, MemberMask fishColumns, RowMask rows, Sink& sink) {
   for (int y = 0; y < kSide; ++y) {
     if ((rows & (1u << y)) == 0) continue;
     for (int x = 0; x < kSide; ++x)
-      if ((fishColumns & (1u << x)) == 0) cube.remove(x, y, d);
+      if ((fishColumns & (1u << x)) == 0) keepOnlyNoted(cube, cellIndex(x, y), static_cast<DigitMask>(~digitBit(d)), sink);
   }
 }
 
 }  // namespace
 
-void XWingSweep(SolverState& state) {
+template <DeductionSink Sink>
+void XWingSweepReporting(SolverState& state, Sink& sink) {
   CandidateCube& cube = state.cube;
   OpenRows rowsOfDigits = openRowsOfDigits(cube);
   for (int d = 1; d <= 9; ++d) {
@@ -48,7 +70,9 @@ void XWingSweep(SolverState& state) {
       for (int x2 = x1 + 1; x2 < kSide; ++x2) {
         if (openRows[x2] != pairRows) continue;
         const MemberMask wing = static_cast<MemberMask>((1u << x1) | (1u << x2));
-        clearDigitInRows(cube, d, wing, pairRows);
+        if constexpr (Sink::kRecords) beginFishRecord(sink, cube, d, 2, wing, pairRows);
+        clearDigitInRows(cube, d, wing, pairRows, sink);
+        endDeduction(sink);
         for (int x = 0; x < kSide; ++x)
           if ((wing & (1u << x)) == 0) openRows[x] &= static_cast<RowMask>(~pairRows);
       }
@@ -56,16 +80,34 @@ void XWingSweep(SolverState& state) {
   }
 }
 
-void FishSweep(SolverState& state, int k) {
+template <DeductionSink Sink>
+void FishSweepReporting(SolverState& state, int k, Sink& sink) {
   CandidateCube& cube = state.cube;
   OpenRows rowsOfDigits = openRowsOfDigits(cube);
   for (int d = 1; d <= 9; ++d) {
     // The search takes each column's tally of d once, here, and keeps it for the whole digit.
     std::array<RowMask, kSide>& openRows = rowsOfDigits[d];
     searchSubsets(openRows, k, SharedPlaces::notRequired, [&](MemberMask fishColumns, RowMask coverRows) {
-      clearDigitInRows(cube, d, fishColumns, coverRows);
+      if constexpr (Sink::kRecords) beginFishRecord(sink, cube, d, k, fishColumns, coverRows);
+      clearDigitInRows(cube, d, fishColumns, coverRows, sink);
+      endDeduction(sink);
     });
   }
+}
+
+template void XWingSweepReporting<NoRecords>(SolverState&, NoRecords&);
+template void XWingSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
+template void FishSweepReporting<NoRecords>(SolverState&, int, NoRecords&);
+template void FishSweepReporting<DeductionLog>(SolverState&, int, DeductionLog&);
+
+void XWingSweep(SolverState& state) {
+  NoRecords none;
+  XWingSweepReporting(state, none);
+}
+
+void FishSweep(SolverState& state, int k) {
+  NoRecords none;
+  FishSweepReporting(state, k, none);
 }
 
 }  // namespace ks

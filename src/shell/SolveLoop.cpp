@@ -1,6 +1,7 @@
 #include "shell/SolveLoop.h"
 
 #include "core/BoxWalks.h"
+#include "core/DeductionLog.h"
 #include "deductions/CageCombinations.h"
 #include "deductions/InnieOutie.h"
 #include "deductions/QuarterTurn.h"
@@ -15,29 +16,32 @@ namespace ks {
 namespace {
 
 // The switched techniques of each orientation run, in pass order (which is not the panel order).
+template <DeductionSink Sink>
 struct SwitchedStep {
   Switch guard;
-  void (*run)(SolverState&);
+  void (*run)(SolverState&, Sink&);
 };
 
-constexpr std::array<SwitchedStep, 11> kOrientationSteps{{
-    {Switch::b1, PointingSweep},
-    {Switch::hp, [](SolverState& s) { HiddenSubsetSweep(s, 2); }},
-    {Switch::np, [](SolverState& s) { NakedSubsetSweep(s, 2); }},
-    {Switch::xw, XWingSweep},
-    {Switch::b2, ClaimingSweep},
-    {Switch::ht, [](SolverState& s) { HiddenSubsetSweep(s, 3); }},
-    {Switch::nt, [](SolverState& s) { NakedSubsetSweep(s, 3); }},
-    {Switch::hq, [](SolverState& s) { HiddenSubsetSweep(s, 4); }},
-    {Switch::nq, [](SolverState& s) { NakedSubsetSweep(s, 4); }},
-    {Switch::sf, [](SolverState& s) { FishSweep(s, 3); }},
-    {Switch::jf, [](SolverState& s) { FishSweep(s, 4); }},
+template <DeductionSink Sink>
+constexpr std::array<SwitchedStep<Sink>, 11> kOrientationSteps{{
+    {Switch::b1, [](SolverState& s, Sink& sink) { PointingSweepReporting(s, sink); }},
+    {Switch::hp, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 2, sink); }},
+    {Switch::np, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 2, sink); }},
+    {Switch::xw, [](SolverState& s, Sink& sink) { XWingSweepReporting(s, sink); }},
+    {Switch::b2, [](SolverState& s, Sink& sink) { ClaimingSweepReporting(s, sink); }},
+    {Switch::ht, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 3, sink); }},
+    {Switch::nt, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 3, sink); }},
+    {Switch::hq, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 4, sink); }},
+    {Switch::nq, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 4, sink); }},
+    {Switch::sf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 3, sink); }},
+    {Switch::jf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 4, sink); }},
 }};
 
-void runOrientation(SolverState& state) {
-  HiddenSingleSweep(state);
-  for (const SwitchedStep& step : kOrientationSteps)
-    if (state.switches.isOn(step.guard)) step.run(state);
+template <DeductionSink Sink>
+void runOrientation(SolverState& state, Sink& sink) {
+  HiddenSingleSweepReporting(state, sink);
+  for (const SwitchedStep<Sink>& step : kOrientationSteps<Sink>)
+    if (state.switches.isOn(step.guard)) step.run(state, sink);
 }
 
 bool innieOutieWanted(const SolverState& state) {
@@ -57,27 +61,45 @@ bool unitMissesADigit(const SolverState& state, CellOf cellOf) {
 
 }  // namespace
 
-void TechniquePass(SolverState& state) {
-  CageCombinationSweep(state);
-  if (innieOutieWanted(state)) InnieOutieSweep(state);
-  NakedSingleSweep(state);
+template <DeductionSink Sink>
+void TechniquePassReporting(SolverState& state, Sink& sink) {
+  CageCombinationSweepReporting(state, sink);
+  if (innieOutieWanted(state)) InnieOutieSweepReporting(state, sink);
+  NakedSingleSweepReporting(state, sink);
   for (int run = 0; run < 2; ++run) {
-    runOrientation(state);
+    runOrientation(state, sink);
     turnBoard(state);
   }
   turnBoard(state);
   turnBoard(state);
 }
 
-void solvePuzzle(SolverState& state) {
+template <DeductionSink Sink>
+void solvePuzzleReporting(SolverState& state, Sink& sink) {
   resetCandidates(state);
   // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
   for (int pass = 0; pass <= kFullTotal; ++pass) {
+    if constexpr (Sink::kRecords) sink.startPass(pass + 1);
     int previous = state.candidateTotal;
-    TechniquePass(state);
+    TechniquePassReporting(state, sink);
     state.candidateTotal = countCandidates(state);
     if (state.candidateTotal == previous) break;
   }
+}
+
+template void TechniquePassReporting<NoRecords>(SolverState&, NoRecords&);
+template void TechniquePassReporting<DeductionLog>(SolverState&, DeductionLog&);
+template void solvePuzzleReporting<NoRecords>(SolverState&, NoRecords&);
+template void solvePuzzleReporting<DeductionLog>(SolverState&, DeductionLog&);
+
+void TechniquePass(SolverState& state) {
+  NoRecords none;
+  TechniquePassReporting(state, none);
+}
+
+void solvePuzzle(SolverState& state) {
+  NoRecords none;
+  solvePuzzleReporting(state, none);
 }
 
 bool hasContradiction(const SolverState& state) {

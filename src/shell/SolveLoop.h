@@ -1,14 +1,20 @@
 #pragma once
 // The solve itself, without a screen: the technique pass, the loop of passes and the contradiction test.
 
+#include "core/DeductionSink.h"
 #include "core/SolverState.h"
 
 namespace ks {
 
 // One application of every technique, in the fixed order of a pass, each behind its switch.
+// The sink hears of every deduction (NoRecords: nothing, at no cost; DeductionLog: a record of each).
+template <DeductionSink Sink>
+void TechniquePassReporting(SolverState& state, Sink& sink);
 void TechniquePass(SolverState& state);
 
 // From every digit open to the point where a whole pass removes nothing; no drawing.
+template <DeductionSink Sink>
+void solvePuzzleReporting(SolverState& state, Sink& sink);
 void solvePuzzle(SolverState& state);
 
 // A cell with no open digit, or a digit with no open cell in some column, row or box.

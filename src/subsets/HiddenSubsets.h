@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeductionSink.h"
 #include "core/SolverState.h"
 
 namespace ks {
@@ -8,6 +9,9 @@ namespace ks {
 // together own those cells, which lose every other digit. Searches the columns, then the column-major boxes
 // (SubsetUnits.h). A digit takes part when it was open in 2..k cells as its unit's search began (exactly 2 for
 // pairs). Triples and quads also drop a set when one of its cells holds only one of its digits; pairs do not.
+// One record per subset that removed a flag.
+template <DeductionSink Sink>
+void HiddenSubsetSweepReporting(SolverState& state, int k, Sink& sink);
 void HiddenSubsetSweep(SolverState& state, int k);
 
 }  // namespace ks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeductionSink.h"
 #include "core/SolverState.h"
 
 namespace ks {
@@ -8,6 +9,9 @@ namespace ks {
 // digits keep those digits to themselves; every other cell of the unit loses them. Searches the columns, then
 // the column-major boxes (SubsetUnits.h). A cell takes part when it held 2..k digits as its unit's search began
 // (exactly 2 for pairs).
+// One record per subset that removed a flag.
+template <DeductionSink Sink>
+void NakedSubsetSweepReporting(SolverState& state, int k, Sink& sink);
 void NakedSubsetSweep(SolverState& state, int k);
 
 }  // namespace ks
