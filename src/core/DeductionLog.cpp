@@ -1,5 +1,7 @@
 #include "core/DeductionLog.h"
 
+#include <algorithm>
+
 #include "core/BoxWalks.h"
 
 namespace ks {
@@ -55,6 +57,10 @@ void DeductionLog::noteFall(int cell, DigitMask lost) {
 
 void DeductionLog::notePlacement(int cell, int digit) {
   current().placed = Placement{static_cast<std::uint8_t>(storedCell(cell)), static_cast<std::uint8_t>(digit)};
+}
+
+void DeductionLog::sortUnits(std::vector<UnitRef>& units) {
+  std::sort(units.begin(), units.end(), [](UnitRef a, UnitRef b) { return a.index < b.index; });
 }
 
 void DeductionLog::end() {

@@ -17,6 +17,7 @@ class DeductionLog {
   explicit DeductionLog(const SolverState& state) : state_(state) {}
 
   void startPass(int pass) { pass_ = pass; }
+  int passes() const { return pass_; }
 
   // Starts the record of one deduction; its guard is guardOf(technique, size) until the technique says more.
   DeductionRecord& begin(Technique technique, int size = 0);
@@ -29,10 +30,12 @@ class DeductionLog {
   UnitRef boxUnitOf(int cell) const;
 
   void noteFall(int cell, DigitMask lost);
-  // The placed digit fell in its own cell and rose again: that is no change, so it is not listed.
+  // The digit placed in `cell`; placement reports the falls of the cell's other digits itself.
   void notePlacement(int cell, int digit);
   // Keeps the record when it changed something; a pattern that removed nothing is no reason for anything.
   void end();
+  // Units of a set in ascending order of the board as stored (a turned board lists them the other way round).
+  static void sortUnits(std::vector<UnitRef>& units);
 
   const std::vector<DeductionRecord>& records() const { return records_; }
 

@@ -42,6 +42,7 @@ void beginGroupRecord(DeductionLog& log, const SolverState& state, const Planned
     record.groupUnits.push_back(kind == UnitKind::column ? log.columnUnit(u)
                                                          : UnitRef{UnitKind::box, static_cast<std::int8_t>(u)});
   }
+  DeductionLog::sortUnits(record.groupUnits);
   for (int c = 0; c < planned.size; ++c) {
     const GroupCell cell = planned.cells[static_cast<std::size_t>(c)];
     log.addCell(cellIndex(cell.column, cell.row));

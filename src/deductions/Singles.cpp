@@ -51,6 +51,11 @@ void placeDigitReporting(SolverState& state, int x, int y, int d, Sink& sink) {
   cube.setOpenMask(x, y, digitBit(d));
 }
 
+void beginNakedSingleRecord(DeductionLog& log, int x, int y, DigitMask open) {
+  log.begin(Technique::nakedSingle).digits = open;
+  log.addCell(cellIndex(x, y));
+}
+
 template <DeductionSink Sink>
 void NakedSingleSweepReporting(SolverState& state, Sink& sink) {
   for (int x = 0; x < kSide; ++x) {
@@ -58,10 +63,7 @@ void NakedSingleSweepReporting(SolverState& state, Sink& sink) {
       if (state.cube.placed(x, y) != 0) continue;
       DigitMask open = state.cube.openMask(x, y);
       if (digitCount(open) != 1) continue;
-      if constexpr (Sink::kRecords) {
-        sink.begin(Technique::nakedSingle).digits = open;
-        sink.addCell(cellIndex(x, y));
-      }
+      if constexpr (Sink::kRecords) beginNakedSingleRecord(sink, x, y, open);
       placeDigitReporting(state, x, y, std::countr_zero(open), sink);
       endDeduction(sink);
     }
@@ -69,6 +71,14 @@ void NakedSingleSweepReporting(SolverState& state, Sink& sink) {
 }
 
 namespace {
+
+void beginHiddenSingleRecord(DeductionLog& log, CellAt c, int d, UnitKind kind) {
+  const int cell = cellIndex(c.column, c.row);
+  DeductionRecord& record = log.begin(Technique::hiddenSingle);
+  record.unit = kind == UnitKind::box ? log.boxUnitOf(cell) : log.columnUnit(c.column);
+  record.digits = digitBit(d);
+  log.addCell(cell);
+}
 
 // Runs the hidden-single search over one unit given as nine cells; `kind` says whether they are a column
 // or a box of the board as it stands.
@@ -80,16 +90,11 @@ void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf, UnitKind kind, 
     // Flags only fall, so the one place of the tally is the only cell where d can still be open; an earlier
     // placement in this unit may have taken it away.
     const CellAt c = cellOf(std::countr_zero(places[d]));
-    if (!state.cube.isOpen(c.column, c.row, d) || state.cube.placed(c.column, c.row) == d) continue;
-    if constexpr (Sink::kRecords) {
-      const int cell = cellIndex(c.column, c.row);
-      DeductionRecord& record = sink.begin(Technique::hiddenSingle);
-      record.unit = kind == UnitKind::box ? sink.boxUnitOf(cell) : sink.columnUnit(c.column);
-      record.digits = digitBit(d);
-      sink.addCell(cell);
+    if (state.cube.isOpen(c.column, c.row, d) && state.cube.placed(c.column, c.row) != d) {
+      if constexpr (Sink::kRecords) beginHiddenSingleRecord(sink, c, d, kind);
+      placeDigitReporting(state, c.column, c.row, d, sink);
+      endDeduction(sink);
     }
-    placeDigitReporting(state, c.column, c.row, d, sink);
-    endDeduction(sink);
   }
 }
 

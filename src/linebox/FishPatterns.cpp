@@ -38,6 +38,8 @@ void beginFishRecord(DeductionLog& log, const CandidateCube& cube, int d, int k,
     if ((fishColumns & (1u << x)) != 0) record.base.push_back(log.columnUnit(x));
   for (int y = 0; y < kSide; ++y)
     if ((rows & (1u << y)) != 0) record.cover.push_back(log.rowUnit(y));
+  DeductionLog::sortUnits(record.base);
+  DeductionLog::sortUnits(record.cover);
   for (int x = 0; x < kSide; ++x)
     for (int y = 0; y < kSide; ++y)
       if ((fishColumns & (1u << x)) != 0 && (rows & (1u << y)) != 0 && cube.isOpen(x, y, d))

@@ -43,6 +43,29 @@ std::string keysHelp() {
   return text;
 }
 
+void addExplainOptions(CLI::App& app, ProgramOptions& options) {
+  auto* text = app.add_flag_callback(
+      "--explain", [&options] { options.explain = ExplainFormat::text; },
+      "After every solve print why each candidate went, before its cube line");
+  auto* json = app.add_flag_callback(
+      "--explain-json", [&options] { options.explain = ExplainFormat::json; },
+      "The same as JSON Lines: one object per deduction, then one summary per solve");
+  text->excludes(json);
+  app.add_option_function<std::string>(
+         "--why",
+         [&options](const std::string& value) {
+           options.why = parseCellQuery(value);
+           if (options.explain == ExplainFormat::none) options.explain = ExplainFormat::text;
+         },
+         "Explain only the deductions that changed this cell, or this digit of it (r3c4, r3c4:5)")
+      ->check(
+          [](const std::string& value) {
+            return parseCellQuery(value) ? std::string() : "not a cell r1c1..r9c9 with an optional :DIGIT";
+          },
+          "CELL[:DIGIT]")
+      ->type_name("CELL[:DIGIT]");
+}
+
 }  // namespace
 
 std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* const* argv) {
@@ -58,6 +81,7 @@ std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* c
   app.add_option("--scale", options.scale, "Window scale (whole number, 1 or more)")
       ->check(CLI::Range(1, 64))
       ->type_name("N");
+  addExplainOptions(app, options);
   app.set_version_flag("--version", std::string("killer-sudoku ") + KS_VERSION);
   try {
     app.parse(argc, argv);

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "shell/SolveExplainer.h"
+
 namespace ks {
 
 struct ProgramOptions {
@@ -13,6 +15,8 @@ struct ProgramOptions {
   bool text = false;
   std::optional<std::string> pngPath;
   int scale = 0;  // 0 = the largest whole scale that fits the display
+  ExplainFormat explain = ExplainFormat::none;  // --why alone asks for text
+  std::optional<CellQuery> why;
 };
 
 // What the command line asks for: a run, or text to print and the exit status to end with (help, version,

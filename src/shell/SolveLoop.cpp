@@ -1,5 +1,7 @@
 #include "shell/SolveLoop.h"
 
+#include <bit>
+
 #include "core/BoxWalks.h"
 #include "core/DeductionLog.h"
 #include "deductions/CageCombinations.h"
@@ -48,15 +50,16 @@ bool innieOutieWanted(const SolverState& state) {
   return state.cageLayoutComplete && (state.switches.isOn(Switch::io) || state.switches.isOn(Switch::ic));
 }
 
-// Every digit that has no open place among the nine cells given by cellOf.
+// The smallest digit that has no open place among the nine cells given by cellOf, or 0.
 template <typename CellOf>
-bool unitMissesADigit(const SolverState& state, CellOf cellOf) {
+int digitMissingIn(const SolverState& state, CellOf cellOf) {
   DigitMask seen = 0;
   for (int p = 0; p < kSide; ++p) {
     CellAt c = cellOf(p);
     seen |= state.cube.openMask(c.column, c.row);
   }
-  return (seen & kAllDigits) != kAllDigits;
+  const DigitMask missing = static_cast<DigitMask>(~seen & kAllDigits);
+  return missing == 0 ? 0 : std::countr_zero(missing);
 }
 
 }  // namespace
@@ -102,15 +105,21 @@ void solvePuzzle(SolverState& state) {
   solvePuzzleReporting(state, none);
 }
 
-bool hasContradiction(const SolverState& state) {
-  for (DigitMask open : state.cube.openCells())
-    if (open == 0) return true;
+std::optional<Contradiction> findContradiction(const SolverState& state) {
+  for (int cell = 0; cell < kCells; ++cell)
+    if (state.cube.openCells()[cell] == 0) return Contradiction{cell, 0, {}};
   for (int k = 0; k < kSide; ++k) {
-    if (unitMissesADigit(state, [k](int p) { return CellAt{k, p}; })) return true;
-    if (unitMissesADigit(state, [k](int p) { return CellAt{p, k}; })) return true;
-    if (unitMissesADigit(state, [k](int p) { return ReadingBoxes::cell(k, p); })) return true;
+    const auto index = static_cast<std::int8_t>(k);
+    if (int d = digitMissingIn(state, [k](int p) { return CellAt{k, p}; }))
+      return Contradiction{-1, d, {UnitKind::column, index}};
+    if (int d = digitMissingIn(state, [k](int p) { return CellAt{p, k}; }))
+      return Contradiction{-1, d, {UnitKind::row, index}};
+    if (int d = digitMissingIn(state, [k](int p) { return ReadingBoxes::cell(k, p); }))
+      return Contradiction{-1, d, {UnitKind::box, index}};
   }
-  return false;
+  return std::nullopt;
 }
+
+bool hasContradiction(const SolverState& state) { return findContradiction(state).has_value(); }
 
 }  // namespace ks

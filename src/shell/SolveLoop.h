@@ -1,6 +1,9 @@
 #pragma once
 // The solve itself, without a screen: the technique pass, the loop of passes and the contradiction test.
 
+#include <optional>
+
+#include "core/DeductionRecord.h"
 #include "core/DeductionSink.h"
 #include "core/SolverState.h"
 
@@ -19,5 +22,14 @@ void solvePuzzle(SolverState& state);
 
 // A cell with no open digit, or a digit with no open cell in some column, row or box.
 bool hasContradiction(const SolverState& state);
+
+// The first contradiction the check meets: a cell without an open digit (cells in cellIndex order), else the
+// smallest digit without an open place in column k, row k or box k (reading order), k = 0..8.
+struct Contradiction {
+  int cell = -1;  // cellIndex of the empty cell, or -1
+  int digit = 0;  // the digit without a place, or 0
+  UnitRef unit;   // the unit it has no place in
+};
+std::optional<Contradiction> findContradiction(const SolverState& state);
 
 }  // namespace ks

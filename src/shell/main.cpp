@@ -10,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/CubeLine.h"
 #include "shell/RunProgram.h"
+#include "shell/SolveExplainer.h"
 #include "shell/SubCommands.h"
 #ifdef KS_HAVE_SDL
 #include "display/hosts/SdlHost.h"
@@ -57,7 +58,12 @@ int main(int argc, char** argv) {
   ks::Console console(*host);
   // The solver state is large (fixed-size scratch tables), so it lives on the heap, once, for the whole run.
   auto state = std::make_unique<ks::SolverState>();
-  ks::SolveObserver afterSolve = [&options](const ks::SolverState& solved) {
+  ks::SolveExplainer explainer(options.explain, options.why);
+  ks::SolveObserver afterSolve = [&options, &explainer](const ks::SolverState& solved) {
+    if (explainer.active()) {
+      std::fputs(explainer.explainNext(solved).c_str(), stdout);
+      std::fflush(stdout);  // a user at the window watches it after each key
+    }
     if (options.cube) std::printf("%s\n", ks::cubeLine(solved.cube).c_str());
   };
   ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve);
