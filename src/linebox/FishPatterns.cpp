@@ -62,7 +62,7 @@ void FishSweep(SolverState& state, int k) {
   for (int d = 1; d <= 9; ++d) {
     // The search takes each column's tally of d once, here, and keeps it for the whole digit.
     std::array<RowMask, kSide>& openRows = rowsOfDigits[d];
-    searchSubsets(openRows, k, SharedPlaces::notRequired, [&](MemberMask fishColumns, RowMask coverRows) {
+    searchSubsets(openRows, k, SharedPlaces::NotRequired, [&](MemberMask fishColumns, RowMask coverRows) {
       clearDigitInRows(cube, d, fishColumns, coverRows);
     });
   }

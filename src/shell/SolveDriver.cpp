@@ -9,7 +9,7 @@ void checkContradiction(SolverState& state, Console& console) {
   state.fatal = hasContradiction(state);
   console.moveCursor(23, 34);
   if (state.fatal) {
-    console.setColour(colour::red);
+    console.setColour(colour::kRed);
     console.printText("Fatal");
     console.newLine();
     console.beep();
@@ -17,7 +17,7 @@ void checkContradiction(SolverState& state, Console& console) {
     console.printText("     ");
     console.newLine();
   }
-  console.setColour(colour::white);
+  console.setColour(colour::kWhite);
 }
 
 void SolveDriver(SolverState& state, Console& console) {
