@@ -1,13 +1,14 @@
 #include "shell/SolveDriver.h"
 
 #include "display/BoardContents.h"
+#include "display/BoardLayout.h"
 #include "shell/SolveLoop.h"
 
 namespace ks {
 
 void checkContradiction(SolverState& state, Console& console) {
   state.fatal = hasContradiction(state);
-  console.moveCursor(23, 34);
+  console.moveCursor(layout::kFatalRow, layout::kFatalColumn);
   if (state.fatal) {
     console.setColour(colour::kRed);
     console.printText("Fatal");
