@@ -28,8 +28,8 @@ int DeductionLog::storedCell(int cell) const {
 
 UnitRef DeductionLog::lineThrough(int first, int second) const {
   const int a = storedCell(first), b = storedCell(second);
-  if (a / kSide == b / kSide) return {UnitKind::column, static_cast<std::int8_t>(a / kSide)};
-  return {UnitKind::row, static_cast<std::int8_t>(a % kSide)};
+  if (a / kSide == b / kSide) return {UnitKind::Column, static_cast<std::int8_t>(a / kSide)};
+  return {UnitKind::Row, static_cast<std::int8_t>(a % kSide)};
 }
 
 UnitRef DeductionLog::columnUnit(int column) const { return lineThrough(cellIndex(column, 0), cellIndex(column, 8)); }
@@ -38,7 +38,7 @@ UnitRef DeductionLog::rowUnit(int row) const { return lineThrough(cellIndex(0, r
 
 UnitRef DeductionLog::boxUnitOf(int cell) const {
   const int stored = storedCell(cell);
-  return {UnitKind::box, static_cast<std::int8_t>(ReadingBoxes::boxOf(stored / kSide, stored % kSide))};
+  return {UnitKind::Box, static_cast<std::int8_t>(ReadingBoxes::boxOf(stored / kSide, stored % kSide))};
 }
 
 void DeductionLog::noteFall(int cell, DigitMask lost) {

@@ -4,28 +4,18 @@ namespace ks {
 
 std::optional<Switch> guardOf(Technique technique, int size) {
   switch (technique) {
-    case Technique::cage:
-    case Technique::nakedSingle:
-    case Technique::hiddenSingle:
-      return std::nullopt;
-    case Technique::cageConfinement:
-      return Switch::cc;
-    case Technique::innieOutie:
-      return size == 1 ? Switch::io : Switch::ic;
-    case Technique::pointing:
-      return Switch::b1;
-    case Technique::claiming:
-      return Switch::b2;
-    case Technique::nakedSubset:
-      return size == 2 ? Switch::np : size == 3 ? Switch::nt : Switch::nq;
-    case Technique::hiddenSubset:
-      return size == 2 ? Switch::hp : size == 3 ? Switch::ht : Switch::hq;
-    case Technique::xWing:
-      return Switch::xw;
-    case Technique::swordfish:
-      return Switch::sf;
-    case Technique::jellyfish:
-      return Switch::jf;
+    case Technique::Cage:
+    case Technique::NakedSingle:
+    case Technique::HiddenSingle: return std::nullopt;
+    case Technique::CageConfinement: return Switch::cc;
+    case Technique::InnieOutie: return size == 1 ? Switch::io : Switch::ic;
+    case Technique::Pointing: return Switch::b1;
+    case Technique::Claiming: return Switch::b2;
+    case Technique::NakedSubset: return size == 2 ? Switch::np : size == 3 ? Switch::nt : Switch::nq;
+    case Technique::HiddenSubset: return size == 2 ? Switch::hp : size == 3 ? Switch::ht : Switch::hq;
+    case Technique::XWing: return Switch::xw;
+    case Technique::Swordfish: return Switch::sf;
+    case Technique::Jellyfish: return Switch::jf;
   }
   return std::nullopt;
 }

@@ -13,27 +13,27 @@
 namespace ks {
 
 enum class Technique : std::uint8_t {
-  cage,
-  cageConfinement,
-  innieOutie,
-  nakedSingle,
-  hiddenSingle,
-  pointing,
-  claiming,
-  nakedSubset,
-  hiddenSubset,
-  xWing,
-  swordfish,
-  jellyfish,
+  Cage,
+  CageConfinement,
+  InnieOutie,
+  NakedSingle,
+  HiddenSingle,
+  Pointing,
+  Claiming,
+  NakedSubset,
+  HiddenSubset,
+  XWing,
+  Swordfish,
+  Jellyfish,
 };
 
 inline constexpr int kTechniqueCount = 12;
 
-enum class UnitKind : std::uint8_t { none, column, row, box };
+enum class UnitKind : std::uint8_t { None, Column, Row, Box };
 
 // A column or row by its index, a box by its number in reading order (ReadingBoxes), all 0-based.
 struct UnitRef {
-  UnitKind kind = UnitKind::none;
+  UnitKind kind = UnitKind::None;
   std::int8_t index = 0;
   bool operator==(const UnitRef&) const = default;
 };
@@ -52,17 +52,17 @@ struct Placement {
 
 struct DeductionRecord {
   int pass = 0;  // 1 = the first pass of the solve
-  Technique technique = Technique::cage;
+  Technique technique = Technique::Cage;
   int size = 0;  // cells of a subset, columns of a fish, cells of a sum group; 0 where it means nothing
 
   // What it looked at. `unit` is the unit searched (the one unit an innie/outie group lies in); `target` the
   // unit whose other cells lose the digits of a pointing or claiming segment.
   UnitRef unit;
   UnitRef target;
-  std::vector<std::uint8_t> cells;  // the cells of the pattern
-  DigitMask digits = 0;             // the digits of the pattern
-  int cage = 0;                     // cage number (cage and confinement records)
-  int sum = 0;                      // target sum of a cage or innie/outie group
+  std::vector<std::uint8_t> cells;      // the cells of the pattern
+  DigitMask digits = 0;                 // the digits of the pattern
+  int cage = 0;                         // cage number (cage and confinement records)
+  int sum = 0;                          // target sum of a cage or innie/outie group
   std::vector<DigitMask> combinations;  // the accepted sum combinations of a cage or group
   bool outie = false;                   // innie/outie group: outie form
   std::vector<UnitRef> groupUnits;      // innie/outie group: the set of units it was worked out from

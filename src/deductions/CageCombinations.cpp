@@ -28,8 +28,9 @@ struct ConfinementUnits {
         cells[3 * j + 2].add(cellIndex(b.column, b.row));
       }
     }
-    for (int x = 0; x < kSide; ++x)
-      for (int y = 0; y < kSide; ++y) ofCell[cellIndex(x, y)] = {3 * x, 3 * y + 1, 3 * ReadingBoxes::boxOf(x, y) + 2};
+    for (int column = 0; column < kSide; ++column)
+      for (int row = 0; row < kSide; ++row)
+        ofCell[cellIndex(column, row)] = {3 * column, 3 * row + 1, 3 * ReadingBoxes::boxOf(column, row) + 2};
   }
 };
 
@@ -42,9 +43,9 @@ using UnitMask = std::uint32_t;  // bit u = confinement unit u
 class OpenPlaces {
  public:
   explicit OpenPlaces(const CandidateCube& cube) : known_(cube.openCells()) {
-    for (int x = 0; x < kSide; ++x) {
-      const PlacesOfDigits rows = placesInColumn(cube, x);
-      for (int d = 1; d <= 9; ++d) ofDigit_[d].addColumn(x, rows[d]);
+    for (int column = 0; column < kSide; ++column) {
+      const PlacesOfDigits rows = placesInColumn(cube, column);
+      for (int d = 1; d <= 9; ++d) ofDigit_[d].addColumn(column, rows[d]);
     }
     for (int d = 1; d <= 9; ++d)
       for (int u = 0; u < 27; ++u)
@@ -85,12 +86,12 @@ UnitMask unitsTouching(CellSet cage) {
 
 // Confinement units 3j, 3j + 1, 3j + 2 are column j, row j and box j (reading order) of the board as stored.
 UnitRef confinementUnit(int u) {
-  constexpr UnitKind kinds[3] = {UnitKind::column, UnitKind::row, UnitKind::box};
+  constexpr UnitKind kinds[3] = {UnitKind::Column, UnitKind::Row, UnitKind::Box};
   return {kinds[u % 3], static_cast<std::int8_t>(u / 3)};
 }
 
 void beginConfinementRecord(DeductionLog& log, int cage, int d, int u, CellSet inUnit) {
-  DeductionRecord& record = log.begin(Technique::cageConfinement);
+  DeductionRecord& record = log.begin(Technique::CageConfinement);
   record.cage = cage;
   record.digits = digitBit(d);
   record.unit = confinementUnit(u);
@@ -98,7 +99,7 @@ void beginConfinementRecord(DeductionLog& log, int cage, int d, int u, CellSet i
 }
 
 void beginCageRecord(DeductionLog& log, const SolverState& state, int cage, CellSet cells) {
-  DeductionRecord& record = log.begin(Technique::cage, state.sumGroup.groupSize);
+  DeductionRecord& record = log.begin(Technique::Cage, state.sumGroup.groupSize);
   record.cage = cage;
   record.sum = state.sumGroup.groupSum;
   record.combinations = acceptedCombinations(state);
@@ -145,9 +146,9 @@ void collectCage(SolverState& state, CellSet cage) {
     ++g.groupSize;
     // The loader refuses cages of more than 10 cells; restrictGroup leaves groups of 9 or more alone.
     if (g.groupSize > 10) return;
-    const int x = cell / kSide, y = cell % kSide;
-    g.groupCells[g.groupSize] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
-    int placed = state.cube.placed(x, y);
+    const int column = cell / kSide, row = cell % kSide;
+    g.groupCells[g.groupSize] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};
+    int placed = state.cube.placed(column, row);
     if (placedAreRequired && placed != 0) {
       ++g.requiredCount;
       g.requiredDigits[g.requiredCount] = placed;

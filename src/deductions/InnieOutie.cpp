@@ -19,19 +19,18 @@ UnitRef commonUnit(const std::vector<std::uint8_t>& cells) {
   for (int cell : cells) {
     row = row && cell % kSide == first % kSide;
     column = column && cell / kSide == first / kSide;
-    box = box && ReadingBoxes::boxOf(cell / kSide, cell % kSide) ==
-                     ReadingBoxes::boxOf(first / kSide, first % kSide);
+    box = box && ReadingBoxes::boxOf(cell / kSide, cell % kSide) == ReadingBoxes::boxOf(first / kSide, first % kSide);
   }
-  if (row) return {UnitKind::row, static_cast<std::int8_t>(first % kSide)};
-  if (column) return {UnitKind::column, static_cast<std::int8_t>(first / kSide)};
-  if (box) return {UnitKind::box, static_cast<std::int8_t>(ReadingBoxes::boxOf(first / kSide, first % kSide))};
+  if (row) return {UnitKind::Row, static_cast<std::int8_t>(first % kSide)};
+  if (column) return {UnitKind::Column, static_cast<std::int8_t>(first / kSide)};
+  if (box) return {UnitKind::Box, static_cast<std::int8_t>(ReadingBoxes::boxOf(first / kSide, first % kSide))};
   return {};
 }
 
 // `kind` is column for the column families (on the board as it stands) and box for the box families (boxes in
 // reading order, board as stored).
 void beginGroupRecord(DeductionLog& log, const SolverState& state, const PlannedGroup& planned, UnitKind kind) {
-  DeductionRecord& record = log.begin(Technique::innieOutie, planned.size);
+  DeductionRecord& record = log.begin(Technique::InnieOutie, planned.size);
   if (planned.size == 1 && !state.switches.isOn(Switch::io)) record.guard = Switch::ic;
   record.sum = planned.sum;
   record.outie = planned.outie != 0;
@@ -39,8 +38,8 @@ void beginGroupRecord(DeductionLog& log, const SolverState& state, const Planned
   for (DigitMask combination : record.combinations) record.digits |= combination;
   for (int u = 0; u < kSide; ++u) {
     if ((planned.units & (1u << u)) == 0) continue;
-    record.groupUnits.push_back(kind == UnitKind::column ? log.columnUnit(u)
-                                                         : UnitRef{UnitKind::box, static_cast<std::int8_t>(u)});
+    record.groupUnits.push_back(kind == UnitKind::Column ? log.columnUnit(u)
+                                                         : UnitRef{UnitKind::Box, static_cast<std::int8_t>(u)});
   }
   DeductionLog::sortUnits(record.groupUnits);
   for (int c = 0; c < planned.size; ++c) {
@@ -59,7 +58,7 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run, UnitKind kind
     state.sumGroup.reset();
     for (int c = 0; c < planned.size; ++c) {
       GroupCell cell = planned.cells[static_cast<std::size_t>(c)];
-      addGroupCell(state, cell.column, cell.row, ReadingBoxes::boxOf(cell.column, cell.row));
+      addGroupCell(state, cell.column, cell.row);
     }
     state.sumGroup.groupSum = planned.sum;
     if constexpr (Sink::kRecords) beginGroupRecord(sink, state, planned, kind);
@@ -73,13 +72,13 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run, UnitKind kind
 template <DeductionSink Sink>
 void InnieOutieSweepReporting(SolverState& state, Sink& sink) {
   const InnieOutiePlan& plan = state.derived.innieOutie;
-  restrictPlannedRun(state, plan.storedColumns, UnitKind::column, sink);
+  restrictPlannedRun(state, plan.storedColumns, UnitKind::Column, sink);
   turnBoard(state);
-  restrictPlannedRun(state, plan.turnedColumns, UnitKind::column, sink);
+  restrictPlannedRun(state, plan.turnedColumns, UnitKind::Column, sink);
   turnBoard(state);
   turnBoard(state);
   turnBoard(state);
-  restrictPlannedRun(state, plan.boxes, UnitKind::box, sink);
+  restrictPlannedRun(state, plan.boxes, UnitKind::Box, sink);
 }
 
 template void InnieOutieSweepReporting<NoRecords>(SolverState&, NoRecords&);

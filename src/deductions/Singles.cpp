@@ -12,59 +12,60 @@ namespace {
 
 // Tells the sink, before the placement writes anything, what it will remove: the cell's other digits first,
 // then d from every other cell that shares a column, row, box or cage with it, in board order.
-void notePlacementFalls(const SolverState& state, int x, int y, int d, DeductionLog& log) {
+void notePlacementFalls(const SolverState& state, int column, int row, int d, DeductionLog& log) {
   const CandidateCube& cube = state.cube;
-  log.noteFall(cellIndex(x, y), static_cast<DigitMask>(cube.openMask(x, y) & ~digitBit(d)));
-  const int cage = state.cageMap.at(x, y);
-  for (int cx = 0; cx < kSide; ++cx) {
-    for (int cy = 0; cy < kSide; ++cy) {
-      if (cx == x && cy == y) continue;
-      const bool peer = cx == x || cy == y || (cx / 3 == x / 3 && cy / 3 == y / 3) ||
-                        (cage != 0 && state.cageMap.at(cx, cy) == cage);
-      if (peer && cube.isOpen(cx, cy, d)) log.noteFall(cellIndex(cx, cy), digitBit(d));
+  log.noteFall(cellIndex(column, row), static_cast<DigitMask>(cube.openMask(column, row) & ~digitBit(d)));
+  const int cage = state.cageMap.at(column, row);
+  for (int peerColumn = 0; peerColumn < kSide; ++peerColumn) {
+    for (int peerRow = 0; peerRow < kSide; ++peerRow) {
+      if (peerColumn == column && peerRow == row) continue;
+      const bool peer = peerColumn == column || peerRow == row ||
+                        (peerColumn / 3 == column / 3 && peerRow / 3 == row / 3) ||
+                        (cage != 0 && state.cageMap.at(peerColumn, peerRow) == cage);
+      if (peer && cube.isOpen(peerColumn, peerRow, d)) log.noteFall(cellIndex(peerColumn, peerRow), digitBit(d));
     }
   }
-  log.notePlacement(cellIndex(x, y), d);
+  log.notePlacement(cellIndex(column, row), d);
+}
+
+void beginNakedSingleRecord(DeductionLog& log, int column, int row, DigitMask open) {
+  log.begin(Technique::NakedSingle).digits = open;
+  log.addCell(cellIndex(column, row));
 }
 
 }  // namespace
 
 template <DeductionSink Sink>
-void placeDigitReporting(SolverState& state, int x, int y, int d, Sink& sink) {
-  if constexpr (Sink::kRecords) notePlacementFalls(state, x, y, d, sink);
+void placeDigitReporting(SolverState& state, int column, int row, int d, Sink& sink) {
+  if constexpr (Sink::kRecords) notePlacementFalls(state, column, row, d, sink);
   CandidateCube& cube = state.cube;
-  const int cage = state.cageMap.at(x, y);
+  const int cage = state.cageMap.at(column, row);
   for (int i = 0; i < kSide; ++i) {
-    cube.remove(x, i, d);
-    cube.remove(i, y, d);
+    cube.remove(column, i, d);
+    cube.remove(i, row, d);
   }
-  const int left = x - x % 3;
-  const int top = y - y % 3;
-  for (int bx = left; bx < left + 3; ++bx)
-    for (int by = top; by < top + 3; ++by) cube.remove(bx, by, d);
+  const int left = column - column % 3;
+  const int top = row - row % 3;
+  for (int boxColumn = left; boxColumn < left + 3; ++boxColumn)
+    for (int boxRow = top; boxRow < top + 3; ++boxRow) cube.remove(boxColumn, boxRow, d);
   if (cage != 0) {
-    for (int cx = 0; cx < kSide; ++cx)
-      for (int cy = 0; cy < kSide; ++cy)
-        if (state.cageMap.at(cx, cy) == cage) cube.remove(cx, cy, d);
+    for (int cageColumn = 0; cageColumn < kSide; ++cageColumn)
+      for (int cageRow = 0; cageRow < kSide; ++cageRow)
+        if (state.cageMap.at(cageColumn, cageRow) == cage) cube.remove(cageColumn, cageRow, d);
   }
-  cube.setPlaced(x, y, d);
-  cube.setOpenMask(x, y, digitBit(d));
-}
-
-void beginNakedSingleRecord(DeductionLog& log, int x, int y, DigitMask open) {
-  log.begin(Technique::nakedSingle).digits = open;
-  log.addCell(cellIndex(x, y));
+  cube.setPlaced(column, row, d);
+  cube.setOpenMask(column, row, digitBit(d));
 }
 
 template <DeductionSink Sink>
 void NakedSingleSweepReporting(SolverState& state, Sink& sink) {
-  for (int x = 0; x < kSide; ++x) {
-    for (int y = 0; y < kSide; ++y) {
-      if (state.cube.placed(x, y) != 0) continue;
-      DigitMask open = state.cube.openMask(x, y);
+  for (int column = 0; column < kSide; ++column) {
+    for (int row = 0; row < kSide; ++row) {
+      if (state.cube.placed(column, row) != 0) continue;
+      DigitMask open = state.cube.openMask(column, row);
       if (digitCount(open) != 1) continue;
-      if constexpr (Sink::kRecords) beginNakedSingleRecord(sink, x, y, open);
-      placeDigitReporting(state, x, y, std::countr_zero(open), sink);
+      if constexpr (Sink::kRecords) beginNakedSingleRecord(sink, column, row, open);
+      placeDigitReporting(state, column, row, std::countr_zero(open), sink);
       endDeduction(sink);
     }
   }
@@ -74,8 +75,8 @@ namespace {
 
 void beginHiddenSingleRecord(DeductionLog& log, CellAt c, int d, UnitKind kind) {
   const int cell = cellIndex(c.column, c.row);
-  DeductionRecord& record = log.begin(Technique::hiddenSingle);
-  record.unit = kind == UnitKind::box ? log.boxUnitOf(cell) : log.columnUnit(c.column);
+  DeductionRecord& record = log.begin(Technique::HiddenSingle);
+  record.unit = kind == UnitKind::Box ? log.boxUnitOf(cell) : log.columnUnit(c.column);
   record.digits = digitBit(d);
   log.addCell(cell);
 }
@@ -102,10 +103,16 @@ void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf, UnitKind kind, 
 
 template <DeductionSink Sink>
 void HiddenSingleSweepReporting(SolverState& state, Sink& sink) {
-  for (int x = 0; x < kSide; ++x)
-    placeHiddenSinglesInUnit(state, [x](int p) { return CellAt{x, p}; }, UnitKind::column, sink);
+  for (int column = 0; column < kSide; ++column)
+    placeHiddenSinglesInUnit(
+        state,
+        [column](int p) {
+          return CellAt{column, p};
+        },
+        UnitKind::Column, sink);
   for (int b = 0; b < kSide; ++b)
-    placeHiddenSinglesInUnit(state, [b](int p) { return ColumnMajorBoxes::cell(b, p); }, UnitKind::box, sink);
+    placeHiddenSinglesInUnit(
+        state, [b](int p) { return ColumnMajorBoxes::cell(b, p); }, UnitKind::Box, sink);
 }
 
 template void placeDigitReporting<NoRecords>(SolverState&, int, int, int, NoRecords&);
@@ -115,9 +122,9 @@ template void NakedSingleSweepReporting<DeductionLog>(SolverState&, DeductionLog
 template void HiddenSingleSweepReporting<NoRecords>(SolverState&, NoRecords&);
 template void HiddenSingleSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
 
-void placeDigit(SolverState& state, int x, int y, int d) {
+void placeDigit(SolverState& state, int column, int row, int d) {
   NoRecords none;
-  placeDigitReporting(state, x, y, d, none);
+  placeDigitReporting(state, column, row, d, none);
 }
 
 void NakedSingleSweep(SolverState& state) {

@@ -48,35 +48,38 @@ void pointFromBox(CandidateCube& cube, int box, Sink& sink) {
   const int boxRow = box % 3;
   for (int m = 0; m < kSegments; ++m) {
     if (confined[m] == 0) continue;
-    const int x = 3 * (box / 3) + m;
+    const int column = 3 * (box / 3) + m;
     if constexpr (Sink::kRecords) {
       const CellAt corner = ColumnMajorBoxes::cell(box, 0);
-      beginSegmentRecord(sink, cube, Technique::pointing, sink.boxUnitOf(cellIndex(corner.column, corner.row)),
-                         sink.columnUnit(x), confined[m],
+      beginSegmentRecord(sink, cube, Technique::Pointing, sink.boxUnitOf(cellIndex(corner.column, corner.row)),
+                         sink.columnUnit(column), confined[m],
                          [&](int i) { return ColumnMajorBoxes::cell(box, 3 * m + i); });
     }
-    for (int y = 0; y < kSide; ++y)
-      if (y / 3 != boxRow) keepOnlyNoted(cube, cellIndex(x, y), static_cast<DigitMask>(~confined[m]), sink);
+    for (int row = 0; row < kSide; ++row)
+      if (row / 3 != boxRow) keepOnlyNoted(cube, cellIndex(column, row), static_cast<DigitMask>(~confined[m]), sink);
     endDeduction(sink);
   }
 }
 
 template <DeductionSink Sink>
-void claimFromColumn(CandidateCube& cube, int x, Sink& sink) {
+void claimFromColumn(CandidateCube& cube, int column, Sink& sink) {
   std::array<DigitMask, kSegments> openInSegment{};
-  for (int y = 0; y < kSide; ++y) openInSegment[y / 3] |= cube.openMask(x, y);
+  for (int row = 0; row < kSide; ++row) openInSegment[row / 3] |= cube.openMask(column, row);
   const std::array<DigitMask, kSegments> confined = digitsOnlyIn(openInSegment);
   for (int m = 0; m < kSegments; ++m) {
     if (confined[m] == 0) continue;
-    // The box where column x meets box-row m, in the column-major walk.
-    const int box = 3 * (x / 3) + m;
+    // The box where column column meets box-row m, in the column-major walk.
+    const int box = 3 * (column / 3) + m;
     if constexpr (Sink::kRecords) {
-      beginSegmentRecord(sink, cube, Technique::claiming, sink.columnUnit(x), sink.boxUnitOf(cellIndex(x, 3 * m)),
-                         confined[m], [&](int i) { return CellAt{x, 3 * m + i}; });
+      beginSegmentRecord(sink, cube, Technique::Claiming, sink.columnUnit(column),
+                         sink.boxUnitOf(cellIndex(column, 3 * m)), confined[m], [&](int i) {
+                           return CellAt{column, 3 * m + i};
+                         });
     }
     for (int i = 0; i < kSide; ++i) {
       const CellAt c = ColumnMajorBoxes::cell(box, i);
-      if (c.column != x) keepOnlyNoted(cube, cellIndex(c.column, c.row), static_cast<DigitMask>(~confined[m]), sink);
+      if (c.column != column)
+        keepOnlyNoted(cube, cellIndex(c.column, c.row), static_cast<DigitMask>(~confined[m]), sink);
     }
     endDeduction(sink);
   }
@@ -91,7 +94,7 @@ void PointingSweepReporting(SolverState& state, Sink& sink) {
 
 template <DeductionSink Sink>
 void ClaimingSweepReporting(SolverState& state, Sink& sink) {
-  for (int x = 0; x < kSide; ++x) claimFromColumn(state.cube, x, sink);
+  for (int column = 0; column < kSide; ++column) claimFromColumn(state.cube, column, sink);
 }
 
 template void PointingSweepReporting<NoRecords>(SolverState&, NoRecords&);

@@ -10,7 +10,7 @@ namespace ks {
 
 namespace {
 
-using RowMask = PlaceMask;  // bit y: row y
+using RowMask = PlaceMask;  // bit r: row r
 
 // Per digit 1..9, the rows where it is open in each column. A sweep takes them all at once at its start: the
 // search for one digit removes only that digit, so every later digit's rows are still as taken.
@@ -18,41 +18,39 @@ using OpenRows = std::array<std::array<RowMask, kSide>, 10>;
 
 OpenRows openRowsOfDigits(const CandidateCube& cube) {
   OpenRows rows{};
-  for (int x = 0; x < kSide; ++x) {
-    const PlacesOfDigits column = placesInColumn(cube, x);
-    for (int d = 1; d <= 9; ++d) rows[d][x] = column[d];
+  for (int column = 0; column < kSide; ++column) {
+    const PlacesOfDigits open = placesInColumn(cube, column);
+    for (int d = 1; d <= 9; ++d) rows[d][column] = open[d];
   }
   return rows;
 }
 
-Technique fishOfSize(int k) {
-  return k == 2 ? Technique::xWing : k == 3 ? Technique::swordfish : Technique::jellyfish;
-}
+Technique fishOfSize(int k) { return k == 2 ? Technique::XWing : k == 3 ? Technique::Swordfish : Technique::Jellyfish; }
 
 // The fish's base columns and cover rows of the board as it stands, and the cells where they meet with d open.
-void beginFishRecord(DeductionLog& log, const CandidateCube& cube, int d, int k, MemberMask fishColumns,
-                     RowMask rows) {
+void beginFishRecord(DeductionLog& log, const CandidateCube& cube, int d, int k, MemberMask fishColumns, RowMask rows) {
   DeductionRecord& record = log.begin(fishOfSize(k), k);
   record.digits = digitBit(d);
-  for (int x = 0; x < kSide; ++x)
-    if ((fishColumns & (1u << x)) != 0) record.base.push_back(log.columnUnit(x));
-  for (int y = 0; y < kSide; ++y)
-    if ((rows & (1u << y)) != 0) record.cover.push_back(log.rowUnit(y));
+  for (int column = 0; column < kSide; ++column)
+    if ((fishColumns & (1u << column)) != 0) record.base.push_back(log.columnUnit(column));
+  for (int row = 0; row < kSide; ++row)
+    if ((rows & (1u << row)) != 0) record.cover.push_back(log.rowUnit(row));
   DeductionLog::sortUnits(record.base);
   DeductionLog::sortUnits(record.cover);
-  for (int x = 0; x < kSide; ++x)
-    for (int y = 0; y < kSide; ++y)
-      if ((fishColumns & (1u << x)) != 0 && (rows & (1u << y)) != 0 && cube.isOpen(x, y, d))
-        log.addCell(cellIndex(x, y));
+  for (int column = 0; column < kSide; ++column)
+    for (int row = 0; row < kSide; ++row)
+      if ((fishColumns & (1u << column)) != 0 && (rows & (1u << row)) != 0 && cube.isOpen(column, row, d))
+        log.addCell(cellIndex(column, row));
 }
 
 // Clears d in the given rows of every column outside `fishColumns`.
 template <DeductionSink Sink>
 void clearDigitInRows(CandidateCube& cube, int d, MemberMask fishColumns, RowMask rows, Sink& sink) {
-  for (int y = 0; y < kSide; ++y) {
-    if ((rows & (1u << y)) == 0) continue;
-    for (int x = 0; x < kSide; ++x)
-      if ((fishColumns & (1u << x)) == 0) keepOnlyNoted(cube, cellIndex(x, y), static_cast<DigitMask>(~digitBit(d)), sink);
+  for (int row = 0; row < kSide; ++row) {
+    if ((rows & (1u << row)) == 0) continue;
+    for (int column = 0; column < kSide; ++column)
+      if ((fishColumns & (1u << column)) == 0)
+        keepOnlyNoted(cube, cellIndex(column, row), static_cast<DigitMask>(~digitBit(d)), sink);
   }
 }
 
@@ -75,8 +73,8 @@ void XWingSweepReporting(SolverState& state, Sink& sink) {
         if constexpr (Sink::kRecords) beginFishRecord(sink, cube, d, 2, wing, pairRows);
         clearDigitInRows(cube, d, wing, pairRows, sink);
         endDeduction(sink);
-        for (int x = 0; x < kSide; ++x)
-          if ((wing & (1u << x)) == 0) openRows[x] &= static_cast<RowMask>(~pairRows);
+        for (int column = 0; column < kSide; ++column)
+          if ((wing & (1u << column)) == 0) openRows[column] &= static_cast<RowMask>(~pairRows);
       }
     }
   }
@@ -89,7 +87,7 @@ void FishSweepReporting(SolverState& state, int k, Sink& sink) {
   for (int d = 1; d <= 9; ++d) {
     // The search takes each column's tally of d once, here, and keeps it for the whole digit.
     std::array<RowMask, kSide>& openRows = rowsOfDigits[d];
-    searchSubsets(openRows, k, SharedPlaces::notRequired, [&](MemberMask fishColumns, RowMask coverRows) {
+    searchSubsets(openRows, k, SharedPlaces::NotRequired, [&](MemberMask fishColumns, RowMask coverRows) {
       if constexpr (Sink::kRecords) beginFishRecord(sink, cube, d, k, fishColumns, coverRows);
       clearDigitInRows(cube, d, fishColumns, coverRows, sink);
       endDeduction(sink);

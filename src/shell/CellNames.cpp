@@ -15,17 +15,10 @@ std::string cellName(int cell) {
 std::string unitName(UnitRef unit) {
   std::string name;
   switch (unit.kind) {
-    case UnitKind::column:
-      name = "column ";
-      break;
-    case UnitKind::row:
-      name = "row ";
-      break;
-    case UnitKind::box:
-      name = "box ";
-      break;
-    case UnitKind::none:
-      return name;
+    case UnitKind::Column: name = "column "; break;
+    case UnitKind::Row: name = "row "; break;
+    case UnitKind::Box: name = "box "; break;
+    case UnitKind::None: return name;
   }
   return name += static_cast<char>('1' + unit.index);
 }

@@ -45,17 +45,17 @@ std::string keysHelp() {
 
 void addExplainOptions(CLI::App& app, ProgramOptions& options) {
   auto* text = app.add_flag_callback(
-      "--explain", [&options] { options.explain = ExplainFormat::text; },
+      "--explain", [&options] { options.explain = ExplainFormat::Text; },
       "After every solve print why each candidate went, before its cube line");
   auto* json = app.add_flag_callback(
-      "--explain-json", [&options] { options.explain = ExplainFormat::json; },
+      "--explain-json", [&options] { options.explain = ExplainFormat::Json; },
       "The same as JSON Lines: one object per deduction, then one summary per solve");
   text->excludes(json);
   app.add_option_function<std::string>(
          "--why",
          [&options](const std::string& value) {
            options.why = parseCellQuery(value);
-           if (options.explain == ExplainFormat::none) options.explain = ExplainFormat::text;
+           if (options.explain == ExplainFormat::None) options.explain = ExplainFormat::Text;
          },
          "Explain only the deductions that changed this cell, or this digit of it (r3c4, r3c4:5)")
       ->check(

@@ -14,8 +14,8 @@ struct ProgramOptions {
   bool cube = false;
   bool text = false;
   std::optional<std::string> pngPath;
-  int scale = 0;  // 0 = the largest whole scale that fits the display
-  ExplainFormat explain = ExplainFormat::none;  // --why alone asks for text
+  int scale = 0;                                // 0 = the largest whole scale that fits the display
+  ExplainFormat explain = ExplainFormat::None;  // --why alone asks for text
   std::optional<CellQuery> why;
 };
 

@@ -13,7 +13,7 @@ json digitArray(DigitMask digits) {
   return out;
 }
 
-json unitJson(UnitRef unit) { return unit.kind == UnitKind::none ? json(nullptr) : json(unitName(unit)); }
+json unitJson(UnitRef unit) { return unit.kind == UnitKind::None ? json(nullptr) : json(unitName(unit)); }
 
 json unitArray(const std::vector<UnitRef>& units) {
   json out = json::array();
@@ -30,32 +30,29 @@ json cellArray(const std::vector<std::uint8_t>& cells) {
 // The fields only some techniques have.
 void addPatternDetails(json& out, const DeductionRecord& r) {
   switch (r.technique) {
-    case Technique::cage:
-    case Technique::cageConfinement:
+    case Technique::Cage:
+    case Technique::CageConfinement:
       out["cage"] = r.cage;
-      if (r.technique == Technique::cageConfinement) break;
+      if (r.technique == Technique::CageConfinement) break;
       [[fallthrough]];
-    case Technique::innieOutie: {
+    case Technique::InnieOutie: {
       out["sum"] = r.sum;
       json combinations = json::array();
       for (DigitMask combination : r.combinations) combinations.push_back(digitArray(combination));
       out["combinations"] = combinations;
-      if (r.technique == Technique::innieOutie)
+      if (r.technique == Technique::InnieOutie)
         out["group"] = {{"form", r.outie ? "outie" : "innie"}, {"units", unitArray(r.groupUnits)}};
       break;
     }
-    case Technique::pointing:
-    case Technique::claiming:
-      out["target"] = unitJson(r.target);
-      break;
-    case Technique::xWing:
-    case Technique::swordfish:
-    case Technique::jellyfish:
+    case Technique::Pointing:
+    case Technique::Claiming: out["target"] = unitJson(r.target); break;
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish:
       out["base"] = unitArray(r.base);
       out["cover"] = unitArray(r.cover);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -77,8 +74,11 @@ json summaryJson(const SolveExplanation& e) {
     techniques[std::string(techniqueName(static_cast<Technique>(t)))] = {{"removed", totals.removed},
                                                                          {"placed", totals.placed}};
   }
-  json summary = {{"candidates", e.candidates}, {"placed", e.placed},           {"passes", e.passes},
-                  {"techniques", techniques},   {"contradiction", contradictionJson(e)}};
+  json summary = {{"candidates", e.candidates},
+                  {"placed", e.placed},
+                  {"passes", e.passes},
+                  {"techniques", techniques},
+                  {"contradiction", contradictionJson(e)}};
   return {{"solve", e.solve}, {"summary", summary}};
 }
 
@@ -89,8 +89,8 @@ json recordJson(int solve, const DeductionRecord& r) {
   out["solve"] = solve;
   out["pass"] = r.pass;
   out["technique"] = techniqueName(r.technique);
-  out["switch"] = r.guard ? json(std::string(kSwitchTable[static_cast<std::size_t>(*r.guard)].label.substr(0, 2)))
-                          : json(nullptr);
+  out["switch"] =
+      r.guard ? json(std::string(kSwitchTable[static_cast<std::size_t>(*r.guard)].label.substr(0, 2))) : json(nullptr);
   out["unit"] = unitJson(r.unit);
   out["cells"] = cellArray(r.cells);
   out["digits"] = digitArray(r.digits);

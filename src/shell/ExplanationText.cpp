@@ -79,29 +79,28 @@ std::string patternText(const DeductionRecord& r) {
   const std::string digits = digitList(r.digits, ",");
   const std::string cells = cellList(r.cells);
   switch (r.technique) {
-    case Technique::cage:
-      return concat("cage ", number(r.cage), " (", cells, ", sum ", number(r.sum), "): ",
-                    combinationList(r.combinations));
-    case Technique::cageConfinement:
+    case Technique::Cage:
+      return concat("cage ", number(r.cage), " (", cells, ", sum ", number(r.sum),
+                    "): ", combinationList(r.combinations));
+    case Technique::CageConfinement:
       return concat("cage ", number(r.cage), " must hold ", digits, " in ", unitName(r.unit), " (", cells, ")");
-    case Technique::innieOutie:
-      return concat(r.outie ? "outies of " : "innies of ", lineList(r.groupUnits), " (", cells, ", sum ",
-                    number(r.sum), "): ", combinationList(r.combinations));
-    case Technique::nakedSingle:
-      return concat("naked single ", placedText(r));
-    case Technique::hiddenSingle:
+    case Technique::InnieOutie:
+      return concat(r.outie ? "outies of " : "innies of ", lineList(r.groupUnits), " (", cells, ", sum ", number(r.sum),
+                    "): ", combinationList(r.combinations));
+    case Technique::NakedSingle: return concat("naked single ", placedText(r));
+    case Technique::HiddenSingle:
       return concat("hidden single ", digits, " in ", unitName(r.unit), ": ", placedText(r));
-    case Technique::pointing:
+    case Technique::Pointing:
       return concat("pointing ", digits, " in ", unitName(r.unit), " (", cells, ") along ", unitName(r.target));
-    case Technique::claiming:
+    case Technique::Claiming:
       return concat("claiming ", digits, " in ", unitName(r.unit), " (", cells, ") inside ", unitName(r.target));
-    case Technique::nakedSubset:
-    case Technique::hiddenSubset:
-      return concat(r.technique == Technique::nakedSubset ? "naked " : "hidden ", subsetSizeName(r.size), " ",
-                    digits, " in ", unitName(r.unit), " (", cells, ")");
-    case Technique::xWing:
-    case Technique::swordfish:
-    case Technique::jellyfish:
+    case Technique::NakedSubset:
+    case Technique::HiddenSubset:
+      return concat(r.technique == Technique::NakedSubset ? "naked " : "hidden ", subsetSizeName(r.size), " ", digits,
+                    " in ", unitName(r.unit), " (", cells, ")");
+    case Technique::XWing:
+    case Technique::Swordfish:
+    case Technique::Jellyfish:
       return concat(techniqueName(r.technique), " ", digits, " in ", lineList(r.base), " over ", lineList(r.cover),
                     " (", cells, ")");
   }
@@ -110,17 +109,18 @@ std::string patternText(const DeductionRecord& r) {
 
 std::string contradictionText(const SolveExplanation& explanation) {
   const Contradiction& c = *explanation.contradiction;
-  std::string out = c.cell >= 0 ? concat("  contradiction: ", cellName(c.cell), " has no digit left")
-                                : concat("  contradiction: digit ", number(c.digit), " has no place left in ",
-                                         unitName(c.unit));
+  std::string out =
+      c.cell >= 0 ? concat("  contradiction: ", cellName(c.cell), " has no digit left")
+                  : concat("  contradiction: digit ", number(c.digit), " has no place left in ", unitName(c.unit));
   if (explanation.lastRecord)
     out.append(concat("; the last went in: ", recordText(explanation.records[*explanation.lastRecord])));
   return out + '\n';
 }
 
 std::string summaryText(const SolveExplanation& e) {
-  std::string out = concat("solve ", number(e.solve), ": ", number(e.candidates), " candidates left, ",
-                           number(e.placed), " digits placed, ", number(e.passes), e.passes == 1 ? " pass\n" : " passes\n");
+  std::string out =
+      concat("solve ", number(e.solve), ": ", number(e.candidates), " candidates left, ", number(e.placed),
+             " digits placed, ", number(e.passes), e.passes == 1 ? " pass\n" : " passes\n");
   for (int t = 0; t < kTechniqueCount; ++t) {
     const TechniqueTotals& totals = e.totals[static_cast<std::size_t>(t)];
     if (totals.removed == 0 && totals.placed == 0) continue;

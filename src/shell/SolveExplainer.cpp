@@ -8,7 +8,7 @@ namespace ks {
 std::string SolveExplainer::explainNext(const SolverState& solved) {
   if (!active()) return {};
   const SolveExplanation explanation = explainSolve(solved, ++solves_);
-  return format_ == ExplainFormat::json ? explanationJsonLines(explanation, why_) : explanationText(explanation, why_);
+  return format_ == ExplainFormat::Json ? explanationJsonLines(explanation, why_) : explanationText(explanation, why_);
 }
 
 }  // namespace ks

@@ -10,13 +10,13 @@
 
 namespace ks {
 
-enum class ExplainFormat { none, text, json };
+enum class ExplainFormat { None, Text, Json };
 
 class SolveExplainer {
  public:
   SolveExplainer(ExplainFormat format, std::optional<CellQuery> why) : format_(format), why_(why) {}
 
-  bool active() const { return format_ != ExplainFormat::none; }
+  bool active() const { return format_ != ExplainFormat::None; }
 
   // Explains the solve whose result `solved` holds by solving its puzzle again with the same switches and a
   // log; solves are numbered from 1 in the order they are explained.

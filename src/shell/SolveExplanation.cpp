@@ -12,14 +12,10 @@ namespace {
 bool unitHoldsCell(UnitRef unit, int cell) {
   const int column = cell / kSide, row = cell % kSide;
   switch (unit.kind) {
-    case UnitKind::column:
-      return column == unit.index;
-    case UnitKind::row:
-      return row == unit.index;
-    case UnitKind::box:
-      return ReadingBoxes::boxOf(column, row) == unit.index;
-    case UnitKind::none:
-      break;
+    case UnitKind::Column: return column == unit.index;
+    case UnitKind::Row: return row == unit.index;
+    case UnitKind::Box: return ReadingBoxes::boxOf(column, row) == unit.index;
+    case UnitKind::None: break;
   }
   return false;
 }
@@ -28,9 +24,9 @@ bool unitHoldsCell(UnitRef unit, int cell) {
 // digit somewhere in its unit.
 bool tookPartInContradiction(const DeductionRecord& record, const Contradiction& contradiction) {
   for (const CellDigits& entry : record.removed) {
-    if (contradiction.cell >= 0 ? entry.cell == contradiction.cell
-                                : (entry.digits & digitBit(contradiction.digit)) != 0 &&
-                                      unitHoldsCell(contradiction.unit, entry.cell))
+    if (contradiction.cell >= 0
+            ? entry.cell == contradiction.cell
+            : (entry.digits & digitBit(contradiction.digit)) != 0 && unitHoldsCell(contradiction.unit, entry.cell))
       return true;
   }
   return false;
@@ -69,8 +65,8 @@ SolveExplanation explainSolve(const SolverState& state, int solveNumber) {
 
 std::string_view techniqueName(Technique technique) {
   constexpr std::array<std::string_view, kTechniqueCount> kNames{
-      "cage",         "cage-confinement", "innie-outie",   "naked-single", "hidden-single", "pointing",
-      "claiming",     "naked-subset",     "hidden-subset", "x-wing",       "swordfish",     "jellyfish"};
+      "cage",     "cage-confinement", "innie-outie",   "naked-single", "hidden-single", "pointing",
+      "claiming", "naked-subset",     "hidden-subset", "x-wing",       "swordfish",     "jellyfish"};
   return kNames[static_cast<std::size_t>(technique)];
 }
 
@@ -78,7 +74,8 @@ bool recordTouches(const DeductionRecord& record, const CellQuery& query) {
   const DigitMask asked = query.digit == 0 ? kAllDigits : digitBit(query.digit);
   for (const CellDigits& entry : record.removed)
     if (entry.cell == query.cell && (entry.digits & asked) != 0) return true;
-  return record.placed && record.placed->cell == query.cell && (query.digit == 0 || record.placed->digit == query.digit);
+  return record.placed && record.placed->cell == query.cell &&
+         (query.digit == 0 || record.placed->digit == query.digit);
 }
 
 }  // namespace ks

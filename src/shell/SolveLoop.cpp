@@ -111,11 +111,11 @@ std::optional<Contradiction> findContradiction(const SolverState& state) {
   for (int k = 0; k < kSide; ++k) {
     const auto index = static_cast<std::int8_t>(k);
     if (int d = digitMissingIn(state, [k](int p) { return CellAt{k, p}; }))
-      return Contradiction{-1, d, {UnitKind::column, index}};
+      return Contradiction{-1, d, {UnitKind::Column, index}};
     if (int d = digitMissingIn(state, [k](int p) { return CellAt{p, k}; }))
-      return Contradiction{-1, d, {UnitKind::row, index}};
+      return Contradiction{-1, d, {UnitKind::Row, index}};
     if (int d = digitMissingIn(state, [k](int p) { return ReadingBoxes::cell(k, p); }))
-      return Contradiction{-1, d, {UnitKind::box, index}};
+      return Contradiction{-1, d, {UnitKind::Box, index}};
   }
   return std::nullopt;
 }

@@ -10,7 +10,7 @@ namespace ks {
 namespace {
 
 void beginHiddenRecord(DeductionLog& log, int unit, int k, MemberMask subset, PlaceMask cells) {
-  DeductionRecord& record = log.begin(Technique::hiddenSubset, k);
+  DeductionRecord& record = log.begin(Technique::HiddenSubset, k);
   record.unit = subsetUnitOf(log, unit);
   record.digits = static_cast<DigitMask>(subset << 1);
   for (int p = 0; p < kSide; ++p)
@@ -25,7 +25,7 @@ template <DeductionSink Sink>
   const PlacesOfDigits places = placesOfDigits(open);
   std::array<PlaceMask, kSubsetMembers> cellsOfDigit{};
   for (int d = 1; d <= 9; ++d) cellsOfDigit[d - 1] = places[d];
-  const SharedPlaces shared = k == 2 ? SharedPlaces::notRequired : SharedPlaces::required;
+  const SharedPlaces shared = k == 2 ? SharedPlaces::NotRequired : SharedPlaces::Required;
   searchSubsets(cellsOfDigit, k, shared, [&](MemberMask subset, PlaceMask cells) {
     if constexpr (Sink::kRecords) beginHiddenRecord(sink, unit, k, subset, cells);
     const DigitMask keep = static_cast<DigitMask>(subset << 1);

@@ -9,7 +9,7 @@ namespace ks {
 namespace {
 
 void beginNakedRecord(DeductionLog& log, int unit, int k, MemberMask subset, PlaceMask digits) {
-  DeductionRecord& record = log.begin(Technique::nakedSubset, k);
+  DeductionRecord& record = log.begin(Technique::NakedSubset, k);
   record.unit = subsetUnitOf(log, unit);
   record.digits = static_cast<DigitMask>(digits << 1);
   for (int p = 0; p < kSide; ++p)
@@ -23,7 +23,7 @@ template <DeductionSink Sink>
   if (unitHasNoChoice(open)) return;
   std::array<PlaceMask, kSubsetMembers> digitsOfCell{};
   for (int p = 0; p < kSide; ++p) digitsOfCell[p] = static_cast<PlaceMask>(open[p] >> 1);
-  searchSubsets(digitsOfCell, k, SharedPlaces::notRequired, [&](MemberMask subset, PlaceMask digits) {
+  searchSubsets(digitsOfCell, k, SharedPlaces::NotRequired, [&](MemberMask subset, PlaceMask digits) {
     if constexpr (Sink::kRecords) beginNakedRecord(sink, unit, k, subset, digits);
     const DigitMask keep = static_cast<DigitMask>(~(digits << 1));
     for (int q = 0; q < kSide; ++q)

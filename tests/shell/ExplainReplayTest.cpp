@@ -2,10 +2,10 @@
 // JSON records of each solve, replayed from all digits open, give exactly the cube line of that solve.
 #include <array>
 #include <cstdio>
-#include <sys/wait.h>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -173,7 +173,8 @@ TEST(ExplainReplay, TextGoesBeforeTheCubeLineOfEachSolve) {
 
 TEST(ExplainReplay, UnusableExplainOptionsAreRefused) {
   const std::string puzzle = sampleArguments("sample.txt");
-  for (const char* options : {"--why r0c1", "--why r1c1:0", "--why c1r1", "--why r1c1:55", "--explain --explain-json"}) {
+  for (const char* options :
+       {"--why r0c1", "--why r1c1:0", "--why c1r1", "--why r1c1:55", "--explain --explain-json"}) {
     const ProgramRun run = runProgram(puzzle + ' ' + options, "");
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 2) << options;
     EXPECT_TRUE(run.out.empty()) << options;

@@ -22,14 +22,10 @@ namespace {
 bool inUnit(UnitRef unit, int cell) {
   const int x = cell / kSide, y = cell % kSide;
   switch (unit.kind) {
-    case UnitKind::column:
-      return x == unit.index;
-    case UnitKind::row:
-      return y == unit.index;
-    case UnitKind::box:
-      return ReadingBoxes::boxOf(x, y) == unit.index;
-    case UnitKind::none:
-      break;
+    case UnitKind::Column: return x == unit.index;
+    case UnitKind::Row: return y == unit.index;
+    case UnitKind::Box: return ReadingBoxes::boxOf(x, y) == unit.index;
+    case UnitKind::None: break;
   }
   return false;
 }
@@ -48,7 +44,7 @@ std::string recordProblem(const DeductionRecord& r, const std::array<DigitMask, 
     if ((open[entry.cell] & entry.digits) != entry.digits) return "lists a flag that was not open";
   if (r.placed && (open[r.placed->cell] & digitBit(r.placed->digit)) == 0) return "places a digit that was gone";
   switch (r.technique) {
-    case Technique::nakedSubset: {
+    case Technique::NakedSubset: {
       DigitMask held = 0;
       for (int cell : r.cells) held |= open[cell];
       if (held != r.digits || digitCount(r.digits) != r.size || static_cast<int>(r.cells.size()) != r.size)
@@ -57,24 +53,23 @@ std::string recordProblem(const DeductionRecord& r, const std::array<DigitMask, 
         if (!inUnit(r.unit, entry.cell) || listed(r.cells, entry.cell)) return "naked subset removes outside";
       break;
     }
-    case Technique::hiddenSubset:
+    case Technique::HiddenSubset:
       for (const CellDigits& entry : r.removed)
         if (!inUnit(r.unit, entry.cell) || !listed(r.cells, entry.cell)) return "hidden subset removes outside";
       break;
-    case Technique::hiddenSingle: {
+    case Technique::HiddenSingle: {
       int places = 0;
       for (int cell = 0; cell < kCells; ++cell)
         if (inUnit(r.unit, cell) && (open[cell] & r.digits) != 0) ++places;
       if (places != 1 || !r.placed || !inUnit(r.unit, r.placed->cell)) return "hidden single had other places";
       break;
     }
-    case Technique::pointing:
-    case Technique::claiming:
+    case Technique::Pointing:
+    case Technique::Claiming:
       for (const CellDigits& entry : r.removed)
         if (!inUnit(r.target, entry.cell) || inUnit(r.unit, entry.cell)) return "box/line removes outside";
       break;
-    default:
-      break;
+    default: break;
   }
   return {};
 }
@@ -102,16 +97,16 @@ TEST(ExplanationProperties, EveryRecordHoldsOnTheBoardOfItsMoment) {
 
 TEST(ExplanationProperties, AContradictionNamesWhereAndTheRecordThatTookTheLast) {
   // Cage 1 is two cells with sum 18: no two different digits make it, so both cells lose everything at once.
-  SolverState state = test::makeState({"010100000000000000", "000000000000000000", "000000000000000000",
-                                       "000000000000000000", "000000000000000000", "000000000000000000",
-                                       "000000000000000000", "000000000000000000", "000000000000000000"},
-                                      {18});
+  SolverState state = test::makeState(
+      {"010100000000000000", "000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000",
+       "000000000000000000", "000000000000000000", "000000000000000000", "000000000000000000"},
+      {18});
   const SolveExplanation explanation = explainSolve(state, 1);
   ASSERT_TRUE(explanation.contradiction);
   EXPECT_EQ(explanation.contradiction->cell, cellIndex(0, 0));
   ASSERT_TRUE(explanation.lastRecord);
   const DeductionRecord& last = explanation.records[*explanation.lastRecord];
-  EXPECT_EQ(last.technique, Technique::cage);
+  EXPECT_EQ(last.technique, Technique::Cage);
   EXPECT_EQ(recordText(last), "pass 1  cage 1 (r1c1 r1c2, sum 18): no combination: r1c1 -123456789  r1c2 -123456789");
 }
 
@@ -135,14 +130,16 @@ TEST(ExplanationProperties, RecordsMadeOnTheTurnedBoardNameTheCellsOfTheStoredBo
 TEST(ExplanationProperties, ClaimingOnTheTurnedBoardNamesTheStoredRowAndBox) {
   SolverState state = test::openState();
   // Row 2 has 6 open only in columns 7 and 8, so 6 leaves the rest of box 3.
-  test::setCells(state, "c0r1=12345789 c1r1=12345789 c2r1=12345789 c3r1=12345789 c4r1=12345789 c5r1=12345789 "
-                        "c8r1=12345789");
+  test::setCells(state,
+                 "c0r1=12345789 c1r1=12345789 c2r1=12345789 c3r1=12345789 c4r1=12345789 c5r1=12345789 "
+                 "c8r1=12345789");
   turnBoard(state);
   DeductionLog log(state);
   ClaimingSweepReporting(state, log);
   ASSERT_EQ(log.records().size(), 1u);
-  EXPECT_EQ(recordText(log.records()[0]),
-            "pass 0  claiming 6 in row 2 (r2c7 r2c8) inside box 3: r3c7 -6  r3c8 -6  r3c9 -6  r1c7 -6  r1c8 -6  r1c9 -6")
+  EXPECT_EQ(
+      recordText(log.records()[0]),
+      "pass 0  claiming 6 in row 2 (r2c7 r2c8) inside box 3: r3c7 -6  r3c8 -6  r3c9 -6  r1c7 -6  r1c8 -6  r1c9 -6")
       << "cells in the order they lost the digit, which on the turned board is row 3 first";
 }
 
