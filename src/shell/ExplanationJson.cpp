@@ -4,7 +4,7 @@ namespace ks {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 json digitArray(DigitMask digits) {
   json out = json::array();
