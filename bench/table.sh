@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the solve benchmark (Release build, pinned to one core) and prints the README's benchmark table:
-# per puzzle the median solve time and the slowest of 1000 single solves, in microseconds.
+# per puzzle the median solve time and the slowest of 1000 single solves, in microseconds; then the median solve
+# time with every switch on, without and with the explanation (a log of every deduction).
 # Usage: bench/table.sh [puzzle folder]
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cmake --preset release -S "$top" >/dev/null
-cmake --build "$top/build/release" --target SolveBenchmark >/dev/null
+cmake --build "$top/build/release" --target SolveBenchmark ExplainBenchmark >/dev/null
 [ $# -ge 1 ] && export KS_BENCH_PUZZLES="$1"
 out="$(mktemp)"
 taskset -c 0 "$top/build/release/SolveBenchmark" --benchmark_format=json >"$out" 2>/dev/null
@@ -25,5 +26,20 @@ for switches, puzzle in rows:
     singles = runs[f"OneSolve/{switches}/{puzzle}"]
     label = "all on" if switches == "AllOn" else "all off"
     print(f"| {puzzle} | {label} | {means[len(means) // 2]:.1f} | {max(singles):.1f} |")
+PY
+echo
+taskset -c 0 "$top/build/release/ExplainBenchmark" --benchmark_format=json >"$out" 2>/dev/null
+python3 - "$out" <<'PY'
+import json, sys
+data = json.load(open(sys.argv[1]))
+medians = {}
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") == "median":
+        kind, puzzle = b["run_name"].split("/")[:2]
+        medians[(kind, puzzle)] = b["real_time"]
+print("| puzzle (all on) | solve (us) | solve with explanation (us) |")
+print("| --- | ---: | ---: |")
+for puzzle in sorted({p for _, p in medians}):
+    print(f"| {puzzle} | {medians[('Plain', puzzle)]:.1f} | {medians[('Explained', puzzle)]:.1f} |")
 PY
 rm -f "$out"

@@ -62,7 +62,7 @@ void addExplainOptions(CLI::App& app, ProgramOptions& options) {
           [](const std::string& value) {
             return parseCellQuery(value) ? std::string() : "not a cell r1c1..r9c9 with an optional :DIGIT";
           },
-          "CELL[:DIGIT]")
+          "")
       ->type_name("CELL[:DIGIT]");
 }
 
