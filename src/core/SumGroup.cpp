@@ -93,10 +93,8 @@ DigitMask keptDigits(const SolverState& state) {
   return keep;
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void restrictGroupReporting(SolverState& state, Sink& sink) {
+void restrictGroupNoting(SolverState& state, Sink& sink) {
   const SumGroup& g = state.sumGroup;
   if (g.groupSize < 1 || g.groupSize > 8) return;
   DigitMask keep = keptDigits(state);
@@ -104,12 +102,13 @@ void restrictGroupReporting(SolverState& state, Sink& sink) {
     keepOnlyNoted(state.cube, cellIndex(g.groupCells[i].column, g.groupCells[i].row), keep, sink);
 }
 
-template void restrictGroupReporting<NoRecords>(SolverState&, NoRecords&);
-template void restrictGroupReporting<DeductionLog>(SolverState&, DeductionLog&);
+}  // namespace
+
+void restrictGroupReporting(SolverState& state, DeductionLog& log) { restrictGroupNoting(state, log); }
 
 void restrictGroup(SolverState& state) {
   NoRecords none;
-  restrictGroupReporting(state, none);
+  restrictGroupNoting(state, none);
 }
 
 std::vector<DigitMask> acceptedCombinations(const SolverState& state) {

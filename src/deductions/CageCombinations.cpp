@@ -157,10 +157,8 @@ void collectCage(SolverState& state, CellSet cage) {
   });
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void CageCombinationSweepReporting(SolverState& state, Sink& sink) {
+void sweepCages(SolverState& state, Sink& sink) {
   const DerivedTables& tables = state.derived;
   OpenPlaces places(state.cube);
   const bool confine = state.switches.isOn(Switch::cc);
@@ -178,12 +176,13 @@ void CageCombinationSweepReporting(SolverState& state, Sink& sink) {
   state.cageLayoutComplete = isCageLayoutComplete(state);
 }
 
-template void CageCombinationSweepReporting<NoRecords>(SolverState&, NoRecords&);
-template void CageCombinationSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
+}  // namespace
+
+void CageCombinationSweepReporting(SolverState& state, DeductionLog& log) { sweepCages(state, log); }
 
 void CageCombinationSweep(SolverState& state) {
   NoRecords none;
-  CageCombinationSweepReporting(state, none);
+  sweepCages(state, none);
 }
 
 bool isCageLayoutComplete(const SolverState& state) {

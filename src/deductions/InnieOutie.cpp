@@ -67,10 +67,8 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run, UnitKind kind
   }
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void InnieOutieSweepReporting(SolverState& state, Sink& sink) {
+void sweepInnieOutieGroups(SolverState& state, Sink& sink) {
   const InnieOutiePlan& plan = state.derived.innieOutie;
   restrictPlannedRun(state, plan.storedColumns, UnitKind::Column, sink);
   turnBoard(state);
@@ -81,12 +79,13 @@ void InnieOutieSweepReporting(SolverState& state, Sink& sink) {
   restrictPlannedRun(state, plan.boxes, UnitKind::Box, sink);
 }
 
-template void InnieOutieSweepReporting<NoRecords>(SolverState&, NoRecords&);
-template void InnieOutieSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
+}  // namespace
+
+void InnieOutieSweepReporting(SolverState& state, DeductionLog& log) { sweepInnieOutieGroups(state, log); }
 
 void InnieOutieSweep(SolverState& state) {
   NoRecords none;
-  InnieOutieSweepReporting(state, none);
+  sweepInnieOutieGroups(state, none);
 }
 
 }  // namespace ks

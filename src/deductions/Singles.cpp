@@ -33,10 +33,8 @@ void beginNakedSingleRecord(DeductionLog& log, int column, int row, DigitMask op
   log.addCell(cellIndex(column, row));
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void placeDigitReporting(SolverState& state, int column, int row, int d, Sink& sink) {
+void placeDigitNoting(SolverState& state, int column, int row, int d, Sink& sink) {
   if constexpr (Sink::kRecords) notePlacementFalls(state, column, row, d, sink);
   CandidateCube& cube = state.cube;
   const int cage = state.cageMap.at(column, row);
@@ -58,20 +56,18 @@ void placeDigitReporting(SolverState& state, int column, int row, int d, Sink& s
 }
 
 template <DeductionSink Sink>
-void NakedSingleSweepReporting(SolverState& state, Sink& sink) {
+void sweepNakedSingles(SolverState& state, Sink& sink) {
   for (int column = 0; column < kSide; ++column) {
     for (int row = 0; row < kSide; ++row) {
       if (state.cube.placed(column, row) != 0) continue;
       DigitMask open = state.cube.openMask(column, row);
       if (digitCount(open) != 1) continue;
       if constexpr (Sink::kRecords) beginNakedSingleRecord(sink, column, row, open);
-      placeDigitReporting(state, column, row, std::countr_zero(open), sink);
+      placeDigitNoting(state, column, row, std::countr_zero(open), sink);
       endDeduction(sink);
     }
   }
 }
-
-namespace {
 
 void beginHiddenSingleRecord(DeductionLog& log, CellAt c, int d, UnitKind kind) {
   const int cell = cellIndex(c.column, c.row);
@@ -93,16 +89,14 @@ void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf, UnitKind kind, 
     const CellAt c = cellOf(std::countr_zero(places[d]));
     if (state.cube.isOpen(c.column, c.row, d) && state.cube.placed(c.column, c.row) != d) {
       if constexpr (Sink::kRecords) beginHiddenSingleRecord(sink, c, d, kind);
-      placeDigitReporting(state, c.column, c.row, d, sink);
+      placeDigitNoting(state, c.column, c.row, d, sink);
       endDeduction(sink);
     }
   }
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void HiddenSingleSweepReporting(SolverState& state, Sink& sink) {
+void sweepHiddenSingles(SolverState& state, Sink& sink) {
   for (int column = 0; column < kSide; ++column)
     placeHiddenSinglesInUnit(
         state,
@@ -115,26 +109,24 @@ void HiddenSingleSweepReporting(SolverState& state, Sink& sink) {
         state, [b](int p) { return ColumnMajorBoxes::cell(b, p); }, UnitKind::Box, sink);
 }
 
-template void placeDigitReporting<NoRecords>(SolverState&, int, int, int, NoRecords&);
-template void placeDigitReporting<DeductionLog>(SolverState&, int, int, int, DeductionLog&);
-template void NakedSingleSweepReporting<NoRecords>(SolverState&, NoRecords&);
-template void NakedSingleSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
-template void HiddenSingleSweepReporting<NoRecords>(SolverState&, NoRecords&);
-template void HiddenSingleSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
+}  // namespace
+
+void NakedSingleSweepReporting(SolverState& state, DeductionLog& log) { sweepNakedSingles(state, log); }
+void HiddenSingleSweepReporting(SolverState& state, DeductionLog& log) { sweepHiddenSingles(state, log); }
 
 void placeDigit(SolverState& state, int column, int row, int d) {
   NoRecords none;
-  placeDigitReporting(state, column, row, d, none);
+  placeDigitNoting(state, column, row, d, none);
 }
 
 void NakedSingleSweep(SolverState& state) {
   NoRecords none;
-  NakedSingleSweepReporting(state, none);
+  sweepNakedSingles(state, none);
 }
 
 void HiddenSingleSweep(SolverState& state) {
   NoRecords none;
-  HiddenSingleSweepReporting(state, none);
+  sweepHiddenSingles(state, none);
 }
 
 }  // namespace ks

@@ -85,31 +85,29 @@ void claimFromColumn(CandidateCube& cube, int column, Sink& sink) {
   }
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void PointingSweepReporting(SolverState& state, Sink& sink) {
+void sweepPointing(SolverState& state, Sink& sink) {
   for (int box = 0; box < kSide; ++box) pointFromBox(state.cube, box, sink);
 }
 
 template <DeductionSink Sink>
-void ClaimingSweepReporting(SolverState& state, Sink& sink) {
+void sweepClaiming(SolverState& state, Sink& sink) {
   for (int column = 0; column < kSide; ++column) claimFromColumn(state.cube, column, sink);
 }
 
-template void PointingSweepReporting<NoRecords>(SolverState&, NoRecords&);
-template void PointingSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
-template void ClaimingSweepReporting<NoRecords>(SolverState&, NoRecords&);
-template void ClaimingSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
+}  // namespace
+
+void PointingSweepReporting(SolverState& state, DeductionLog& log) { sweepPointing(state, log); }
+void ClaimingSweepReporting(SolverState& state, DeductionLog& log) { sweepClaiming(state, log); }
 
 void PointingSweep(SolverState& state) {
   NoRecords none;
-  PointingSweepReporting(state, none);
+  sweepPointing(state, none);
 }
 
 void ClaimingSweep(SolverState& state) {
   NoRecords none;
-  ClaimingSweepReporting(state, none);
+  sweepClaiming(state, none);
 }
 
 }  // namespace ks

@@ -54,10 +54,8 @@ void clearDigitInRows(CandidateCube& cube, int d, MemberMask fishColumns, RowMas
   }
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void XWingSweepReporting(SolverState& state, Sink& sink) {
+void sweepXWings(SolverState& state, Sink& sink) {
   CandidateCube& cube = state.cube;
   OpenRows rowsOfDigits = openRowsOfDigits(cube);
   for (int d = 1; d <= 9; ++d) {
@@ -81,7 +79,7 @@ void XWingSweepReporting(SolverState& state, Sink& sink) {
 }
 
 template <DeductionSink Sink>
-void FishSweepReporting(SolverState& state, int k, Sink& sink) {
+void sweepFish(SolverState& state, int k, Sink& sink) {
   CandidateCube& cube = state.cube;
   OpenRows rowsOfDigits = openRowsOfDigits(cube);
   for (int d = 1; d <= 9; ++d) {
@@ -95,19 +93,19 @@ void FishSweepReporting(SolverState& state, int k, Sink& sink) {
   }
 }
 
-template void XWingSweepReporting<NoRecords>(SolverState&, NoRecords&);
-template void XWingSweepReporting<DeductionLog>(SolverState&, DeductionLog&);
-template void FishSweepReporting<NoRecords>(SolverState&, int, NoRecords&);
-template void FishSweepReporting<DeductionLog>(SolverState&, int, DeductionLog&);
+}  // namespace
+
+void XWingSweepReporting(SolverState& state, DeductionLog& log) { sweepXWings(state, log); }
+void FishSweepReporting(SolverState& state, int k, DeductionLog& log) { sweepFish(state, k, log); }
 
 void XWingSweep(SolverState& state) {
   NoRecords none;
-  XWingSweepReporting(state, none);
+  sweepXWings(state, none);
 }
 
 void FishSweep(SolverState& state, int k) {
   NoRecords none;
-  FishSweepReporting(state, k, none);
+  sweepFish(state, k, none);
 }
 
 }  // namespace ks

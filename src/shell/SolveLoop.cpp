@@ -62,10 +62,8 @@ int digitMissingIn(const SolverState& state, CellOf cellOf) {
   return missing == 0 ? 0 : std::countr_zero(missing);
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void TechniquePassReporting(SolverState& state, Sink& sink) {
+void runPass(SolverState& state, Sink& sink) {
   CageCombinationSweepReporting(state, sink);
   if (innieOutieWanted(state)) InnieOutieSweepReporting(state, sink);
   NakedSingleSweepReporting(state, sink);
@@ -78,31 +76,30 @@ void TechniquePassReporting(SolverState& state, Sink& sink) {
 }
 
 template <DeductionSink Sink>
-void solvePuzzleReporting(SolverState& state, Sink& sink) {
+void solveWith(SolverState& state, Sink& sink) {
   resetCandidates(state);
   // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
   for (int pass = 0; pass <= kFullTotal; ++pass) {
     if constexpr (Sink::kRecords) sink.startPass(pass + 1);
     int previous = state.candidateTotal;
-    TechniquePassReporting(state, sink);
+    runPass(state, sink);
     state.candidateTotal = countCandidates(state);
     if (state.candidateTotal == previous) break;
   }
 }
 
-template void TechniquePassReporting<NoRecords>(SolverState&, NoRecords&);
-template void TechniquePassReporting<DeductionLog>(SolverState&, DeductionLog&);
-template void solvePuzzleReporting<NoRecords>(SolverState&, NoRecords&);
-template void solvePuzzleReporting<DeductionLog>(SolverState&, DeductionLog&);
+}  // namespace
+
+void solvePuzzleReporting(SolverState& state, DeductionLog& log) { solveWith(state, log); }
 
 void TechniquePass(SolverState& state) {
   NoRecords none;
-  TechniquePassReporting(state, none);
+  runPass(state, none);
 }
 
 void solvePuzzle(SolverState& state) {
   NoRecords none;
-  solvePuzzleReporting(state, none);
+  solveWith(state, none);
 }
 
 std::optional<Contradiction> findContradiction(const SolverState& state) {

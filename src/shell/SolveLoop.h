@@ -4,21 +4,19 @@
 #include <optional>
 
 #include "core/DeductionRecord.h"
-#include "core/DeductionSink.h"
 #include "core/SolverState.h"
 
 namespace ks {
 
+class DeductionLog;
+
 // One application of every technique, in the fixed order of a pass, each behind its switch.
-// The sink hears of every deduction (NoRecords: nothing, at no cost; DeductionLog: a record of each).
-template <DeductionSink Sink>
-void TechniquePassReporting(SolverState& state, Sink& sink);
 void TechniquePass(SolverState& state);
 
 // From every digit open to the point where a whole pass removes nothing; no drawing.
-template <DeductionSink Sink>
-void solvePuzzleReporting(SolverState& state, Sink& sink);
 void solvePuzzle(SolverState& state);
+// The same solve, with a record of every deduction in the log (an explained solve).
+void solvePuzzleReporting(SolverState& state, DeductionLog& log);
 
 // A cell with no open digit, or a digit with no open cell in some column, row or box.
 bool hasContradiction(const SolverState& state);

@@ -35,19 +35,18 @@ template <DeductionSink Sink>
   });
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void HiddenSubsetSweepReporting(SolverState& state, int k, Sink& sink) {
+void sweepHiddenSubsets(SolverState& state, int k, Sink& sink) {
   for (int unit = 0; unit < kSubsetUnits; ++unit) searchHiddenSubsetsInUnit(state.cube, unit, k, sink);
 }
 
-template void HiddenSubsetSweepReporting<NoRecords>(SolverState&, int, NoRecords&);
-template void HiddenSubsetSweepReporting<DeductionLog>(SolverState&, int, DeductionLog&);
+}  // namespace
+
+void HiddenSubsetSweepReporting(SolverState& state, int k, DeductionLog& log) { sweepHiddenSubsets(state, k, log); }
 
 void HiddenSubsetSweep(SolverState& state, int k) {
   NoRecords none;
-  HiddenSubsetSweepReporting(state, k, none);
+  sweepHiddenSubsets(state, k, none);
 }
 
 }  // namespace ks

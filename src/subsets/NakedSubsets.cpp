@@ -32,19 +32,18 @@ template <DeductionSink Sink>
   });
 }
 
-}  // namespace
-
 template <DeductionSink Sink>
-void NakedSubsetSweepReporting(SolverState& state, int k, Sink& sink) {
+void sweepNakedSubsets(SolverState& state, int k, Sink& sink) {
   for (int unit = 0; unit < kSubsetUnits; ++unit) searchNakedSubsetsInUnit(state.cube, unit, k, sink);
 }
 
-template void NakedSubsetSweepReporting<NoRecords>(SolverState&, int, NoRecords&);
-template void NakedSubsetSweepReporting<DeductionLog>(SolverState&, int, DeductionLog&);
+}  // namespace
+
+void NakedSubsetSweepReporting(SolverState& state, int k, DeductionLog& log) { sweepNakedSubsets(state, k, log); }
 
 void NakedSubsetSweep(SolverState& state, int k) {
   NoRecords none;
-  NakedSubsetSweepReporting(state, k, none);
+  sweepNakedSubsets(state, k, none);
 }
 
 }  // namespace ks
