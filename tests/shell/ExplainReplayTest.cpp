@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -169,6 +171,35 @@ TEST(ExplainReplay, TextGoesBeforeTheCubeLineOfEachSolve) {
   EXPECT_LT(cubes[0], headings[1]);
   EXPECT_LT(headings[1], cubes[1]);
   EXPECT_EQ(lines[cubes[0] - 1].rfind("  ", 0), 0u) << "the summary ends the explanation: " << lines[cubes[0] - 1];
+}
+
+std::string trimmed(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : line.substr(first);
+}
+
+// The README quotes the explanation of the sample; every line it quotes must come out, in that order.
+TEST(ExplainReplay, TheReadmeExcerptIsWhatTheProgramPrints) {
+  std::ifstream file(std::filesystem::path(KS_SOURCE_DIR) / "README.md");
+  std::stringstream readme;
+  readme << file.rdbuf();
+  const std::string text = readme.str();
+  const std::size_t intro = text.find("puzzles/sample.txt --headless --explain </dev/null`:");
+  ASSERT_NE(intro, std::string::npos);
+  const std::size_t start = text.find("```\n", intro) + 4;
+  const std::size_t end = text.find("```", start);
+  const std::vector<std::string> printed = linesOf(runProgram(sampleArguments("sample.txt") + " --explain", "").out);
+  std::size_t at = 0;
+  int quoted = 0;
+  for (std::string line : linesOf(text.substr(start, end - start))) {
+    line = trimmed(line);
+    if (line.empty() || line == "...") continue;
+    // Lines of the summary are indented by two blanks in the output as in the README; compare them trimmed.
+    while (at < printed.size() && trimmed(printed[at]) != line) ++at;
+    ASSERT_LT(at, printed.size()) << "not printed, or not in this order: " << line;
+    ++quoted;
+  }
+  EXPECT_GE(quoted, 5);
 }
 
 TEST(ExplainReplay, UnusableExplainOptionsAreRefused) {
