@@ -2,14 +2,14 @@
 # Runs the solve benchmark (Release build, pinned to one core) and prints the README's benchmark table:
 # per puzzle the median solve time and the slowest of 1000 single solves, in microseconds; then the median solve
 # time with every switch on, without and with the explanation (a log of every deduction).
-# Usage: bench/table.sh [puzzle folder]
+# Usage: bench/table.sh [puzzle folder]; KS_BENCH_CORE picks the core (default 0) on a machine whose core 0 is busy.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cmake --preset release -S "$top" >/dev/null
 cmake --build "$top/build/release" --target SolveBenchmark ExplainBenchmark >/dev/null
 [ $# -ge 1 ] && export KS_BENCH_PUZZLES="$1"
 out="$(mktemp)"
-taskset -c 0 "$top/build/release/SolveBenchmark" --benchmark_format=json >"$out" 2>/dev/null
+taskset -c "${KS_BENCH_CORE:-0}" "$top/build/release/SolveBenchmark" --benchmark_format=json >"$out" 2>/dev/null
 python3 - "$out" <<'PY'
 import json, sys, collections
 data = json.load(open(sys.argv[1]))
@@ -28,7 +28,7 @@ for switches, puzzle in rows:
     print(f"| {puzzle} | {label} | {means[len(means) // 2]:.1f} | {max(singles):.1f} |")
 PY
 echo
-taskset -c 0 "$top/build/release/ExplainBenchmark" --benchmark_format=json >"$out" 2>/dev/null
+taskset -c "${KS_BENCH_CORE:-0}" "$top/build/release/ExplainBenchmark" --benchmark_format=json >"$out" 2>/dev/null
 python3 - "$out" <<'PY'
 import json, sys
 data = json.load(open(sys.argv[1]))
