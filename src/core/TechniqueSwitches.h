@@ -42,6 +42,12 @@ inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitchTable{{
 
 std::optional<Switch> switchForKey(char key);
 
+// The switch's name, its panel label without the colon: "b1" .. "cc".
+constexpr std::string_view switchName(Switch s) {
+  const std::string_view label = kSwitchTable[static_cast<std::size_t>(s)].label;
+  return label.substr(0, label.size() - 1);
+}
+
 // One value per switch, 1 = on, 0 = off; all on at start.
 class TechniqueSwitches {
  public:

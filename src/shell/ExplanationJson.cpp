@@ -89,8 +89,7 @@ json recordJson(int solve, const DeductionRecord& r) {
   out["solve"] = solve;
   out["pass"] = r.pass;
   out["technique"] = techniqueName(r.technique);
-  out["switch"] =
-      r.guard ? json(std::string(kSwitchTable[static_cast<std::size_t>(*r.guard)].label.substr(0, 2))) : json(nullptr);
+  out["switch"] = r.guard ? json(std::string(switchName(*r.guard))) : json(nullptr);
   out["unit"] = unitJson(r.unit);
   out["cells"] = cellArray(r.cells);
   out["digits"] = digitArray(r.digits);
