@@ -4,34 +4,17 @@
 //
 //   Solve/<switches>/<puzzle>        the mean over many solves, repeated: its median is the typical solve
 //   OneSolve/<switches>/<puzzle>     single solves, each timed alone: their maximum is the slowest solve
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include <benchmark/benchmark.h>
-
-#include "shell/PuzzleLoader.h"
-#include "shell/SolveDriver.h"
+#include "BenchSupport.h"
 #include "shell/SolveLoop.h"
 
 namespace {
 
-std::filesystem::path puzzleFolder() {
-  if (const char* folder = std::getenv("KS_BENCH_PUZZLES")) return folder;
-  return std::filesystem::path(KS_SOURCE_DIR) / "puzzles";
-}
-
 void solveWith(benchmark::State& timer, const std::string& file, bool allOn) {
   auto state = std::make_unique<ks::SolverState>();
-  const ks::LoadResult loaded = ks::loadPuzzle(file);
-  if (ks::failureOf(loaded)) {
-    timer.SkipWithError("puzzle does not load");
-    return;
-  }
-  ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
+  if (!ks::bench::loadForBench(timer, file, *state)) return;
   state->switches.setAll(allOn);
   for (auto _ : timer) {
     ks::solvePuzzle(*state);
@@ -40,11 +23,7 @@ void solveWith(benchmark::State& timer, const std::string& file, bool allOn) {
 }
 
 void registerPuzzles() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(puzzleFolder()))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
+  for (const auto& file : ks::bench::benchPuzzles()) {
     for (bool allOn : {true, false}) {
       const std::string name = std::string(allOn ? "AllOn/" : "AllOff/") + file.stem().string();
       const auto solve = [file, allOn](benchmark::State& timer) { solveWith(timer, file.string(), allOn); };

@@ -9,18 +9,15 @@
 
 namespace ks {
 
-namespace {
-
-void buildBoard(Console& console, SolverState& state) {
+void startBoard(Console& console, SolverState& state) {
   console.clearScreen();
   console.moveCursor(3, 1);
   console.printText("Press e to end");
   console.newLine();
   drawOptionsPanel(console, state.switches);
   drawBoardGrid(console);
+  SolveDriver(state, console);
 }
-
-}  // namespace
 
 ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<std::string>& puzzlePath,
                       const SolveObserver& afterSolve) {
@@ -37,8 +34,7 @@ ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<
   }
   setPuzzle(state, std::get<Puzzle>(loaded));
 
-  buildBoard(console, state);
-  SolveDriver(state, console);
+  startBoard(console, state);
   afterSolve(state);
   CommandLoop(state, console, afterSolve);
   return ProgramEnd::Finished;
