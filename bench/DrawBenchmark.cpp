@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "display/BoardContents.h"
+#include "display/BoardPainter.h"
 #include "display/Console.h"
 #include "shell/RunProgram.h"
 #include "shell/SolveLoop.h"
@@ -43,13 +43,15 @@ void drawBoards(benchmark::State& timer, const std::string& file, const ks::Tech
   auto console = std::make_unique<ks::Console>(host);
   console->setGraphicsMode();
   state->switches = switches;
-  ks::startBoard(*console, *state);
+  auto painter = std::make_unique<ks::BoardPainter>();
+  painter->prepare(*state);
+  ks::startBoard(*console, *state, *painter);
   const auto show = [&](const SolvedBoard& board) {
     state->cube = board.cube;
     state->switches = board.switches;
   };
   const auto draw = [&] {
-    ks::renderBoard(*console, *state);
+    painter->paint(*console, *state);
     benchmark::DoNotOptimize(console->canvas().pixels.data());
   };
   std::size_t turn = 0;

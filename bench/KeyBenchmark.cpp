@@ -24,14 +24,16 @@ void pressKeys(benchmark::State& timer, const std::string& file, const ks::Techn
   ks::bench::QuietHost host;
   auto console = std::make_unique<ks::Console>(host);
   console->setGraphicsMode();
-  ks::startBoard(*console, *state);
+  auto painter = std::make_unique<ks::BoardPainter>();
+  painter->prepare(*state);
+  ks::startBoard(*console, *state, *painter);
   std::size_t turn = 0;
   char key = 0;
   const auto flipAway = [&] {
     key = ks::kSwitchTable[turn++ % ks::kSwitchTable.size()].key;
-    benchmark::DoNotOptimize(ks::runKey(*state, *console, key));
+    benchmark::DoNotOptimize(ks::runKey(*state, *console, *painter, key));
   };
-  const auto flipBack = [&] { benchmark::DoNotOptimize(ks::runKey(*state, *console, key)); };
+  const auto flipBack = [&] { benchmark::DoNotOptimize(ks::runKey(*state, *console, *painter, key)); };
   ks::bench::timeEachRun(timer, flipAway, flipBack);
 }
 

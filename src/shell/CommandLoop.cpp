@@ -22,18 +22,18 @@ bool applyKey(TechniqueSwitches& switches, char key) {
 
 }  // namespace
 
-KeyOutcome runKey(SolverState& state, Console& console, char key) {
+KeyOutcome runKey(SolverState& state, Console& console, const BoardPainter& painter, char key) {
   if (key == kEndKey) return KeyOutcome::End;
   if (!applyKey(state.switches, key)) return KeyOutcome::Ignored;
-  SolveDriver(state, console);
+  SolveDriver(state, console, painter);
   return KeyOutcome::Solved;
 }
 
-void CommandLoop(SolverState& state, Console& console, const SolveObserver& afterSolve) {
+void CommandLoop(SolverState& state, Console& console, const BoardPainter& painter, const SolveObserver& afterSolve) {
   for (;;) {
     std::optional<char> key = keyOf(console.pollKey());
     if (!key) continue;  // the host already waited up to a frame for it
-    const KeyOutcome outcome = runKey(state, console, *key);
+    const KeyOutcome outcome = runKey(state, console, painter, *key);
     if (outcome == KeyOutcome::End) return;
     if (outcome == KeyOutcome::Solved) afterSolve(state);
   }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/SolverState.h"
+#include "display/BoardPainter.h"
 #include "display/Console.h"
 
 namespace ks {
@@ -15,9 +16,9 @@ enum class KeyOutcome { Ignored, Solved, End };
 
 // One key of the command loop: a switch key flips its switch, "a" turns all switches off when all are on and
 // otherwise all on; either way the puzzle is solved again and redrawn. "e" ends; every other key is ignored.
-KeyOutcome runKey(SolverState& state, Console& console, char key);
+KeyOutcome runKey(SolverState& state, Console& console, const BoardPainter& painter, char key);
 
 // Reads keys and runs each until "e".
-void CommandLoop(SolverState& state, Console& console, const SolveObserver& afterSolve);
+void CommandLoop(SolverState& state, Console& console, const BoardPainter& painter, const SolveObserver& afterSolve);
 
 }  // namespace ks

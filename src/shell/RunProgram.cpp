@@ -1,5 +1,7 @@
 #include "shell/RunProgram.h"
 
+#include <memory>
+
 #include "display/BoardGrid.h"
 #include "display/OptionsPanel.h"
 #include "shell/FailureReport.h"
@@ -9,14 +11,14 @@
 
 namespace ks {
 
-void startBoard(Console& console, SolverState& state) {
+void startBoard(Console& console, SolverState& state, const BoardPainter& painter) {
   console.clearScreen();
   console.moveCursor(3, 1);
   console.printText("Press e to end");
   console.newLine();
   drawOptionsPanel(console, state.switches);
   drawBoardGrid(console);
-  SolveDriver(state, console);
+  SolveDriver(state, console, painter);
 }
 
 ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<std::string>& puzzlePath,
@@ -34,9 +36,12 @@ ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<
   }
   setPuzzle(state, std::get<Puzzle>(loaded));
 
-  startBoard(console, state);
+  // Large, and made once per run before the first key.
+  auto painter = std::make_unique<BoardPainter>();
+  painter->prepare(state);
+  startBoard(console, state, *painter);
   afterSolve(state);
-  CommandLoop(state, console, afterSolve);
+  CommandLoop(state, console, *painter, afterSolve);
   return ProgramEnd::Finished;
 }
 
