@@ -7,7 +7,19 @@
 
 namespace ks {
 
-void SumGroup::reset() { *this = SumGroup{}; }
+// Field by field: assigning a fresh SumGroup compiles to a string-store instruction whose start-up costs more
+// than these few vector stores, and the cage and innie/outie sweeps reset the group for every group they try.
+void SumGroup::reset() {
+  groupCells.fill({});
+  groupSize = 0;
+  groupSum = 0;
+  requiredDigits.fill(0);
+  requiredCount = 0;
+  keepDigits.fill(0);
+  touchedColumns.fill(0);
+  touchedRows.fill(0);
+  touchedBoxes.fill(0);
+}
 
 void addGroupCell(SolverState& state, int column, int row, int box) {
   SumGroup& g = state.sumGroup;
@@ -27,11 +39,11 @@ void addGroupCell(SolverState& state, int column, int row, int box) {
 
 namespace {
 
+// Without a branch per digit: whether a digit is kept is data, not a pattern the processor can predict.
 DigitMask keptBeforehand(const SumGroup& g) {
-  DigitMask m = 0;
-  for (int d = 1; d <= 9; ++d)
-    if (g.keepDigits[d] != 0) m |= digitBit(d);
-  return m;
+  unsigned m = 0;
+  for (int d = 1; d <= 9; ++d) m |= static_cast<unsigned>(g.keepDigits[d] != 0) << d;
+  return static_cast<DigitMask>(m);
 }
 
 // The digits open in at least one cell of the group.
