@@ -228,7 +228,7 @@ void BoardPainter::paint(Console& console, const SolverState& state) const {
     return;
   }
   drawOptionsPanel(console, state.switches);
-  console.setColour(colour::white);
+  console.setColour(colour::kWhite);
   copyBoardPieces(console.surface(), sprites_,
                   CageCopy{cageMask_.data(), cageInk_.data(), top_, bottom_, left_, right_}, state.cube);
   drawPlacedDigit(console, kSide - 1, kSide - 1, state.cube.placed(kSide - 1, kSide - 1));

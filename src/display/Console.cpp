@@ -59,11 +59,11 @@ int roundToPixel(float v) {
 
 void Console::setGraphicsMode() {
   clearScreen();
-  colour_ = colour::white;
+  colour_ = colour::kWhite;
 }
 
 void Console::clearScreen() {
-  canvas_.pixels.fill(colour::black);
+  canvas_.pixels.fill(colour::kBlack);
   text_.clear();
   row_ = 1;
   column_ = 1;
@@ -115,10 +115,10 @@ void Console::advanceRow() {
 }
 
 void Console::scrollUp() {
-  constexpr std::size_t rowBytes = static_cast<std::size_t>(kScreenWidth * kCellPixels);
+  constexpr std::size_t kRowBytes = static_cast<std::size_t>(kScreenWidth * kCellPixels);
   auto& px = canvas_.pixels;
-  std::copy(px.begin() + rowBytes, px.end(), px.begin());
-  std::fill(px.end() - rowBytes, px.end(), static_cast<std::uint8_t>(colour::black));
+  std::copy(px.begin() + kRowBytes, px.end(), px.begin());
+  std::fill(px.end() - kRowBytes, px.end(), static_cast<std::uint8_t>(colour::kBlack));
   text_.scrollUp();
   changed_ = true;
 }

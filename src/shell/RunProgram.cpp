@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "display/BoardGrid.h"
+#include "display/BoardLayout.h"
 #include "display/OptionsPanel.h"
 #include "shell/FailureReport.h"
 #include "shell/FileNamePrompt.h"
@@ -13,7 +14,7 @@ namespace ks {
 
 void startBoard(Console& console, SolverState& state, const BoardPainter& painter) {
   console.clearScreen();
-  console.moveCursor(3, 1);
+  console.moveCursor(layout::kEndHintRow, layout::kEndHintColumn);
   console.printText("Press e to end");
   console.newLine();
   drawOptionsPanel(console, state.switches);
