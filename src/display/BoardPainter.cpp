@@ -162,7 +162,7 @@ struct CageCopy {
 // Cages first, then per cell its three mark rows and its placed digit, none of which overlap.
 KS_BOARD_COPY_VERSIONS void copyBoardPieces(Canvas& canvas, const BoardSprites& sprites, const CageCopy& cages,
                                             const CandidateCube& cube) {
-  const int cageBlocks = (cages.right - cages.left + kCageBlock) / kCageBlock;
+  const int cageBlocks = (cages.right - cages.left + kCageBlock) / kCageBlock;  // checked by prepare
   for (int y = cages.top; y <= cages.bottom; ++y) {
     const auto from = static_cast<std::size_t>(pixelIndex(cages.left, y));
     copyBlocks<kCageBlock>(&canvas.pixels[from], cages.mask + from, cages.ink + from, cageBlocks);
@@ -211,7 +211,14 @@ void BoardPainter::prepare(const SolverState& state) {
       right_ = std::max(right_, x);
     }
   prepared_ = puzzleOf(state);
-  ready_ = sprites_.usable;
+  ready_ = sprites_.usable && cageBlocksFitCanvas();
+}
+
+// The whole blocks that cover columns left_..right_ of the last row stay inside the canvas.
+bool BoardPainter::cageBlocksFitCanvas() const {
+  if (bottom_ < top_) return true;
+  const int blocks = (right_ - left_ + kCageBlock) / kCageBlock;
+  return pixelIndex(left_, bottom_) + blocks * kCageBlock <= kScreenWidth * kScreenHeight;
 }
 
 bool BoardPainter::holdsPreparedPuzzle(const SolverState& state) const {

@@ -57,14 +57,15 @@ class BoardPainter {
 
  private:
   bool holdsPreparedPuzzle(const SolverState& state) const;
+  bool cageBlocksFitCanvas() const;
 
   const BoardSprites& sprites_;
   Puzzle prepared_;
   bool ready_ = false;
-  // The cage sums and outlines over the whole screen (and one copy block beyond its end), copied in the rows
-  // top_..bottom_, columns left_..right_.
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight + kCageBlock> cageMask_{};
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight + kCageBlock> cageInk_{};
+  // The cage sums and outlines over the whole screen, copied in whole blocks over the rows top_..bottom_,
+  // columns left_..right_.
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> cageMask_{};
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> cageInk_{};
   int top_ = 0, bottom_ = -1, left_ = 0, right_ = -1;
 };
 
