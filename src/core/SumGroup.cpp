@@ -73,6 +73,8 @@ DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required)
   DigitMask accepted = 0;
   for (DigitMask combination : sumCombinations(size, state.sumGroup.groupSum)) {
     if ((combination & required) == required && (combination & ~reach) == 0) accepted |= combination;
+    // Accepted combinations lie inside the reach, so once they fill it no later one can add a digit.
+    if (accepted == reach) break;
   }
   return accepted;
 }
