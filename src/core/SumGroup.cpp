@@ -8,7 +8,16 @@
 
 namespace ks {
 
-void SumGroup::reset() { *this = SumGroup{}; }
+// Field by field: assigning a fresh SumGroup compiles to a string-store instruction whose start-up costs more
+// than these few vector stores, and the cage and innie/outie sweeps reset the group for every group they try.
+void SumGroup::reset() {
+  groupCells.fill({});
+  groupSize = 0;
+  groupSum = 0;
+  requiredDigits.fill(0);
+  requiredCount = 0;
+  keepDigits.fill(0);
+}
 
 void addGroupCell(SolverState& state, int column, int row) {
   SumGroup& g = state.sumGroup;
@@ -25,11 +34,11 @@ void addGroupCell(SolverState& state, int column, int row) {
 
 namespace {
 
+// Without a branch per digit: whether a digit is kept is data, not a pattern the processor can predict.
 DigitMask keptBeforehand(const SumGroup& g) {
-  DigitMask m = 0;
-  for (int d = 1; d <= 9; ++d)
-    if (g.keepDigits[d] != 0) m |= digitBit(d);
-  return m;
+  unsigned m = 0;
+  for (int d = 1; d <= 9; ++d) m |= static_cast<unsigned>(g.keepDigits[d] != 0) << d;
+  return static_cast<DigitMask>(m);
 }
 
 // The digits open in at least one cell of the group.
@@ -60,36 +69,52 @@ DigitMask allRequired(const SumGroup& g) {
   return m;
 }
 
-// Calls accept(combination) for every accepted combination of the group's size and sum.
-template <typename Accept>
-void acceptCombinations(const SolverState& state, int size, DigitMask required, Accept accept) {
-  DigitMask reach = reachOf(state, size);
-  for (DigitMask combination : sumCombinations(size, state.sumGroup.groupSum)) {
-    if ((combination & required) == required && (combination & ~reach) == 0) accept(combination);
-  }
-}
+// What the group's size leaves to test: digits it may hold whatever the candidates (a one-cell group's sum, or
+// every digit but the missing one of eight cells), or the combinations of its size and sum that contain
+// `required` and lie inside the reach of its cells. A repeat among the leading required digits of 2..4 cells
+// leaves neither.
+struct GroupTest {
+  DigitMask fixed = 0;
+  bool enumerate = false;
+  DigitMask required = 0;
+};
 
-// The sets of digits the group may hold, by its size: one fixed digit, the tested combinations, or every
-// digit but the missing one.
-template <typename Accept>
-void forEachAccepted(const SolverState& state, Accept accept) {
-  const SumGroup& g = state.sumGroup;
+inline GroupTest groupTestOf(const SumGroup& g) {
   const int n = g.groupSize;
+  GroupTest test;
   if (n == 1) {
-    if (g.groupSum >= 1 && g.groupSum <= 9) accept(digitBit(g.groupSum));
+    if (g.groupSum >= 1 && g.groupSum <= 9) test.fixed = digitBit(g.groupSum);
   } else if (n <= 4) {
-    if (auto required = leadingRequired(g, n)) acceptCombinations(state, n, *required, accept);
+    if (auto required = leadingRequired(g, n)) test = {0, true, *required};
   } else if (n <= 7) {
-    acceptCombinations(state, n, allRequired(g), accept);
+    test = {0, true, allRequired(g)};
   } else {
     int missing = 45 - g.groupSum;
-    accept((missing >= 1 && missing <= 9) ? static_cast<DigitMask>(kAllDigits & ~digitBit(missing)) : kAllDigits);
+    test.fixed = (missing >= 1 && missing <= 9) ? static_cast<DigitMask>(kAllDigits & ~digitBit(missing)) : kAllDigits;
   }
+  return test;
 }
 
-DigitMask keptDigits(const SolverState& state) {
-  DigitMask keep = keptBeforehand(state.sumGroup);
-  forEachAccepted(state, [&keep](DigitMask combination) { keep |= combination; });
+bool isAccepted(DigitMask combination, DigitMask required, DigitMask reach) {
+  return (combination & required) == required && (combination & ~reach) == 0;
+}
+
+DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required) {
+  DigitMask reach = reachOf(state, size);
+  DigitMask accepted = 0;
+  for (DigitMask combination : sumCombinations(size, state.sumGroup.groupSum)) {
+    if (isAccepted(combination, required, reach)) accepted |= combination;
+    // Accepted combinations lie inside the reach, so once they fill it no later one can add a digit.
+    if (accepted == reach) break;
+  }
+  return accepted;
+}
+
+inline DigitMask keptDigits(const SolverState& state) {
+  const SumGroup& g = state.sumGroup;
+  const GroupTest test = groupTestOf(g);
+  DigitMask keep = static_cast<DigitMask>(keptBeforehand(g) | test.fixed);
+  if (test.enumerate) keep |= acceptedDigits(state, g.groupSize, test.required);
   return keep;
 }
 
@@ -113,8 +138,14 @@ void restrictGroup(SolverState& state) {
 
 std::vector<DigitMask> acceptedCombinations(const SolverState& state) {
   std::vector<DigitMask> accepted;
-  const int n = state.sumGroup.groupSize;
-  if (n >= 1 && n <= 8) forEachAccepted(state, [&accepted](DigitMask combination) { accepted.push_back(combination); });
+  const SumGroup& g = state.sumGroup;
+  if (g.groupSize < 1 || g.groupSize > 8) return accepted;
+  const GroupTest test = groupTestOf(g);
+  if (test.fixed != 0) accepted.push_back(test.fixed);
+  if (!test.enumerate) return accepted;
+  const DigitMask reach = reachOf(state, g.groupSize);
+  for (DigitMask combination : sumCombinations(g.groupSize, g.groupSum))
+    if (isAccepted(combination, test.required, reach)) accepted.push_back(combination);
   return accepted;
 }
 

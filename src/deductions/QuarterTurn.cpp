@@ -9,4 +9,11 @@ void turnBoard(SolverState& state) {
   state.quarterTurns = (state.quarterTurns + 1) % 4;
 }
 
+void turnBoardBack(SolverState& state) {
+  turnCellsBack(state.cageMap.cells());
+  turnCellsBack(state.cube.openCells());
+  turnCellsBack(state.cube.placedCells());
+  state.quarterTurns = (state.quarterTurns + 3) % 4;
+}
+
 }  // namespace ks

@@ -67,12 +67,12 @@ void runPass(SolverState& state, Sink& sink) {
   CageCombinationSweepReporting(state, sink);
   if (innieOutieWanted(state)) InnieOutieSweepReporting(state, sink);
   NakedSingleSweepReporting(state, sink);
-  for (int run = 0; run < 2; ++run) {
-    runOrientation(state, sink);
-    turnBoard(state);
-  }
+  // The board as stored, then turned a quarter turn clockwise; the turn back stands for the three further
+  // clockwise turns that complete four.
+  runOrientation(state, sink);
   turnBoard(state);
-  turnBoard(state);
+  runOrientation(state, sink);
+  turnBoardBack(state);
 }
 
 template <DeductionSink Sink>

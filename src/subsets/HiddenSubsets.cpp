@@ -19,7 +19,7 @@ void beginHiddenRecord(DeductionLog& log, int unit, int k, MemberMask subset, Pl
 
 // Members are the digits 1..9 as indices 0..8, places the unit's positions.
 template <DeductionSink Sink>
-[[gnu::always_inline]] inline void searchHiddenSubsetsInUnit(CandidateCube& cube, int unit, int k, Sink& sink) {
+void searchHiddenSubsetsInUnit(CandidateCube& cube, int unit, int k, Sink& sink) {
   const std::array<DigitMask, kSide> open = unitOpenMasks(cube, unit);
   if (unitHasNoChoice(open)) return;
   const PlacesOfDigits places = placesOfDigits(open);

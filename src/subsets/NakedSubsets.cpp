@@ -18,7 +18,7 @@ void beginNakedRecord(DeductionLog& log, int unit, int k, MemberMask subset, Pla
 
 // Members are the unit's cells, places its digits 1..9 as bits 0..8.
 template <DeductionSink Sink>
-[[gnu::always_inline]] inline void searchNakedSubsetsInUnit(CandidateCube& cube, int unit, int k, Sink& sink) {
+void searchNakedSubsetsInUnit(CandidateCube& cube, int unit, int k, Sink& sink) {
   const std::array<DigitMask, kSide> open = unitOpenMasks(cube, unit);
   if (unitHasNoChoice(open)) return;
   std::array<PlaceMask, kSubsetMembers> digitsOfCell{};
