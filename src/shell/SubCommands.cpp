@@ -2,12 +2,18 @@
 
 #include <array>
 
+#include "shell/ConvertCommand.h"
+#include "shell/FormatsCommand.h"
+
 namespace ks {
 
 namespace {
 
 // One line per sub-command, in the order --help lists them.
-constexpr std::array<SubCommand, 0> kSubCommands{{}};
+constexpr std::array kSubCommands{
+    SubCommand{"convert", "convert a puzzle between exchange formats", runConvertCommand},
+    SubCommand{"formats", "list the puzzle formats, one example each", runFormatsCommand},
+};
 
 }  // namespace
 
