@@ -237,12 +237,13 @@ ReadResult modelOfJson(const json& puzzle) {
     for (const json& entry : *cages)
       if (std::optional<FormatError> bad = readKillerCage(entry, model)) return *bad;
   }
-  for (const auto& [key, value] : puzzle.items()) {
+  for (const auto& item : puzzle.items()) {
+    const std::string& key = item.key();
     const auto known = [&key](std::string_view name) { return name == key; };
     if (std::any_of(kHarmlessKeys.begin(), kHarmlessKeys.end(), known) ||
         std::any_of(kHarmlessSettings.begin(), kHarmlessSettings.end(), known))
       continue;
-    if (holdsSomething(value)) model.variantRules.push_back(ruleWords(key));
+    if (holdsSomething(item.value())) model.variantRules.push_back(ruleWords(key));
   }
   return model;
 }
