@@ -22,7 +22,7 @@ struct BrokenFormatExpectation : std::logic_error {
   using std::logic_error::logic_error;
 };
 
-inline void expect(bool ok, const char* what) {
+inline void expect(bool ok, const std::string& what) {
   if (!ok) throw BrokenFormatExpectation(what);
 }
 
@@ -47,11 +47,14 @@ inline void checkWritersRoundTrip(const Puzzle& puzzle) {
     const WriteResult written = format.write(puzzle);
     const std::string* text = std::get_if<std::string>(&written);
     if (text == nullptr) continue;
-    expect(detectFormat(*text) == format.id, "a written text is detected as another format");
+    const std::string as = " (" + std::string(format.name) + ")";
+    expect(detectFormat(*text) == format.id, "a written text is detected as another format" + as);
     const ImportResult back = importPuzzleText(*text);
     const ImportedPuzzle* imported = std::get_if<ImportedPuzzle>(&back);
-    expect(imported != nullptr, "a written text does not read back");
-    expect(imported->puzzle == canonicalPuzzle(puzzle), "a written text reads back as another puzzle");
+    expect(imported != nullptr, "a written text does not read back" + as);
+    // The PuzzleFile keeps the cage numbers as they stand; every other format numbers them in reading order.
+    const Puzzle expected = format.id == FormatId::PuzzleFile ? puzzle : canonicalPuzzle(puzzle);
+    expect(imported->puzzle == expected, "a written text reads back as another puzzle" + as);
   }
 }
 
@@ -63,7 +66,9 @@ inline void takeFormatsInput(std::string_view text) {
     const ImportResult result = importPuzzleText(text, format.id);
     const ImportedPuzzle* imported = std::get_if<ImportedPuzzle>(&result);
     if (imported == nullptr) continue;
-    checkImported(imported->puzzle);
+    // A PuzzleFile comes as the loader reads it (its own fuzz target checks that); every other import obeys
+    // the import rules.
+    if (format.id != FormatId::PuzzleFile) checkImported(imported->puzzle);
     // Writing is costly (the f-puzzles writer compresses); once, for the format the program would pick.
     if (format.id == detected) checkWritersRoundTrip(imported->puzzle);
   }
