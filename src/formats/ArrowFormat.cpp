@@ -147,6 +147,10 @@ WriteResult writeArrow(const Puzzle& puzzle) {
                          " has " + std::to_string(*cage.sum) + ")"};
     if (std::optional<FormatError> cannot = pointCage(cage, cells)) return *cannot;
   }
+  if (!looksLikeArrow(cells))
+    return FormatError{
+        "an arrow string needs a cage of two cells or more: one of single cells only reads as a plain "
+        "sudoku line"};
   return cells;
 }
 
