@@ -106,6 +106,12 @@ expect_status 1 "refused PUZZLE"
 expect_err "the puzzle has diagonals" "refused PUZZLE"
 [ -z "$out" ] || fail "refused PUZZLE: the program printed a screen: $out"
 
+# A name typed at the prompt is always read as a PuzzleFile, whatever the file holds.
+cp "$work/sample.arrow" "$work/arrow.txt"
+run 'arrow\n' --headless --text
+expect_status 1 "typed name of an arrow file"
+grep -qxF "invalid file. press e to finish" <<<"$out" || fail "typed name of an arrow file: no board message in: $out"
+
 # A file that is no format at all is still a PuzzleFile with its board message.
 printf '0102\r\n' >"$work/short.txt"
 run '' "$work/short.txt" --headless --text
