@@ -22,6 +22,7 @@ constexpr std::string_view kFPuzzlesSite = "f-puzzles.com/";
 constexpr std::array<std::string_view, 2> kSudokuPadSites = {"sudokupad.app/", "crackingthecryptic.com/"};
 constexpr std::string_view kSudokuPadPrefix = "fpuzzles";
 constexpr int kMaxNesting = 64;
+constexpr int kMaxSize = 99;
 
 // Keys that describe or display the puzzle and never add a rule to it.
 constexpr std::array<std::string_view, 9> kHarmlessKeys = {
@@ -163,7 +164,7 @@ std::variant<json, FormatError> jsonOf(std::string_view text) {
   return parsedJson(*decompressed);
 }
 
-std::optional<int> standardBox(int row, int column) { return row / 3 * 3 + column / 3; }
+int standardBox(int row, int column) { return row / 3 * 3 + column / 3; }
 
 std::optional<FormatError> readGrid(const json& grid, PuzzleModel& model) {
   if (!grid.is_array() || grid.size() != static_cast<std::size_t>(kModelSide))
@@ -179,13 +180,13 @@ std::optional<FormatError> readGrid(const json& grid, PuzzleModel& model) {
       if (!cell.is_object()) continue;
       const auto region = cell.find("region");
       if (region != cell.end() && !region->is_null())
-        jigsaw = jigsaw || !region->is_number_integer() || region->get<int>() != standardBox(row, column);
+        jigsaw = jigsaw || !region->is_number_integer() || *region != standardBox(row, column);
       const auto marked = cell.find("givenPencilMarks");
       if (marked != cell.end() && holdsSomething(*marked)) marks = true;
       const auto given = cell.find("given");
       if (given == cell.end() || *given != true) continue;
       const auto value = cell.find("value");
-      if (value == cell.end() || !value->is_number_integer() || value->get<int>() < 1 || value->get<int>() > 9)
+      if (value == cell.end() || !value->is_number_integer() || *value < 1 || *value > 9)
         return FormatError{"the given of " + cellName(modelCell(row, column)) + " is no digit 1..9"};
       model.givens[static_cast<std::size_t>(modelCell(row, column))] = value->get<int>();
     }
@@ -223,7 +224,8 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
 ReadResult modelOfJson(const json& puzzle) {
   PuzzleModel model;
   const auto size = puzzle.find("size");
-  if (size == puzzle.end() || !size->is_number_integer()) return FormatError{"the f-puzzles data has no size"};
+  if (size == puzzle.end() || !size->is_number_integer() || *size < 1 || *size > kMaxSize)
+    return FormatError{"the f-puzzles data has no grid size"};
   if (*size != kModelSide) {
     model.size = size->get<int>();
     return model;
