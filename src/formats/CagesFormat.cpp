@@ -30,19 +30,18 @@ struct Line {
   int number = 0;
 };
 
+// Lines end at LF, CR LF or a lone CR, as in a PuzzleFile.
 std::vector<Line> linesOf(std::string_view text) {
   std::vector<Line> lines;
   int number = 0;
-  while (!text.empty() || number == 0) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
+  for (;;) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
     std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    line = line.substr(0, std::min(line.find('#'), line.size()));
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(Line{line, ++number});
-    if (text.empty()) break;
+    lines.push_back(Line{line.substr(0, std::min(line.find('#'), line.size())), ++number});
+    if (end == text.size()) return lines;
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
   }
-  return lines;
 }
 
 std::size_t skipBlanks(std::string_view text, std::size_t at) {

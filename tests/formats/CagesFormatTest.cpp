@@ -26,6 +26,16 @@ TEST(CagesFormat, ShorthandCaseCommentsAndSeparators) {
   EXPECT_EQ(test::cellsInNoCage(puzzle), 75);
 }
 
+// Lines end as in a PuzzleFile: LF, CR LF or a lone CR; the line numbers of errors count them so.
+TEST(CagesFormat, LineEnds) {
+  const Puzzle lf = test::imported("10: r1c1 r1c2\n5: r2c2\n").puzzle;
+  EXPECT_EQ(test::imported("10: r1c1 r1c2\r\n5: r2c2\r\n").puzzle, lf);
+  EXPECT_EQ(test::imported("10: r1c1 r1c2\r5: r2c2\r").puzzle, lf);
+  const ReadResult read = readCages("10: r1c1\r\n\r5: r1c1");
+  ASSERT_TRUE(std::holds_alternative<FormatError>(read));
+  EXPECT_EQ(std::get<FormatError>(read).message, "line 3, column 4: r1c1 is already in the cage of line 1");
+}
+
 TEST(CagesFormat, RowAndColumnDigitsMakeEveryPair) {
   const Puzzle square = test::imported("20: r12c12\n").puzzle;
   const Puzzle named = test::imported("20: r1c1 r1c2 r2c1 r2c2\n").puzzle;
