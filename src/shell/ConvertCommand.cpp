@@ -48,7 +48,7 @@ int convert(const ConvertOptions& options) {
   if (options.from) from = findFormat(*options.from)->id;
   ImportResult imported = importPuzzleText(std::get<std::string>(text), from);
   if (const FormatError* error = std::get_if<FormatError>(&imported)) return fail(kNotGood, error->message);
-  writeWarnings(std::get<ImportedPuzzle>(imported).warnings);
+  writeWarnings(options.puzzle, std::get<ImportedPuzzle>(imported).warnings);
   const FormatInfo& target = *findFormat(options.to);
   WriteResult written = target.write(std::get<ImportedPuzzle>(imported).puzzle);
   if (const FormatError* error = std::get_if<FormatError>(&written))

@@ -57,7 +57,7 @@ PuzzleArgumentResult readPuzzleArgument(const std::string& path, std::vector<std
 PuzzleArgumentResult readPuzzleArgument(const std::string& path) {
   std::vector<std::string> warnings;
   PuzzleArgumentResult result = readPuzzleArgument(path, warnings);
-  writeWarnings(warnings);
+  writeWarnings(path, warnings);
   return result;
 }
 
@@ -71,13 +71,14 @@ bool importProgramPuzzle(const std::string& path, std::optional<Puzzle>& importe
     std::fprintf(stderr, "killer-sudoku: %s: %s\n", path.c_str(), error->message.c_str());
     return false;
   }
-  writeWarnings(std::get<ImportedPuzzle>(result).warnings);
+  writeWarnings(path, std::get<ImportedPuzzle>(result).warnings);
   imported = std::get<ImportedPuzzle>(result).puzzle;
   return true;
 }
 
-void writeWarnings(const std::vector<std::string>& warnings) {
-  for (const std::string& warning : warnings) std::fprintf(stderr, "killer-sudoku: warning: %s\n", warning.c_str());
+void writeWarnings(const std::string& path, const std::vector<std::string>& warnings) {
+  for (const std::string& warning : warnings)
+    std::fprintf(stderr, "killer-sudoku: %s: warning: %s\n", path.c_str(), warning.c_str());
 }
 
 }  // namespace ks

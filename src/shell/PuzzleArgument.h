@@ -36,7 +36,7 @@ bool importProgramPuzzle(const std::string& path, std::optional<Puzzle>& importe
 // The program's message for a loading failure, on one line.
 std::string loadFailureMessage(LoadFailure failure, const std::string& name);
 
-// Writes each warning to standard error as "killer-sudoku: warning: ...".
-void writeWarnings(const std::vector<std::string>& warnings);
+// Writes each warning about the puzzle at `path` to standard error as "killer-sudoku: PATH: warning: ...".
+void writeWarnings(const std::string& path, const std::vector<std::string>& warnings);
 
 }  // namespace ks

@@ -98,7 +98,7 @@ run 'e' "$sample" --headless --cube
 printf '.Cage~0~R1C1~R1C2~R1C3.Cage~15~R2C1~R2C2' >"$work/warn.iss"
 run 'e' "$work/warn.iss" --headless --cube
 expect_status 0 "sum-less cage PUZZLE"
-expect_err "warning: the cage of r1c1 has no sum" "sum-less cage PUZZLE"
+expect_err "killer-sudoku: $work/warn.iss: warning: the cage of r1c1 has no sum" "sum-less cage PUZZLE"
 
 # A refused import: its reason on standard error and status 1 before any window, so no screen is printed.
 run 'e' "$work/diagonal.txt" --headless --text
