@@ -63,6 +63,19 @@ TEST(ReaderAgreement, OnePuzzleInThreeFormats) {
   EXPECT_EQ(test::imported(kWikipediaArrows).puzzle, iss);
 }
 
+// The README shows the same puzzle as a whole cage list; it must stay that puzzle.
+TEST(ReaderAgreement, TheReadmeCageListIsTheWikipediaKiller) {
+  const std::string readme = test::fileText(std::filesystem::path(KS_SOURCE_DIR) / "README.md");
+  const std::size_t intro = readme.find("The Wikipedia killer, whole:");
+  ASSERT_NE(intro, std::string::npos);
+  const std::size_t open = readme.find("```\n", intro) + 4;
+  const std::string block = readme.substr(open, readme.find("```", open) - open);
+  const Puzzle iss =
+      test::imported(test::formatSample("example_puzzles 'Cages & sums': Killer (Wikipedia image)")).puzzle;
+  EXPECT_EQ(detectFormat(block), FormatId::Cages);
+  EXPECT_EQ(test::imported(block).puzzle, iss);
+}
+
 // The f-puzzles payload as people pass it on: bare, in either site's link, percent-encoded, with '+' turned
 // into blanks by a form, with more parameters behind it; all the same puzzle.
 TEST(ReaderAgreement, FPuzzlesPayloadInEveryWrapping) {
