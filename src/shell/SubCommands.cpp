@@ -1,7 +1,5 @@
 #include "shell/SubCommands.h"
 
-#include <array>
-
 #include "shell/ConvertCommand.h"
 #include "shell/FormatsCommand.h"
 
@@ -9,10 +7,10 @@ namespace ks {
 
 namespace {
 
-// One line per sub-command, in the order --help lists them.
-constexpr std::array kSubCommands{
-    SubCommand{"convert", "convert a puzzle between exchange formats", runConvertCommand},
-    SubCommand{"formats", "list the puzzle formats, one example each", runFormatsCommand},
+// One line per sub-command, in the order --help lists them (the count follows from the lines).
+constexpr SubCommand kSubCommands[] = {
+    {"convert", "convert a puzzle between exchange formats", runConvertCommand},
+    {"formats", "list the puzzle formats, one example each", runFormatsCommand},
 };
 
 }  // namespace
