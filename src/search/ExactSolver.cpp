@@ -1,0 +1,348 @@
+#include "search/ExactSolver.h"
+
+#include <bit>
+#include <memory>
+#include <vector>
+
+#include "search/Houses.h"
+#include "search/SearchModel.h"
+
+namespace ks {
+
+namespace {
+
+using Domains = std::array<DigitMask, kCells>;
+// Bit s set: the sum s can be made. Sums of up to kMaxRepeatableCells digits fit.
+__extension__ typedef unsigned __int128 SumBits;
+
+constexpr bool isSingle(DigitMask m) { return (m & (m - 1)) == 0; }
+constexpr int lowestDigit(DigitMask m) { return std::countr_zero(static_cast<unsigned>(m)); }
+
+// Narrows domains until nothing changes. Work items are the 27 houses and the model's sum rules; a house is
+// cheap and decides most, so queued houses always go first.
+class Propagator {
+ public:
+  explicit Propagator(const SearchModel& model)
+      : model_(model), queued_(houses::kCount + model.rules.size(), 0) {
+    houseQueue_.reserve(houses::kCount);
+    ruleQueue_.resize(model.rules.size() + 1);
+  }
+
+  void queueEverything() {
+    for (int h = 0; h < houses::kCount; ++h) queueHouse(h);
+    for (std::size_t r = 0; r < model_.rules.size(); ++r) queueRule(static_cast<int>(r));
+  }
+
+  // Narrows `cell` to `keep` and queues what it touches; false when nothing would be left.
+  bool narrow(Domains& domains, int cell, DigitMask keep) {
+    const DigitMask now = domains[cell] & keep;
+    if (now == domains[cell]) return true;
+    if (now == 0) return false;
+    domains[cell] = now;
+    for (std::uint8_t house : houses::kTable.of[cell]) queueHouse(house);
+    for (int at = model_.cellRuleStart[cell]; at < model_.cellRuleStart[cell + 1]; ++at)
+      queueRule(model_.cellRules[static_cast<std::size_t>(at)]);
+    return true;
+  }
+
+  // Runs the queued work to the end; false on a contradiction (the queue is then emptied).
+  bool run(Domains& domains) {
+    for (;;) {
+      if (!houseQueue_.empty()) {
+        const int house = houseQueue_.back();
+        houseQueue_.pop_back();
+        queued_[house] = 0;
+        if (!reviseHouse(domains, house)) return fail();
+        continue;
+      }
+      if (ruleHead_ == ruleTail_) return true;
+      const int rule = ruleQueue_[ruleHead_];
+      ruleHead_ = ruleHead_ + 1 == ruleQueue_.size() ? 0 : ruleHead_ + 1;
+      queued_[houses::kCount + rule] = 0;
+      const SumRule& r = model_.rules[static_cast<std::size_t>(rule)];
+      if (!(r.distinct ? reviseDistinct(domains, r) : reviseRepeatable(domains, r))) return fail();
+    }
+  }
+
+ private:
+  void queueHouse(int house) {
+    if (queued_[house] != 0) return;
+    queued_[house] = 1;
+    houseQueue_.push_back(house);  // capacity kCount, reserved: never reallocates
+  }
+  void queueRule(int rule) {
+    std::uint8_t& flag = queued_[houses::kCount + rule];
+    if (flag != 0) return;
+    flag = 1;
+    ruleQueue_[ruleTail_] = rule;
+    ruleTail_ = ruleTail_ + 1 == ruleQueue_.size() ? 0 : ruleTail_ + 1;
+  }
+  bool fail() {
+    for (int house : houseQueue_) queued_[house] = 0;
+    houseQueue_.clear();
+    while (ruleHead_ != ruleTail_) {
+      queued_[houses::kCount + ruleQueue_[ruleHead_]] = 0;
+      ruleHead_ = ruleHead_ + 1 == ruleQueue_.size() ? 0 : ruleHead_ + 1;
+    }
+    return false;
+  }
+
+  // Every digit once: placed digits leave the other cells, a digit with one place goes there.
+  bool reviseHouse(Domains& domains, int house) {
+    const auto& cells = houses::kTable.cells[house];
+    DigitMask once = 0, twice = 0, placed = 0;
+    for (std::uint8_t cell : cells) {
+      const DigitMask m = domains[cell];
+      twice |= once & m;
+      once |= m;
+      if (isSingle(m)) {
+        if ((placed & m) != 0) return false;
+        placed |= m;
+      }
+    }
+    if (once != kAllDigits) return false;
+    const DigitMask onePlace = once & ~twice & ~placed;
+    if (placed == 0 && onePlace == 0) return true;
+    for (std::uint8_t cell : cells) {
+      const DigitMask m = domains[cell];
+      if (isSingle(m)) continue;
+      DigitMask keep = m & ~placed;
+      if (const DigitMask hidden = keep & onePlace; hidden != 0) {
+        if (!isSingle(hidden)) return false;
+        keep = hidden;
+      }
+      if (!narrow(domains, cell, keep)) return false;
+    }
+    return true;
+  }
+
+  // Distinct digits making a sum: only the digit sets that every cell can take part in stay, each cell keeps
+  // the digits of those sets, and a digit every set needs with only one place left goes there.
+  bool reviseDistinct(Domains& domains, const SumRule& rule) {
+    const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
+    const int size = rule.size;
+    DigitMask all = 0, placed = 0;
+    for (int i = 0; i < size; ++i) {
+      const DigitMask m = domains[cells[i]];
+      all |= m;
+      if (isSingle(m)) {
+        if ((placed & m) != 0) return false;
+        placed |= m;
+      }
+    }
+    DigitMask allowed = 0, required = kAllDigits;
+    for (DigitMask set : rule.combinations) {
+      if ((set & ~all) != 0 || (set & placed) != placed) continue;
+      bool fits = true;
+      for (int i = 0; i < size && fits; ++i) fits = (domains[cells[i]] & set) != 0;
+      if (!fits) continue;
+      allowed |= set;
+      required &= set;
+    }
+    if (allowed == 0) return false;
+    for (int i = 0; i < size; ++i) {
+      const DigitMask m = domains[cells[i]];
+      const DigitMask keep = isSingle(m) ? allowed : (allowed & ~placed);
+      if (!narrow(domains, cells[i], keep)) return false;
+    }
+    for (DigitMask need = required & ~placed; need != 0; need &= need - 1) {
+      const DigitMask digit = need & -need;
+      int place = -1, places = 0;
+      std::array<int, 3> common{-1, -1, -1};  // the row, column and box all places share, -1 when none
+      for (int i = 0; i < size; ++i) {
+        if ((domains[cells[i]] & digit) == 0) continue;
+        const auto& mine = houses::kTable.of[cells[i]];
+        for (int k = 0; k < 3; ++k) {
+          if (places == 0) common[k] = mine[k];
+          else if (common[k] != mine[k]) common[k] = -1;
+        }
+        place = cells[i];
+        ++places;
+      }
+      if (places == 0) return false;
+      if (places == 1) {
+        if (!narrow(domains, place, digit)) return false;
+        continue;
+      }
+      for (int house : common)
+        if (house >= 0 && !removeOutside(domains, house, rule, digit)) return false;
+    }
+    return true;
+  }
+
+  // A digit the rule's cells must hold within one house cannot go anywhere else in that house.
+  bool removeOutside(Domains& domains, int house, const SumRule& rule, DigitMask digit) {
+    const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
+    for (std::uint8_t cell : houses::kTable.cells[house]) {
+      if ((domains[cell] & digit) == 0) continue;
+      bool member = false;
+      for (int i = 0; i < rule.size && !member; ++i) member = cells[i] == cell;
+      if (!member && !narrow(domains, cell, static_cast<DigitMask>(~digit))) return false;
+    }
+    return true;
+  }
+
+  // Digits that may repeat: a digit stays where some digits of the other cells complete the sum. Reachable
+  // partial sums are bit sets, forward from the first cell and backward from the sum.
+  bool reviseRepeatable(Domains& domains, const SumRule& rule) {
+    const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
+    const int size = rule.size;
+    if (rule.sum < 0 || rule.sum > 9 * kMaxRepeatableCells) return false;
+    std::array<SumBits, kMaxRepeatableCells + 1> reached{};  // reached[i]: sums of cells 0..i-1
+    std::array<SumBits, kMaxRepeatableCells + 1> needed{};   // needed[i]: sums cells 0..i-1 must make
+    reached[0] = 1;
+    for (int i = 0; i < size; ++i) reached[i + 1] = shiftedBy(reached[i], domains[cells[i]]);
+    needed[size] = SumBits{1} << rule.sum;
+    for (int i = size - 1; i >= 0; --i) needed[i] = shiftedBack(needed[i + 1], domains[cells[i]]);
+    if ((needed[0] & 1) == 0) return false;
+    for (int i = 0; i < size; ++i) {
+      DigitMask keep = 0;
+      for (DigitMask left = domains[cells[i]]; left != 0; left &= left - 1) {
+        const int digit = lowestDigit(left);
+        if (((reached[i] << digit) & needed[i + 1]) != 0) keep |= digitBit(digit);
+      }
+      if (!narrow(domains, cells[i], keep)) return false;
+    }
+    return true;
+  }
+
+  static SumBits shiftedBy(SumBits bits, DigitMask digits) {
+    SumBits out = 0;
+    for (; digits != 0; digits &= digits - 1) out |= bits << lowestDigit(digits);
+    return out;
+  }
+  static SumBits shiftedBack(SumBits bits, DigitMask digits) {
+    SumBits out = 0;
+    for (; digits != 0; digits &= digits - 1) out |= bits >> lowestDigit(digits);
+    return out;
+  }
+
+  const SearchModel& model_;
+  std::vector<std::uint8_t> queued_;
+  std::vector<int> houseQueue_;
+  std::vector<int> ruleQueue_;
+  std::size_t ruleHead_ = 0, ruleTail_ = 0;
+};
+
+// Where contradictions keep arising, cells are worth deciding early: each failed guess adds to its cell's
+// score, and the open cell with the best ratio of score to digits left is branched on next.
+class BranchChoice {
+ public:
+  BranchChoice() { scores_.fill(1); }
+  void failedAt(int cell) { scores_[cell] += 1; }
+
+  // -1 when every cell has one digit.
+  int pick(const Domains& domains) const {
+    int best = -1;
+    unsigned bestScore = 0, bestCount = 10;
+    for (int cell = 0; cell < kCells; ++cell) {
+      const unsigned count = static_cast<unsigned>(digitCount(domains[cell]));
+      if (count < 2) continue;
+      if (best < 0 || count < bestCount || (count == bestCount && scores_[cell] > bestScore)) {
+        best = cell;
+        bestScore = scores_[cell];
+        bestCount = count;
+      }
+    }
+    return best;
+  }
+
+ private:
+  std::array<unsigned, kCells> scores_{};
+};
+
+SolvedGrid gridOf(const Domains& domains) {
+  SolvedGrid grid{};
+  for (int cell = 0; cell < kCells; ++cell) grid[cell] = static_cast<std::uint8_t>(lowestDigit(domains[cell]));
+  return grid;
+}
+
+struct Frame {
+  Domains domains;
+  int cell = -1;
+  DigitMask untried = 0;
+};
+
+// Depth-first search over fixed frames: one per open cell at most, so the depth never passes 81.
+struct SearchStack {
+  std::array<Frame, kCells + 1> frames;
+};
+
+constexpr long long kClockEvery = 256;  // nodes between looks at the clock
+
+class Search {
+ public:
+  Search(const SearchModel& model, const SearchLimits& limits) : propagator_(model), limits_(limits) {}
+
+  SearchResult run() {
+    auto stack = std::make_unique<SearchStack>();
+    Frame& root = stack->frames[0];
+    root.domains.fill(kAllDigits);
+    propagator_.queueEverything();
+    if (!propagator_.run(root.domains)) return result_;
+    if (!enter(root)) return result_;
+    int depth = 0;
+    while (depth >= 0) {
+      Frame& frame = stack->frames[depth];
+      if (frame.untried == 0) {
+        --depth;
+        continue;
+      }
+      const DigitMask digit = frame.untried & -frame.untried;
+      frame.untried &= static_cast<DigitMask>(~digit);
+      if (outOfLimits()) return result_;
+      ++result_.nodes;
+      Frame& next = stack->frames[depth + 1];
+      next.domains = frame.domains;
+      // The branching cell has two digits or more, so this is a change and queues its houses and rules.
+      if (!propagator_.narrow(next.domains, frame.cell, digit) || !propagator_.run(next.domains)) {
+        choice_.failedAt(frame.cell);
+        continue;
+      }
+      if (!enter(next)) return result_;
+      if (next.cell >= 0) ++depth;
+    }
+    return result_;
+  }
+
+ private:
+  // Takes a propagated frame: records it when solved, else picks its branching cell. False once the
+  // solution limit is reached.
+  bool enter(Frame& frame) {
+    frame.cell = choice_.pick(frame.domains);
+    if (frame.cell >= 0) {
+      frame.untried = frame.domains[frame.cell];
+      return true;
+    }
+    if (result_.count < 2) result_.solutions[static_cast<std::size_t>(result_.count)] = gridOf(frame.domains);
+    ++result_.count;
+    return result_.count < limits_.solutionLimit;
+  }
+
+  bool outOfLimits() {
+    if (limits_.nodeBudget > 0 && result_.nodes >= limits_.nodeBudget) {
+      result_.end = SearchEnd::OutOfNodes;
+      return true;
+    }
+    if (limits_.deadline && result_.nodes % kClockEvery == 0 && std::chrono::steady_clock::now() >= *limits_.deadline) {
+      result_.end = SearchEnd::OutOfTime;
+      return true;
+    }
+    return false;
+  }
+
+  Propagator propagator_;
+  BranchChoice choice_;
+  SearchLimits limits_;
+  SearchResult result_;
+};
+
+}  // namespace
+
+SearchResult searchSolutions(const Puzzle& puzzle, const SearchLimits& limits) {
+  const SearchModel model = buildSearchModel(puzzle);
+  Search search(model, limits);
+  return search.run();
+}
+
+}  // namespace ks

@@ -1,0 +1,172 @@
+#include "search/SearchModel.h"
+
+#include <bitset>
+#include <utility>
+
+#include "core/SumCombinations.h"
+#include "search/Houses.h"
+
+namespace ks {
+
+namespace {
+
+using CellBits = std::bitset<kCells>;
+
+// The rest of a house is worked out for every subset of its cages; more than this many cages is rare and adds
+// little.
+constexpr int kMaxCagesForSubsets = 6;
+
+struct Cage {
+  CellBits cells;
+  int sum = 0;
+};
+
+struct Region {
+  CellBits cells;
+  int houseCount = 0;
+};
+
+bool inOneHouse(const CellBits& cells) {
+  for (const auto& house : houses::kTable.cells) {
+    CellBits bits;
+    for (std::uint8_t cell : house) bits.set(cell);
+    if ((cells & ~bits).none()) return true;
+  }
+  return false;
+}
+
+class ModelBuilder {
+ public:
+  void add(const CellBits& cells, int sum, bool distinct) {
+    if (cells.none()) return;
+    if (!distinct && cells.count() > static_cast<std::size_t>(kMaxRepeatableCells)) return;
+    for (const auto& seen : seen_)
+      if (seen.first == cells && seen.second == sum) return;
+    seen_.emplace_back(cells, sum);
+    SumRule rule;
+    rule.firstCell = static_cast<int>(model_.ruleCells.size());
+    rule.size = static_cast<int>(cells.count());
+    rule.sum = sum;
+    rule.distinct = distinct;
+    if (distinct) rule.combinations = sumCombinations(rule.size, sum);
+    for (int cell = 0; cell < kCells; ++cell)
+      if (cells.test(static_cast<std::size_t>(cell))) model_.ruleCells.push_back(static_cast<std::uint8_t>(cell));
+    model_.rules.push_back(rule);
+  }
+
+  SearchModel finish() {
+    std::vector<int> counts(kCells, 0);
+    for (std::uint8_t cell : model_.ruleCells) ++counts[cell];
+    model_.cellRuleStart.assign(kCells + 1, 0);
+    for (int cell = 0; cell < kCells; ++cell) model_.cellRuleStart[cell + 1] = model_.cellRuleStart[cell] + counts[cell];
+    model_.cellRules.assign(model_.ruleCells.size(), 0);
+    std::vector<int> next(model_.cellRuleStart.begin(), model_.cellRuleStart.end() - 1);
+    for (std::size_t r = 0; r < model_.rules.size(); ++r) {
+      const SumRule& rule = model_.rules[r];
+      for (int i = 0; i < rule.size; ++i)
+        model_.cellRules[static_cast<std::size_t>(next[model_.ruleCells[rule.firstCell + i]]++)] =
+            static_cast<std::uint16_t>(r);
+    }
+    return std::move(model_);
+  }
+
+ private:
+  SearchModel model_;
+  std::vector<std::pair<CellBits, int>> seen_;
+};
+
+std::vector<Cage> cagesOf(const Puzzle& puzzle) {
+  std::vector<Cage> cages(static_cast<std::size_t>(puzzle.cageCount) + 1);
+  for (int cell = 0; cell < kCells; ++cell) {
+    const int cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cell)];
+    if (cage != 0) cages[static_cast<std::size_t>(cage)].cells.set(static_cast<std::size_t>(cell));
+  }
+  for (int cage = 1; cage <= puzzle.cageCount; ++cage) cages[static_cast<std::size_t>(cage)].sum = puzzle.cageSums[cage];
+  return cages;
+}
+
+CellBits rectangle(int column0, int column1, int row0, int row1) {
+  CellBits cells;
+  for (int column = column0; column <= column1; ++column)
+    for (int row = row0; row <= row1; ++row) cells.set(static_cast<std::size_t>(cellIndex(column, row)));
+  return cells;
+}
+
+// Blocks of whole houses whose total is known: runs of rows, runs of columns and rectangles of boxes.
+std::vector<Region> regions() {
+  std::vector<Region> list;
+  for (int first = 0; first < kSide; ++first) {
+    for (int last = first; last < kSide; ++last) {
+      const int count = last - first + 1;
+      list.push_back({rectangle(0, kSide - 1, first, last), count});
+      if (count < kSide) list.push_back({rectangle(first, last, 0, kSide - 1), count});
+    }
+  }
+  for (int row0 = 0; row0 < 3; ++row0)
+    for (int row1 = row0; row1 < 3; ++row1)
+      for (int column0 = 0; column0 < 3; ++column0)
+        for (int column1 = column0; column1 < 3; ++column1) {
+          const int boxes = (row1 - row0 + 1) * (column1 - column0 + 1);
+          if (boxes == 9) continue;  // the whole grid, already a run of rows
+          list.push_back({rectangle(3 * column0, 3 * column1 + 2, 3 * row0, 3 * row1 + 2), boxes});
+        }
+  return list;
+}
+
+// A house less any choice of its cages holds the digits the taken cages do not.
+void addHouseRests(ModelBuilder& builder, const CellBits& house, const std::vector<const Cage*>& inside) {
+  const int count = static_cast<int>(inside.size());
+  if (count == 0 || count > kMaxCagesForSubsets) return;
+  for (unsigned subset = 1; subset < (1u << count); ++subset) {
+    CellBits rest = house;
+    int sum = 45;
+    for (int k = 0; k < count; ++k) {
+      if ((subset & (1u << k)) == 0) continue;
+      rest &= ~inside[static_cast<std::size_t>(k)]->cells;
+      sum -= inside[static_cast<std::size_t>(k)]->sum;
+    }
+    builder.add(rest, sum, true);
+  }
+}
+
+void addRegionSums(ModelBuilder& builder, const Region& region, const std::vector<Cage>& cages) {
+  std::vector<const Cage*> inside;
+  CellBits insideCells, partialCells;
+  int insideSum = 0, partialSum = 0;
+  for (std::size_t k = 1; k < cages.size(); ++k) {
+    const Cage& cage = cages[k];
+    if ((cage.cells & region.cells).none()) continue;
+    if ((cage.cells & ~region.cells).none()) {
+      inside.push_back(&cage);
+      insideCells |= cage.cells;
+      insideSum += cage.sum;
+    } else {
+      partialCells |= cage.cells;
+      partialSum += cage.sum;
+    }
+  }
+  const int total = 45 * region.houseCount;
+  const CellBits innies = region.cells & ~insideCells;
+  const int innieSum = total - insideSum;
+  if (region.houseCount == 1) {
+    addHouseRests(builder, region.cells, inside);
+  } else {
+    builder.add(innies, innieSum, inOneHouse(innies));
+  }
+  if ((innies & ~partialCells).none()) {
+    const CellBits outies = partialCells & ~region.cells;
+    builder.add(outies, partialSum - innieSum, inOneHouse(outies));
+  }
+}
+
+}  // namespace
+
+SearchModel buildSearchModel(const Puzzle& puzzle) {
+  ModelBuilder builder;
+  const std::vector<Cage> cages = cagesOf(puzzle);
+  for (std::size_t k = 1; k < cages.size(); ++k) builder.add(cages[k].cells, cages[k].sum, true);
+  for (const Region& region : regions()) addRegionSums(builder, region, cages);
+  return builder.finish();
+}
+
+}  // namespace ks
