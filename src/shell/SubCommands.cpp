@@ -2,12 +2,16 @@
 
 #include <array>
 
+#include "shell/CheckCommand.h"
+
 namespace ks {
 
 namespace {
 
 // One line per sub-command, in the order --help lists them.
-constexpr std::array<SubCommand, 0> kSubCommands{{}};
+constexpr std::array kSubCommands{
+    SubCommand{"check", "check puzzle files: layout problems and the number of solutions", runCheckCommand},
+};
 
 }  // namespace
 
