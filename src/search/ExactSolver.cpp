@@ -22,8 +22,7 @@ constexpr int lowestDigit(DigitMask m) { return std::countr_zero(static_cast<uns
 // cheap and decides most, so queued houses always go first.
 class Propagator {
  public:
-  explicit Propagator(const SearchModel& model)
-      : model_(model), queued_(houses::kCount + model.rules.size(), 0) {
+  explicit Propagator(const SearchModel& model) : model_(model), queued_(houses::kCount + model.rules.size(), 0) {
     houseQueue_.reserve(houses::kCount);
     ruleQueue_.resize(model.rules.size() + 1);
   }
@@ -153,8 +152,10 @@ class Propagator {
         if ((domains[cells[i]] & digit) == 0) continue;
         const auto& mine = houses::kTable.of[cells[i]];
         for (int k = 0; k < 3; ++k) {
-          if (places == 0) common[k] = mine[k];
-          else if (common[k] != mine[k]) common[k] = -1;
+          if (places == 0)
+            common[k] = mine[k];
+          else if (common[k] != mine[k])
+            common[k] = -1;
         }
         place = cells[i];
         ++places;

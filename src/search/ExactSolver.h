@@ -24,15 +24,15 @@ struct SearchLimits {
 };
 
 enum class SearchEnd {
-  Complete,     // every solution up to the limit was found, or the search space is exhausted
-  OutOfNodes,   // the node budget ran out first; count is a lower bound
-  OutOfTime,    // the deadline passed first; count is a lower bound
+  Complete,    // every solution up to the limit was found, or the search space is exhausted
+  OutOfNodes,  // the node budget ran out first; count is a lower bound
+  OutOfTime,   // the deadline passed first; count is a lower bound
 };
 
 struct SearchResult {
-  int count = 0;                        // solutions found, at most the limit
+  int count = 0;                          // solutions found, at most the limit
   std::array<SolvedGrid, 2> solutions{};  // the first min(count, 2) of them
-  long long nodes = 0;                  // guesses made
+  long long nodes = 0;                    // guesses made
   SearchEnd end = SearchEnd::Complete;
 };
 

@@ -11,12 +11,12 @@
 namespace ks {
 
 enum class LayoutIssue {
-  CellsInNoCage,     // cells: every such cell
-  NotConnected,      // cages: the cage; cells: its cells; parts: how many pieces
-  TooManyCells,      // cages: the cage; cells: its cells
-  ImpossibleSum,     // cages: the cage; cells: its cells; sum, least and most possible
-  NumberWithoutCell, // cages: the number
-  TotalNot405,       // total: the sum of all cage sums
+  CellsInNoCage,      // cells: every such cell
+  NotConnected,       // cages: the cage; cells: its cells; parts: how many pieces
+  TooManyCells,       // cages: the cage; cells: its cells
+  ImpossibleSum,      // cages: the cage; cells: its cells; sum, least and most possible
+  NumberWithoutCell,  // cages: the number
+  TotalNot405,        // total: the sum of all cage sums
 };
 
 struct LayoutProblem {

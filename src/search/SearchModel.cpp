@@ -58,7 +58,8 @@ class ModelBuilder {
     std::vector<int> counts(kCells, 0);
     for (std::uint8_t cell : model_.ruleCells) ++counts[cell];
     model_.cellRuleStart.assign(kCells + 1, 0);
-    for (int cell = 0; cell < kCells; ++cell) model_.cellRuleStart[cell + 1] = model_.cellRuleStart[cell] + counts[cell];
+    for (int cell = 0; cell < kCells; ++cell)
+      model_.cellRuleStart[cell + 1] = model_.cellRuleStart[cell] + counts[cell];
     model_.cellRules.assign(model_.ruleCells.size(), 0);
     std::vector<int> next(model_.cellRuleStart.begin(), model_.cellRuleStart.end() - 1);
     for (std::size_t r = 0; r < model_.rules.size(); ++r) {
@@ -81,7 +82,8 @@ std::vector<Cage> cagesOf(const Puzzle& puzzle) {
     const int cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cell)];
     if (cage != 0) cages[static_cast<std::size_t>(cage)].cells.set(static_cast<std::size_t>(cell));
   }
-  for (int cage = 1; cage <= puzzle.cageCount; ++cage) cages[static_cast<std::size_t>(cage)].sum = puzzle.cageSums[cage];
+  for (int cage = 1; cage <= puzzle.cageCount; ++cage)
+    cages[static_cast<std::size_t>(cage)].sum = puzzle.cageSums[cage];
   return cages;
 }
 

@@ -45,8 +45,8 @@ std::string layoutMessage(const LayoutProblem& problem) {
   const std::string cage = problem.cages.empty() ? "" : "cage " + std::to_string(problem.cages.front());
   switch (problem.issue) {
     case LayoutIssue::CellsInNoCage:
-      return plural(problem.cells.size(), "cell") + " in no cage (allowed: plain sudoku cells): " +
-             cellList(problem.cells);
+      return plural(problem.cells.size(), "cell") +
+             " in no cage (allowed: plain sudoku cells): " + cellList(problem.cells);
     case LayoutIssue::NotConnected:
       return cage + " is not orthogonally connected (" + std::to_string(problem.parts) +
              " separate parts): " + cellList(problem.cells);
@@ -55,8 +55,8 @@ std::string layoutMessage(const LayoutProblem& problem) {
              " cells; distinct digits fill at most 9: " + cellList(problem.cells);
     case LayoutIssue::ImpossibleSum:
       return cage + " has sum " + std::to_string(problem.sum) + ", but " + plural(problem.cells.size(), "cell") +
-             " of distinct digits add up to " + std::to_string(problem.least) + " to " +
-             std::to_string(problem.most) + ": " + cellList(problem.cells);
+             " of distinct digits add up to " + std::to_string(problem.least) + " to " + std::to_string(problem.most) +
+             ": " + cellList(problem.cells);
     case LayoutIssue::NumberWithoutCell:
       return (problem.cages.size() == 1 ? "cage number " : "cage numbers ") + numberList(problem.cages) +
              (problem.cages.size() == 1 ? " is" : " are") + " carried by no cell (the sum line is unused)";
@@ -99,10 +99,11 @@ void addTextProblems(const std::string& path, const Puzzle& puzzle, std::vector<
   for (int line : gridLinesStartingWithBlank(text)) {
     std::vector<int> cells;
     for (int column = 0; column < kSide; ++column) cells.push_back(cellIndex(column, line - 1));
-    problems.push_back({"leading-blank", "warning",
+    problems.push_back({"leading-blank",
+                        "warning",
                         "grid line " + std::to_string(line) +
-                            " starts with a blank, which is skipped: every cage number of row " +
-                            std::to_string(line) + " is read one place further along",
+                            " starts with a blank, which is skipped: every cage number of row " + std::to_string(line) +
+                            " is read one place further along",
                         cells,
                         {}});
   }
@@ -173,7 +174,8 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
   report.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   report.nodes = result.nodes;
   report.verdict = verdictOf(result);
-  for (int k = 0; k < result.count && k < 2; ++k) report.solutions.push_back(result.solutions[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < result.count && k < 2; ++k)
+    report.solutions.push_back(result.solutions[static_cast<std::size_t>(k)]);
   return report;
 }
 
@@ -201,8 +203,8 @@ std::string reportForPeople(const CheckReport& report) {
     const std::vector<int> cells = differingCells(report.solutions[0], report.solutions[1]);
     text += "  they differ in " + plural(cells.size(), "cell") + ": " + cellList(cells) + "\n";
   }
-  return text + "  search: " + formatMilliseconds(report.milliseconds) + " ms, " +
-         std::to_string(report.nodes) + (report.nodes == 1 ? " guess" : " guesses") + "\n";
+  return text + "  search: " + formatMilliseconds(report.milliseconds) + " ms, " + std::to_string(report.nodes) +
+         (report.nodes == 1 ? " guess" : " guesses") + "\n";
 }
 
 std::string reportAsJsonLine(const CheckReport& report) {
@@ -218,9 +220,8 @@ std::string reportAsJsonLine(const CheckReport& report) {
   }
   nlohmann::json solutions = nlohmann::json::array();
   for (const SolvedGrid& grid : report.solutions) solutions.push_back(readingOrder(grid));
-  nlohmann::json line = {{"file", report.file},         {"verdict", report.verdict},
-                         {"solutions", solutions},      {"problems", problems},
-                         {"ms", report.milliseconds},   {"nodes", report.nodes}};
+  nlohmann::json line = {{"file", report.file},  {"verdict", report.verdict}, {"solutions", solutions},
+                         {"problems", problems}, {"ms", report.milliseconds}, {"nodes", report.nodes}};
   return line.dump() + "\n";
 }
 

@@ -11,9 +11,9 @@
 namespace ks {
 
 struct CheckProblem {
-  std::string kind;     // a fixed word for programs, e.g. "not-connected"
-  std::string level;    // "error", "warning" or "note"; only errors make a file fail
-  std::string message;  // in the user's words
+  std::string kind;        // a fixed word for programs, e.g. "not-connected"
+  std::string level;       // "error", "warning" or "note"; only errors make a file fail
+  std::string message;     // in the user's words
   std::vector<int> cells;  // cellIndex
   std::vector<int> cages;
 };

@@ -109,7 +109,8 @@ TEST(ExactSolver, FindsTheKnownSolutionOfEverySampleAndHardPuzzle) {
     if (entry.path().extension() == ".txt") files.push_back(entry.path());
   // k-34 (sixteen 5-cell cages around one 1-cell cage) takes the solver far longer than a test may; the
   // benchmark runs it.
-  for (const char* name : {"k-01.txt", "k-09.txt", "k-22.txt", "k-48.txt"}) files.push_back(puzzleFolder() / "hard" / name);
+  for (const char* name : {"k-01.txt", "k-09.txt", "k-22.txt", "k-48.txt"})
+    files.push_back(puzzleFolder() / "hard" / name);
   ASSERT_GE(files.size(), 9u);
   for (const auto& file : files) {
     const Puzzle puzzle = loadOrFail(file);

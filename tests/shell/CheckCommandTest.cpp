@@ -58,16 +58,28 @@ std::vector<Case> layoutCases() {
   {
     auto lines = base;
     lines[0] = "010101010201010101";  // cage 1 cut in two by a cell of cage 2, which gets ten cells
-    cases.push_back({"split", lines, "not-connected", "cage 1 is not orthogonally connected (2 separate parts)",
-                     {"r1c1", "r1c2", "r1c3", "r1c4", "r1c6", "r1c7", "r1c8", "r1c9"}, {1}});
-    cases.push_back({"ten", lines, "too-many-cells", "cage 2 has 10 cells",
-                     {"r1c5", "r2c1", "r2c2", "r2c3", "r2c4", "r2c5", "r2c6", "r2c7", "r2c8", "r2c9"}, {2}});
+    cases.push_back({"split",
+                     lines,
+                     "not-connected",
+                     "cage 1 is not orthogonally connected (2 separate parts)",
+                     {"r1c1", "r1c2", "r1c3", "r1c4", "r1c6", "r1c7", "r1c8", "r1c9"},
+                     {1}});
+    cases.push_back({"ten",
+                     lines,
+                     "too-many-cells",
+                     "cage 2 has 10 cells",
+                     {"r1c5", "r2c1", "r2c2", "r2c3", "r2c4", "r2c5", "r2c6", "r2c7", "r2c8", "r2c9"},
+                     {2}});
   }
   {
     auto lines = base;
     lines[9] = "50";
-    cases.push_back({"sum", lines, "impossible-sum", "cage 1 has sum 50, but 9 cells of distinct digits add up to 45 to 45",
-                     {"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7", "r1c8", "r1c9"}, {1}});
+    cases.push_back({"sum",
+                     lines,
+                     "impossible-sum",
+                     "cage 1 has sum 50, but 9 cells of distinct digits add up to 45 to 45",
+                     {"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7", "r1c8", "r1c9"},
+                     {1}});
     cases.push_back({"total", lines, "total-not-405", "the cage sums add up to 410, 5 more than 405", {}, {}});
   }
   {
@@ -84,8 +96,12 @@ std::vector<Case> layoutCases() {
   {
     auto lines = base;
     lines[2] = " 3 3 3 3 3 3 3 3 3";
-    cases.push_back({"blank", lines, "leading-blank", "grid line 3 starts with a blank",
-                     {"r3c1", "r3c2", "r3c3", "r3c4", "r3c5", "r3c6", "r3c7", "r3c8", "r3c9"}, {}});
+    cases.push_back({"blank",
+                     lines,
+                     "leading-blank",
+                     "grid line 3 starts with a blank",
+                     {"r3c1", "r3c2", "r3c3", "r3c4", "r3c5", "r3c6", "r3c7", "r3c8", "r3c9"},
+                     {}});
   }
   return cases;
 }
@@ -133,8 +149,7 @@ TEST(CheckCommand, UniqueSampleIsGoodAndPrintsItsRows) {
   const std::string text = reportForPeople(report);
   EXPECT_NE(text.find("unique solution\n    968143752\n    374256819\n"), std::string::npos) << text;
   const nlohmann::json line = nlohmann::json::parse(reportAsJsonLine(report));
-  EXPECT_EQ(line["solutions"][0],
-            "968143752374256819215879643431927586826315497597684321153462978642798135789531264");
+  EXPECT_EQ(line["solutions"][0], "968143752374256819215879643431927586826315497597684321153462978642798135789531264");
   EXPECT_TRUE(line["problems"].empty());
   EXPECT_TRUE(line["ms"].is_number());
 }
@@ -171,8 +186,8 @@ TEST(PuzzleTextCheck, FindsGridLinesThatStartWithABlank) {
   };
   const std::vector<Row> rows = {
       {"01\r\n 2\r\n03\n 4\r 5\n06\n07\n08\n 9\n 10\n", {2, 4, 5, 9}},  // the sum line after line 9 is not grid
-      {"\t 1\n", {1}},                                                   // tabs go before blanks are seen
-      {"01\x1a 2\n", {}},                                                // nothing after the end-of-file mark
+      {"\t 1\n", {1}},                                                  // tabs go before blanks are seen
+      {"01\x1a 2\n", {}},                                               // nothing after the end-of-file mark
       {"", {}},
   };
   for (const Row& row : rows) EXPECT_EQ(gridLinesStartingWithBlank(row.text), row.lines) << row.text;
