@@ -18,18 +18,50 @@ __extension__ typedef unsigned __int128 SumBits;
 constexpr bool isSingle(DigitMask m) { return (m & (m - 1)) == 0; }
 constexpr int lowestDigit(DigitMask m) { return std::countr_zero(static_cast<unsigned>(m)); }
 
-// Narrows domains until nothing changes. Work items are the 27 houses and the model's sum rules; a house is
-// cheap and decides most, so queued houses always go first.
-class Propagator {
+// Digit d as 10 - d when `negative` (its own inverse).
+constexpr std::array<DigitMask, 1024> kMirrored = [] {
+  std::array<DigitMask, 1024> table{};
+  for (unsigned m = 0; m < 1024; ++m)
+    for (int d = 1; d <= 9; ++d)
+      if ((m & (1u << d)) != 0) table[m] = static_cast<DigitMask>(table[m] | (1u << (10 - d)));
+  return table;
+}();
+constexpr DigitMask signedTerms(DigitMask digits, bool negative) { return negative ? kMirrored[digits] : digits; }
+
+// Work items waiting, each at most once: a ring of fixed capacity, allocated when the puzzle is set up.
+class WorkQueue {
  public:
-  explicit Propagator(const SearchModel& model) : model_(model), queued_(houses::kCount + model.rules.size(), 0) {
-    houseQueue_.reserve(houses::kCount);
-    ruleQueue_.resize(model.rules.size() + 1);
+  explicit WorkQueue(std::size_t capacity) : items_(capacity + 1) {}
+  bool empty() const { return head_ == tail_; }
+  void push(int item) {
+    items_[tail_] = item;
+    tail_ = tail_ + 1 == items_.size() ? 0 : tail_ + 1;
+  }
+  int pop() {
+    const int item = items_[head_];
+    head_ = head_ + 1 == items_.size() ? 0 : head_ + 1;
+    return item;
   }
 
+ private:
+  std::vector<int> items_;
+  std::size_t head_ = 0, tail_ = 0;
+};
+
+// Narrows domains until nothing changes. Work items are the 27 houses and the model's sum rules. Cheap work
+// goes first: a queued house before any rule, a rule of distinct digits before one whose digits may repeat.
+class Propagator {
+ public:
+  explicit Propagator(const SearchModel& model)
+      : model_(model),
+        queued_(houses::kCount + model.rules.size(), 0),
+        houses_(houses::kCount),
+        distinct_(model.rules.size()),
+        repeatable_(model.rules.size()) {}
+
   void queueEverything() {
-    for (int h = 0; h < houses::kCount; ++h) queueHouse(h);
-    for (std::size_t r = 0; r < model_.rules.size(); ++r) queueRule(static_cast<int>(r));
+    for (int h = 0; h < houses::kCount; ++h) queue(h);
+    for (std::size_t r = 0; r < model_.rules.size(); ++r) queue(houses::kCount + static_cast<int>(r));
   }
 
   // Narrows `cell` to `keep` and queues what it touches; false when nothing would be left.
@@ -38,51 +70,39 @@ class Propagator {
     if (now == domains[cell]) return true;
     if (now == 0) return false;
     domains[cell] = now;
-    for (std::uint8_t house : houses::kTable.of[cell]) queueHouse(house);
+    for (std::uint8_t house : houses::kTable.of[cell]) queue(house);
     for (int at = model_.cellRuleStart[cell]; at < model_.cellRuleStart[cell + 1]; ++at)
-      queueRule(model_.cellRules[static_cast<std::size_t>(at)]);
+      queue(houses::kCount + model_.cellRules[static_cast<std::size_t>(at)]);
     return true;
   }
 
-  // Runs the queued work to the end; false on a contradiction (the queue is then emptied).
+  // Runs the queued work to the end; false on a contradiction (the queues are then emptied).
   bool run(Domains& domains) {
     for (;;) {
-      if (!houseQueue_.empty()) {
-        const int house = houseQueue_.back();
-        houseQueue_.pop_back();
-        queued_[house] = 0;
-        if (!reviseHouse(domains, house)) return fail();
-        continue;
-      }
-      if (ruleHead_ == ruleTail_) return true;
-      const int rule = ruleQueue_[ruleHead_];
-      ruleHead_ = ruleHead_ + 1 == ruleQueue_.size() ? 0 : ruleHead_ + 1;
-      queued_[houses::kCount + rule] = 0;
-      const SumRule& r = model_.rules[static_cast<std::size_t>(rule)];
-      if (!(r.distinct ? reviseDistinct(domains, r) : reviseRepeatable(domains, r))) return fail();
+      WorkQueue* from = !houses_.empty() ? &houses_ : !distinct_.empty() ? &distinct_ : &repeatable_;
+      if (from->empty()) return true;
+      const int item = from->pop();
+      queued_[item] = 0;
+      if (!revise(domains, item)) return fail();
     }
   }
 
  private:
-  void queueHouse(int house) {
-    if (queued_[house] != 0) return;
-    queued_[house] = 1;
-    houseQueue_.push_back(house);  // capacity kCount, reserved: never reallocates
+  void queue(int item) {
+    if (queued_[item] != 0) return;
+    queued_[item] = 1;
+    if (item < houses::kCount) houses_.push(item);
+    else if (model_.rules[static_cast<std::size_t>(item - houses::kCount)].distinct) distinct_.push(item);
+    else repeatable_.push(item);
   }
-  void queueRule(int rule) {
-    std::uint8_t& flag = queued_[houses::kCount + rule];
-    if (flag != 0) return;
-    flag = 1;
-    ruleQueue_[ruleTail_] = rule;
-    ruleTail_ = ruleTail_ + 1 == ruleQueue_.size() ? 0 : ruleTail_ + 1;
+  bool revise(Domains& domains, int item) {
+    if (item < houses::kCount) return reviseHouse(domains, item);
+    const SumRule& rule = model_.rules[static_cast<std::size_t>(item - houses::kCount)];
+    return rule.distinct ? reviseDistinct(domains, rule) : reviseRepeatable(domains, rule);
   }
   bool fail() {
-    for (int house : houseQueue_) queued_[house] = 0;
-    houseQueue_.clear();
-    while (ruleHead_ != ruleTail_) {
-      queued_[houses::kCount + ruleQueue_[ruleHead_]] = 0;
-      ruleHead_ = ruleHead_ + 1 == ruleQueue_.size() ? 0 : ruleHead_ + 1;
-    }
+    for (WorkQueue* queue : {&houses_, &distinct_, &repeatable_})
+      while (!queue->empty()) queued_[queue->pop()] = 0;
     return false;
   }
 
@@ -188,21 +208,25 @@ class Propagator {
   bool reviseRepeatable(Domains& domains, const SumRule& rule) {
     const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
     const int size = rule.size;
-    if (rule.sum < 0 || rule.sum > 9 * kMaxRepeatableCells) return false;
     std::array<SumBits, kMaxRepeatableCells + 1> reached{};  // reached[i]: sums of cells 0..i-1
     std::array<SumBits, kMaxRepeatableCells + 1> needed{};   // needed[i]: sums cells 0..i-1 must make
+    // A negative cell with digit d adds 10 - d instead, and the sum grows by 10 for each.
+    std::array<DigitMask, kMaxRepeatableCells> terms{};
+    for (int i = 0; i < size; ++i) terms[i] = signedTerms(domains[cells[i]], i >= rule.positives);
+    const int target = rule.sum + 10 * (size - rule.positives);
+    if (target < 0 || target > 9 * size) return false;
     reached[0] = 1;
-    for (int i = 0; i < size; ++i) reached[i + 1] = shiftedBy(reached[i], domains[cells[i]]);
-    needed[size] = SumBits{1} << rule.sum;
-    for (int i = size - 1; i >= 0; --i) needed[i] = shiftedBack(needed[i + 1], domains[cells[i]]);
+    for (int i = 0; i < size; ++i) reached[i + 1] = shiftedBy(reached[i], terms[i]);
+    needed[size] = SumBits{1} << target;
+    for (int i = size - 1; i >= 0; --i) needed[i] = shiftedBack(needed[i + 1], terms[i]);
     if ((needed[0] & 1) == 0) return false;
     for (int i = 0; i < size; ++i) {
       DigitMask keep = 0;
-      for (DigitMask left = domains[cells[i]]; left != 0; left &= left - 1) {
-        const int digit = lowestDigit(left);
-        if (((reached[i] << digit) & needed[i + 1]) != 0) keep |= digitBit(digit);
+      for (DigitMask left = terms[i]; left != 0; left &= left - 1) {
+        const int term = lowestDigit(left);
+        if (((reached[i] << term) & needed[i + 1]) != 0) keep |= digitBit(term);
       }
-      if (!narrow(domains, cells[i], keep)) return false;
+      if (!narrow(domains, cells[i], signedTerms(keep, i >= rule.positives))) return false;
     }
     return true;
   }
@@ -220,9 +244,7 @@ class Propagator {
 
   const SearchModel& model_;
   std::vector<std::uint8_t> queued_;
-  std::vector<int> houseQueue_;
-  std::vector<int> ruleQueue_;
-  std::size_t ruleHead_ = 0, ruleTail_ = 0;
+  WorkQueue houses_, distinct_, repeatable_;
 };
 
 // Where contradictions keep arising, cells are worth deciding early: each failed guess adds to its cell's

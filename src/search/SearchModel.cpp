@@ -15,6 +15,8 @@ using CellBits = std::bitset<kCells>;
 // The rest of a house is worked out for every subset of its cages; more than this many cages is rare and adds
 // little.
 constexpr int kMaxCagesForSubsets = 6;
+// A difference made by flipping the natural choice of one cage is kept only when it is this small.
+constexpr std::size_t kMaxFlippedCells = 6;
 
 struct Cage {
   CellBits cells;
@@ -37,20 +39,26 @@ bool inOneHouse(const CellBits& cells) {
 
 class ModelBuilder {
  public:
-  void add(const CellBits& cells, int sum, bool distinct) {
-    if (cells.none()) return;
-    if (!distinct && cells.count() > static_cast<std::size_t>(kMaxRepeatableCells)) return;
-    for (const auto& seen : seen_)
-      if (seen.first == cells && seen.second == sum) return;
-    seen_.emplace_back(cells, sum);
+  void add(const CellBits& cells, int sum, bool distinct) { add(cells, CellBits{}, sum, distinct); }
+
+  // The digits of `plus` less those of `minus` make `sum`.
+  void add(const CellBits& plus, const CellBits& minus, int sum, bool distinct) {
+    const std::size_t size = plus.count() + minus.count();
+    if (size == 0) return;
+    if (!distinct && size > static_cast<std::size_t>(kMaxRepeatableCells)) return;
+    for (const Seen& seen : seen_)
+      if (seen.plus == plus && seen.minus == minus && seen.sum == sum) return;
+    seen_.push_back({plus, minus, sum});
     SumRule rule;
     rule.firstCell = static_cast<int>(model_.ruleCells.size());
-    rule.size = static_cast<int>(cells.count());
+    rule.size = static_cast<int>(size);
+    rule.positives = static_cast<int>(plus.count());
     rule.sum = sum;
-    rule.distinct = distinct;
-    if (distinct) rule.combinations = sumCombinations(rule.size, sum);
-    for (int cell = 0; cell < kCells; ++cell)
-      if (cells.test(static_cast<std::size_t>(cell))) model_.ruleCells.push_back(static_cast<std::uint8_t>(cell));
+    rule.distinct = distinct && minus.none();
+    if (rule.distinct) rule.combinations = sumCombinations(rule.size, sum);
+    for (const CellBits* part : {&plus, &minus})
+      for (int cell = 0; cell < kCells; ++cell)
+        if (part->test(static_cast<std::size_t>(cell))) model_.ruleCells.push_back(static_cast<std::uint8_t>(cell));
     model_.rules.push_back(rule);
   }
 
@@ -72,8 +80,12 @@ class ModelBuilder {
   }
 
  private:
+  struct Seen {
+    CellBits plus, minus;
+    int sum;
+  };
   SearchModel model_;
-  std::vector<std::pair<CellBits, int>> seen_;
+  std::vector<Seen> seen_;
 };
 
 std::vector<Cage> cagesOf(const Puzzle& puzzle) {
@@ -131,8 +143,33 @@ void addHouseRests(ModelBuilder& builder, const CellBits& house, const std::vect
   }
 }
 
+// A cage that sticks out of a region can be counted whole, less its cells outside: the innies of the other
+// cages less those outies make a known sum. Each cage is taken whole when fewer of its cells are outside than
+// inside (as a solver by hand would), and then each choice is flipped once.
+void addInnieOutieDifferences(ModelBuilder& builder, const Region& region, const std::vector<const Cage*>& partial,
+                              const CellBits& innies, int innieSum) {
+  const std::size_t count = partial.size();
+  if (count == 0 || count > 16) return;
+  std::vector<bool> whole(count);
+  for (std::size_t k = 0; k < count; ++k)
+    whole[k] = (partial[k]->cells & ~region.cells).count() < (partial[k]->cells & region.cells).count();
+  for (std::size_t flip = 0; flip <= count; ++flip) {
+    CellBits plus = innies, minus;
+    int sum = innieSum;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (whole[k] == (k == flip)) continue;
+      plus &= ~partial[k]->cells;
+      minus |= partial[k]->cells & ~region.cells;
+      sum -= partial[k]->sum;
+    }
+    if (plus.none() || minus.none()) continue;
+    if (flip < count && plus.count() + minus.count() > kMaxFlippedCells) continue;
+    builder.add(plus, minus, sum, false);
+  }
+}
+
 void addRegionSums(ModelBuilder& builder, const Region& region, const std::vector<Cage>& cages) {
-  std::vector<const Cage*> inside;
+  std::vector<const Cage*> inside, partial;
   CellBits insideCells, partialCells;
   int insideSum = 0, partialSum = 0;
   for (std::size_t k = 1; k < cages.size(); ++k) {
@@ -143,6 +180,7 @@ void addRegionSums(ModelBuilder& builder, const Region& region, const std::vecto
       insideCells |= cage.cells;
       insideSum += cage.sum;
     } else {
+      partial.push_back(&cage);
       partialCells |= cage.cells;
       partialSum += cage.sum;
     }
@@ -159,6 +197,7 @@ void addRegionSums(ModelBuilder& builder, const Region& region, const std::vecto
     const CellBits outies = partialCells & ~region.cells;
     builder.add(outies, partialSum - innieSum, inOneHouse(outies));
   }
+  addInnieOutieDifferences(builder, region, partial, innies, innieSum);
 }
 
 }  // namespace

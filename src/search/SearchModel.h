@@ -13,12 +13,14 @@
 
 namespace ks {
 
-// The digits of `size` cells, ruleCells[firstCell ..], add up to `sum`. When `distinct`, the cells lie in one
-// cage or one house, so no digit repeats and `combinations` lists every digit set that makes the sum (none for
-// a sum that no such set makes, or more than nine cells).
+// The digits of `size` cells, ruleCells[firstCell ..], add up to `sum`; the first `positives` count positive,
+// the rest negative (an innie/outie difference). When `distinct`, all cells are positive and lie in one cage or
+// one house, so no digit repeats and `combinations` lists every digit set that makes the sum (none for a sum
+// that no such set makes, or more than nine cells).
 struct SumRule {
   int firstCell = 0;
   int size = 0;
+  int positives = 0;
   int sum = 0;
   bool distinct = false;
   std::span<const DigitMask> combinations;
