@@ -91,9 +91,12 @@ class Propagator {
   void queue(int item) {
     if (queued_[item] != 0) return;
     queued_[item] = 1;
-    if (item < houses::kCount) houses_.push(item);
-    else if (model_.rules[static_cast<std::size_t>(item - houses::kCount)].distinct) distinct_.push(item);
-    else repeatable_.push(item);
+    if (item < houses::kCount)
+      houses_.push(item);
+    else if (model_.rules[static_cast<std::size_t>(item - houses::kCount)].distinct)
+      distinct_.push(item);
+    else
+      repeatable_.push(item);
   }
   bool revise(Domains& domains, int item) {
     if (item < houses::kCount) return reviseHouse(domains, item);
@@ -154,7 +157,7 @@ class Propagator {
       if ((set & ~all) != 0 || (set & placed) != placed) continue;
       bool fits = true;
       for (int i = 0; i < size && fits; ++i) fits = (domains[cells[i]] & set) != 0;
-      if (!fits) continue;
+      if (!fits || (size > 2 && !eachCellGetsADigit(domains, cells, size, set))) continue;
       allowed |= set;
       required &= set;
     }
@@ -189,6 +192,31 @@ class Propagator {
         if (house >= 0 && !removeOutside(domains, house, rule, digit)) return false;
     }
     return true;
+  }
+
+  // Whether the cells can take the digits of `set` one each (a perfect matching, by augmenting paths).
+  static bool eachCellGetsADigit(const Domains& domains, const std::uint8_t* cells, int size, DigitMask set) {
+    std::array<std::int8_t, 10> holder{};  // the cell index i + 1 holding digit d, 0 = free
+    std::array<DigitMask, kSide> options{};
+    for (int i = 0; i < size; ++i) options[i] = domains[cells[i]] & set;
+    for (int i = 0; i < size; ++i) {
+      DigitMask visited = 0;
+      if (!augment(i, options, holder, visited)) return false;
+    }
+    return true;
+  }
+  static bool augment(int cell, const std::array<DigitMask, kSide>& options, std::array<std::int8_t, 10>& holder,
+                      DigitMask& visited) {
+    for (DigitMask left = options[cell] & ~visited; left != 0; left = options[cell] & ~visited) {
+      const DigitMask digit = left & -left;
+      visited |= digit;
+      const int d = lowestDigit(digit);
+      if (holder[d] == 0 || augment(holder[d] - 1, options, holder, visited)) {
+        holder[d] = static_cast<std::int8_t>(cell + 1);
+        return true;
+      }
+    }
+    return false;
   }
 
   // A digit the rule's cells must hold within one house cannot go anywhere else in that house.
