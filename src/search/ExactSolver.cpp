@@ -1,5 +1,6 @@
 #include "search/ExactSolver.h"
 
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <vector>
@@ -198,7 +199,12 @@ class Propagator {
   static bool eachCellGetsADigit(const Domains& domains, const std::uint8_t* cells, int size, DigitMask set) {
     std::array<std::int8_t, 10> holder{};  // the cell index i + 1 holding digit d, 0 = free
     std::array<DigitMask, kSide> options{};
-    for (int i = 0; i < size; ++i) options[i] = domains[cells[i]] & set;
+    int fewest = kSide;
+    for (int i = 0; i < size; ++i) {
+      options[i] = domains[cells[i]] & set;
+      fewest = std::min(fewest, digitCount(options[i]));
+    }
+    if (fewest >= size) return true;  // any k cells then have at least k digits between them (Hall)
     for (int i = 0; i < size; ++i) {
       DigitMask visited = 0;
       if (!augment(i, options, holder, visited)) return false;
@@ -221,11 +227,9 @@ class Propagator {
 
   // A digit the rule's cells must hold within one house cannot go anywhere else in that house.
   bool removeOutside(Domains& domains, int house, const SumRule& rule, DigitMask digit) {
-    const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
     for (std::uint8_t cell : houses::kTable.cells[house]) {
       if ((domains[cell] & digit) == 0) continue;
-      bool member = false;
-      for (int i = 0; i < rule.size && !member; ++i) member = cells[i] == cell;
+      const bool member = ((rule.members[cell / 64] >> (cell % 64)) & 1u) != 0;
       if (!member && !narrow(domains, cell, static_cast<DigitMask>(~digit))) return false;
     }
     return true;
@@ -234,10 +238,17 @@ class Propagator {
   // Digits that may repeat: a digit stays where some digits of the other cells complete the sum. Reachable
   // partial sums are bit sets, forward from the first cell and backward from the sum.
   bool reviseRepeatable(Domains& domains, const SumRule& rule) {
+    // Sums of up to seven digits stay below 64 and fit a machine word, which is about twice as fast.
+    return rule.size <= 7 ? reviseRepeatableIn<std::uint64_t>(domains, rule)
+                          : reviseRepeatableIn<SumBits>(domains, rule);
+  }
+
+  template <typename Bits>
+  bool reviseRepeatableIn(Domains& domains, const SumRule& rule) {
     const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
     const int size = rule.size;
-    std::array<SumBits, kMaxRepeatableCells + 1> reached{};  // reached[i]: sums of cells 0..i-1
-    std::array<SumBits, kMaxRepeatableCells + 1> needed{};   // needed[i]: sums cells 0..i-1 must make
+    std::array<Bits, kMaxRepeatableCells + 1> reached{};  // reached[i]: sums of cells 0..i-1
+    std::array<Bits, kMaxRepeatableCells + 1> needed{};   // needed[i]: sums cells 0..i-1 must make
     // A negative cell with digit d adds 10 - d instead, and the sum grows by 10 for each.
     std::array<DigitMask, kMaxRepeatableCells> terms{};
     for (int i = 0; i < size; ++i) terms[i] = signedTerms(domains[cells[i]], i >= rule.positives);
@@ -245,7 +256,7 @@ class Propagator {
     if (target < 0 || target > 9 * size) return false;
     reached[0] = 1;
     for (int i = 0; i < size; ++i) reached[i + 1] = shiftedBy(reached[i], terms[i]);
-    needed[size] = SumBits{1} << target;
+    needed[size] = Bits{1} << target;
     for (int i = size - 1; i >= 0; --i) needed[i] = shiftedBack(needed[i + 1], terms[i]);
     if ((needed[0] & 1) == 0) return false;
     for (int i = 0; i < size; ++i) {
@@ -259,13 +270,15 @@ class Propagator {
     return true;
   }
 
-  static SumBits shiftedBy(SumBits bits, DigitMask digits) {
-    SumBits out = 0;
+  template <typename Bits>
+  static Bits shiftedBy(Bits bits, DigitMask digits) {
+    Bits out = 0;
     for (; digits != 0; digits &= digits - 1) out |= bits << lowestDigit(digits);
     return out;
   }
-  static SumBits shiftedBack(SumBits bits, DigitMask digits) {
-    SumBits out = 0;
+  template <typename Bits>
+  static Bits shiftedBack(Bits bits, DigitMask digits) {
+    Bits out = 0;
     for (; digits != 0; digits &= digits - 1) out |= bits >> lowestDigit(digits);
     return out;
   }

@@ -58,7 +58,10 @@ class ModelBuilder {
     if (rule.distinct) rule.combinations = sumCombinations(rule.size, sum);
     for (const CellBits* part : {&plus, &minus})
       for (int cell = 0; cell < kCells; ++cell)
-        if (part->test(static_cast<std::size_t>(cell))) model_.ruleCells.push_back(static_cast<std::uint8_t>(cell));
+        if (part->test(static_cast<std::size_t>(cell))) {
+          model_.ruleCells.push_back(static_cast<std::uint8_t>(cell));
+          rule.members[static_cast<std::size_t>(cell / 64)] |= std::uint64_t{1} << (cell % 64);
+        }
     model_.rules.push_back(rule);
   }
 

@@ -4,6 +4,7 @@
 // (innies and outies of rows, columns, boxes and blocks of them, and the rest of a house once some of its
 // cages are taken out).
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,6 +24,7 @@ struct SumRule {
   int positives = 0;
   int sum = 0;
   bool distinct = false;
+  std::array<std::uint64_t, 2> members{};  // bit c % 64 of word c / 64 set for each cell c of the rule
   std::span<const DigitMask> combinations;
 };
 
