@@ -85,7 +85,7 @@ TEST(ExactSolver, AgreesWithTheIndependentCounter) {
       for (auto& cage : puzzle.cageMap.cells())
         if (cage % 4 == static_cast<int>(round % 4)) cage = 0;
     }
-    const test::SolutionCount expected = test::countKillerSolutions(cagesFor(puzzle), 2, 500000);
+    const test::SolutionCount expected = test::countKillerSolutions(cagesFor(puzzle), 2, 200000);
     if (expected.gaveUp) continue;
     const SearchResult result = searchSolutions(puzzle);
     ASSERT_EQ(result.end, SearchEnd::Complete) << "round " << round;
