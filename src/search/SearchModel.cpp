@@ -1,6 +1,8 @@
 #include "search/SearchModel.h"
 
+#include <array>
 #include <bitset>
+#include <unordered_set>
 #include <utility>
 
 #include "core/SumCombinations.h"
@@ -12,9 +14,6 @@ namespace {
 
 using CellBits = std::bitset<kCells>;
 
-// The rest of a house is worked out for every subset of its cages; more than this many cages is rare and adds
-// little.
-constexpr int kMaxCagesForSubsets = 6;
 // A difference made by flipping the natural choice of one cage is kept only when it is this small.
 constexpr std::size_t kMaxFlippedCells = 6;
 
@@ -28,12 +27,20 @@ struct Region {
   int houseCount = 0;
 };
 
+const std::array<CellBits, houses::kCount>& houseBits() {
+  static const std::array<CellBits, houses::kCount> bits = [] {
+    std::array<CellBits, houses::kCount> all{};
+    for (int house = 0; house < houses::kCount; ++house)
+      for (std::uint8_t cell : houses::kTable.cells[static_cast<std::size_t>(house)])
+        all[static_cast<std::size_t>(house)].set(cell);
+    return all;
+  }();
+  return bits;
+}
+
 bool inOneHouse(const CellBits& cells) {
-  for (const auto& house : houses::kTable.cells) {
-    CellBits bits;
-    for (std::uint8_t cell : house) bits.set(cell);
-    if ((cells & ~bits).none()) return true;
-  }
+  for (const CellBits& house : houseBits())
+    if ((cells & ~house).none()) return true;
   return false;
 }
 
@@ -46,9 +53,7 @@ class ModelBuilder {
     const std::size_t size = plus.count() + minus.count();
     if (size == 0) return;
     if (!distinct && size > static_cast<std::size_t>(kMaxRepeatableCells)) return;
-    for (const Seen& seen : seen_)
-      if (seen.plus == plus && seen.minus == minus && seen.sum == sum) return;
-    seen_.push_back({plus, minus, sum});
+    if (!seen_.insert({plus, minus, sum}).second) return;
     SumRule rule;
     rule.firstCell = static_cast<int>(model_.ruleCells.size());
     rule.size = static_cast<int>(size);
@@ -57,11 +62,10 @@ class ModelBuilder {
     rule.distinct = distinct && minus.none();
     if (rule.distinct) rule.combinations = sumCombinations(rule.size, sum);
     for (const CellBits* part : {&plus, &minus})
-      for (int cell = 0; cell < kCells; ++cell)
-        if (part->test(static_cast<std::size_t>(cell))) {
-          model_.ruleCells.push_back(static_cast<std::uint8_t>(cell));
-          rule.members[static_cast<std::size_t>(cell / 64)] |= std::uint64_t{1} << (cell % 64);
-        }
+      for (std::size_t cell = part->_Find_first(); cell < kCells; cell = part->_Find_next(cell)) {
+        model_.ruleCells.push_back(static_cast<std::uint8_t>(cell));
+        rule.members[cell / 64] |= std::uint64_t{1} << (cell % 64);
+      }
     model_.rules.push_back(rule);
   }
 
@@ -86,9 +90,16 @@ class ModelBuilder {
   struct Seen {
     CellBits plus, minus;
     int sum;
+    bool operator==(const Seen&) const = default;
+  };
+  struct SeenHash {
+    std::size_t operator()(const Seen& seen) const {
+      const std::hash<CellBits> hash;
+      return hash(seen.plus) * 31u + hash(seen.minus) * 7u + static_cast<std::size_t>(seen.sum);
+    }
   };
   SearchModel model_;
-  std::vector<Seen> seen_;
+  std::unordered_set<Seen, SeenHash> seen_;
 };
 
 std::vector<Cage> cagesOf(const Puzzle& puzzle) {
@@ -130,20 +141,25 @@ std::vector<Region> regions() {
   return list;
 }
 
-// A house less any choice of its cages holds the digits the taken cages do not.
+// A house less some of its cages holds the digits those cages do not: less each one alone, less all of them
+// (the innies) and less all but one. Other choices add many rules that rarely say more.
 void addHouseRests(ModelBuilder& builder, const CellBits& house, const std::vector<const Cage*>& inside) {
-  const int count = static_cast<int>(inside.size());
-  if (count == 0 || count > kMaxCagesForSubsets) return;
-  for (unsigned subset = 1; subset < (1u << count); ++subset) {
+  const std::size_t count = inside.size();
+  auto addWithout = [&](auto taken) {
     CellBits rest = house;
     int sum = 45;
-    for (int k = 0; k < count; ++k) {
-      if ((subset & (1u << k)) == 0) continue;
-      rest &= ~inside[static_cast<std::size_t>(k)]->cells;
-      sum -= inside[static_cast<std::size_t>(k)]->sum;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!taken(k)) continue;
+      rest &= ~inside[k]->cells;
+      sum -= inside[k]->sum;
     }
     builder.add(rest, sum, true);
+  };
+  for (std::size_t one = 0; one < count; ++one) {
+    addWithout([one](std::size_t k) { return k == one; });
+    addWithout([one](std::size_t k) { return k != one; });
   }
+  addWithout([](std::size_t) { return true; });
 }
 
 // A cage that sticks out of a region can be counted whole, less its cells outside: the innies of the other
