@@ -1,5 +1,6 @@
 #include "shell/CheckCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +21,7 @@ namespace {
 constexpr int kGood = 0;
 constexpr int kNotGood = 1;
 constexpr int kUsageError = 2;
+constexpr double kLongestTimeoutSeconds = 1e9;  // some 30 years
 
 std::string cellName(int cell) {
   return "r" + std::to_string(cell % kSide + 1) + "c" + std::to_string(cell / kSide + 1);
@@ -167,9 +169,12 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
 
   SearchLimits limits;
   const auto start = std::chrono::steady_clock::now();
-  if (timeoutSeconds)
-    limits.deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(*timeoutSeconds));
+  if (timeoutSeconds) {
+    // A timeout beyond any search (or "inf") must not overflow the clock's integer ticks.
+    const double seconds = std::min(*timeoutSeconds, kLongestTimeoutSeconds);
+    limits.deadline =
+        start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  }
   const SearchResult result = searchSolutions(puzzle, limits);
   report.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   report.nodes = result.nodes;
@@ -246,6 +251,11 @@ int runCheckCommand(int argc, const char* const* argv) {
     for (char& ch : reason)
       if (ch == '\n') ch = ' ';
     std::fprintf(stderr, "killer-sudoku check: %s (see --help)\n", reason.c_str());
+    return kUsageError;
+  }
+  if (timeout && !(*timeout > 0)) {  // the range check lets "nan" through
+    std::fprintf(stderr, "killer-sudoku check: --timeout: %s is not a number of seconds above 0 (see --help)\n",
+                 std::to_string(*timeout).c_str());
     return kUsageError;
   }
   int status = kGood;
