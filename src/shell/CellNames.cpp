@@ -1,16 +1,11 @@
 #include "shell/CellNames.h"
 
-#include <cctype>
+#include "formats/FormatText.h"
+#include "formats/PuzzleModel.h"
 
 namespace ks {
 
-std::string cellName(int cell) {
-  const int column = cell / kSide, row = cell % kSide;
-  std::string name = "r1c1";
-  name[1] = static_cast<char>('1' + row);
-  name[3] = static_cast<char>('1' + column);
-  return name;
-}
+std::string boardCellName(int cell) { return cellName(modelCell(cell % kSide, cell / kSide)); }
 
 std::string unitName(UnitRef unit) {
   std::string name;
@@ -23,24 +18,15 @@ std::string unitName(UnitRef unit) {
   return name += static_cast<char>('1' + unit.index);
 }
 
-namespace {
-
-// 1..9 from one character, or 0.
-int digitOf(char ch) { return ch >= '1' && ch <= '9' ? ch - '0' : 0; }
-
-}  // namespace
-
 std::optional<CellQuery> parseCellQuery(std::string_view text) {
-  if (text.size() != 4 && text.size() != 6) return std::nullopt;
-  const int row = digitOf(text[1]), column = digitOf(text[3]);
-  if (std::tolower(static_cast<unsigned char>(text[0])) != 'r' ||
-      std::tolower(static_cast<unsigned char>(text[2])) != 'c' || row == 0 || column == 0)
-    return std::nullopt;
-  CellQuery query{cellIndex(column - 1, row - 1), 0};
-  if (text.size() == 6) {
-    query.digit = digitOf(text[5]);
-    if (text[4] != ':' || query.digit == 0) return std::nullopt;
-  }
+  const std::size_t colon = text.find(':');
+  const std::optional<int> cell = parseCellName(text.substr(0, colon));
+  if (!cell) return std::nullopt;
+  CellQuery query{cellIndex(*cell % kSide, *cell / kSide), 0};
+  if (colon == std::string_view::npos) return query;
+  const std::string_view digit = text.substr(colon + 1);
+  if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') return std::nullopt;
+  query.digit = digit[0] - '0';
   return query;
 }
 

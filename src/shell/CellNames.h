@@ -10,7 +10,8 @@
 
 namespace ks {
 
-std::string cellName(int cell);  // cell is a cellIndex
+// The name of a cellIndex (column-major); the formats' cellName names reading-order cells.
+std::string boardCellName(int cell);
 std::string unitName(UnitRef unit);
 
 // A cell, or one digit of a cell, that a user asks about: "r3c4" or "r3c4:5".
@@ -19,7 +20,7 @@ struct CellQuery {
   int digit = 0;  // 1..9, or 0 for the whole cell
 };
 
-// Upper-case R and C are accepted too; anything else is no query.
+// Cells as the formats read them (R and C in either case); anything else is no query.
 std::optional<CellQuery> parseCellQuery(std::string_view text);
 
 }  // namespace ks
