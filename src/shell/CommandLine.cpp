@@ -20,7 +20,7 @@ std::string keysHelp() {
     text += "  ";
     text += info.key;
     text += "  ";
-    text += info.label.substr(0, info.label.size() - 1);
+    text += switchName(info);
     text += "  ";
     text += info.meaning;
     text += '\n';

@@ -69,15 +69,18 @@ void TechniquePass(SolverState& state) {
   turnBoard(state);
 }
 
-void solvePuzzle(SolverState& state) {
+int solvePuzzle(SolverState& state) {
   resetCandidates(state);
   // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
-  for (int pass = 0; pass <= kFullTotal; ++pass) {
+  int passes = 0;
+  while (passes <= kFullTotal) {
     int previous = state.candidateTotal;
     TechniquePass(state);
+    ++passes;
     state.candidateTotal = countCandidates(state);
     if (state.candidateTotal == previous) break;
   }
+  return passes;
 }
 
 bool hasContradiction(const SolverState& state) {

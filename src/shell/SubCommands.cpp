@@ -2,12 +2,16 @@
 
 #include <array>
 
+#include "shell/GradeCommand.h"
+
 namespace ks {
 
 namespace {
 
 // One line per sub-command, in the order --help lists them.
-constexpr std::array<SubCommand, 0> kSubCommands{{}};
+constexpr std::array<SubCommand, 1> kSubCommands{{
+    {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
+}};
 
 }  // namespace
 
