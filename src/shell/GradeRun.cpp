@@ -1,5 +1,6 @@
 #include "shell/GradeRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -22,7 +23,9 @@ struct PuzzleWork {
 class GradeRun {
  public:
   GradeRun(std::span<const Puzzle> puzzles, int threads)
-      : work_(puzzles.size()), start_(std::chrono::steady_clock::now()) {
+      : work_(puzzles.size()),
+        inFlight_(static_cast<std::size_t>(std::max(1, threads)) * kPuzzlesPerThread),
+        start_(std::chrono::steady_clock::now()) {
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
       PuzzleWork& item = *(work_[i] = std::make_unique<PuzzleWork>());
       item.batch.puzzle = &puzzles[i];
@@ -32,7 +35,7 @@ class GradeRun {
   }
 
   void run(const GradeObserver& observer) {
-    for (auto& item : work_) submitRound(*item);
+    for (std::size_t i = 0; i < std::min(inFlight_, work_.size()); ++i) startNext();
     std::size_t delivered = 0;
     std::unique_lock lock(mutex_);
     while (delivered < work_.size()) {
@@ -49,6 +52,16 @@ class GradeRun {
   }
 
  private:
+  void startNext() {
+    std::size_t index = 0;
+    {
+      std::lock_guard lock(mutex_);
+      if (started_ == work_.size()) return;
+      index = started_++;
+    }
+    submitRound(*work_[index]);
+  }
+
   void submitRound(PuzzleWork& item) {
     const auto round = item.search.round();
     item.batch.sets.assign(round.begin(), round.end());
@@ -59,12 +72,14 @@ class GradeRun {
   void roundDone(PuzzleWork& item, SolveBatch& batch) {
     item.search.record(batch.outcomes);
     if (!item.search.finished()) return submitRound(item);
+    batch.release();
     {
       std::lock_guard lock(mutex_);
       item.finished = true;
       ++finishedCount_;
     }
     changed_.notify_one();
+    startNext();
   }
 
   static PuzzleGrade gradeOf(const PuzzleWork& item) {
@@ -84,7 +99,13 @@ class GradeRun {
     return figures;
   }
 
+  // Puzzles under way at a time: enough to keep every thread busy between the rounds of a search, few enough
+  // that the set-up puzzles stay small in memory and the grades come out early, in order.
+  static constexpr int kPuzzlesPerThread = 4;
+
   std::vector<std::unique_ptr<PuzzleWork>> work_;
+  std::size_t inFlight_;
+  std::size_t started_ = 0;  // under the lock
   std::chrono::steady_clock::time_point start_;
   std::mutex mutex_;
   std::condition_variable changed_;

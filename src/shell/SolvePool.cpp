@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 
 namespace ks {
 
@@ -58,13 +57,17 @@ bool SolvePool::claim(Claim& claim) {
 void SolvePool::work() {
   // The state is large; one per thread, on the heap, for the whole life of the pool.
   auto state = std::make_unique<SolverState>();
-  const Puzzle* held = nullptr;
+  const SolveBatch* held = nullptr;
   Claim next;
   while (claim(next)) {
     SolveBatch& batch = *next.batch;
-    if (held != batch.puzzle) {
-      setPuzzle(*state, *batch.puzzle);
-      held = batch.puzzle;
+    if (held != &batch) {
+      std::call_once(batch.preparing_, [&batch] {
+        batch.prepared_ = std::make_unique<SolverState>();
+        setPuzzle(*batch.prepared_, *batch.puzzle);
+      });
+      *state = *batch.prepared_;
+      held = &batch;
     }
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = next.first; i < next.first + next.count; ++i)

@@ -1,13 +1,15 @@
 #pragma once
 // A fixed set of threads that run solves. Work comes in batches (one puzzle, many switch sets); the threads
 // take solves from every queued batch, a few at a time, so one large batch keeps every thread busy and many
-// small ones interleave. Each thread owns one SolverState, allocated once when it starts.
+// small ones interleave. Each thread owns one SolverState, allocated once when it starts. A puzzle's derived
+// tables cost far more than a solve, so they are worked out once per batch and copied into each thread's state.
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,8 +20,8 @@
 namespace ks {
 
 struct SolveBatch {
-  // A thread keeps the puzzle it set up last while the address is the same, so the puzzle must stay as it
-  // is, at this address, for the life of the pool.
+  // A batch is one puzzle for the life of the pool: submit the same batch again for its next sets, and a new
+  // batch for another puzzle. Each thread keeps the batch it set up last.
   const Puzzle* puzzle = nullptr;
   std::vector<SwitchSet> sets;
   std::vector<SolveOutcome> outcomes;  // one per set, filled by the pool
@@ -27,8 +29,13 @@ struct SolveBatch {
   std::function<void(SolveBatch&)> done;
   std::atomic<std::int64_t> busyNanoseconds{0};  // summed over every solve of the batch, across submissions
 
+  // Frees the state set up for the puzzle; only after the last submission is done.
+  void release() { prepared_.reset(); }
+
  private:
   friend class SolvePool;
+  std::once_flag preparing_;
+  std::unique_ptr<SolverState> prepared_;   // the puzzle set up, derived tables and all
   std::size_t claimed_ = 0;                 // sets handed to a thread (under the pool's lock)
   std::atomic<std::size_t> unfinished_{0};  // sets whose outcome is not in yet
 };
