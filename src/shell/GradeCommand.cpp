@@ -1,7 +1,6 @@
 #include "shell/GradeCommand.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,8 +9,8 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
+#include "shell/GradeOutput.h"
 #include "shell/GradeRun.h"
 #include "shell/ProgressBar.h"
 #include "shell/PuzzleArgument.h"
@@ -19,9 +18,6 @@
 namespace ks {
 
 namespace {
-
-constexpr std::size_t kListedSets = 20;
-constexpr const char* kNotSolved = "not solved by the fourteen techniques";
 
 struct GradeOptions {
   std::vector<std::string> files;
@@ -36,74 +32,9 @@ struct Row {
   std::size_t puzzleIndex = 0;  // into the graded puzzles, when it loaded
 };
 
-std::vector<std::string> namesOf(SwitchSet set) {
-  std::vector<std::string> names;
-  for (const SwitchInfo& info : kSwitchTable)
-    if (contains(set, info.id)) names.emplace_back(switchName(info));
-  return names;
-}
-
-std::string setText(SwitchSet set) {
-  std::string text = "{";
-  for (const std::string& name : namesOf(set)) text += (text.size() > 1 ? "," : "") + name;
-  return text + "}";
-}
-
-double roundedMilliseconds(double ms) { return std::round(ms * 10) / 10; }
-
-std::string millisecondsText(double ms) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", roundedMilliseconds(ms));
-  return text;
-}
-
-std::span<const SwitchSet> listedSets(const GradeResult& result) {
-  return std::span(result.sets).first(std::min(result.sets.size(), kListedSets));
-}
-
-const char* kTableHeader =
-    "file\tsolved_all\tcandidates_left\tpasses\tmin_switches\tsets\tsets_total\tcommon\tsolves\tms";
-
-std::string tableRow(const std::string& file, const PuzzleGrade& grade) {
-  const GradeResult& result = grade.result;
-  std::string row = file + "\t" + (result.allOn.solved ? "yes" : "no") + "\t" +
-                    std::to_string(result.allOn.candidatesLeft) + "\t" + std::to_string(result.allOn.passes) + "\t";
-  if (result.minSwitches) {
-    std::string sets;
-    for (SwitchSet set : listedSets(result)) sets += (sets.empty() ? "" : " ") + setText(set);
-    if (result.sets.size() > kListedSets) sets += " ...";
-    row += std::to_string(*result.minSwitches) + "\t" + sets + "\t" + std::to_string(result.sets.size()) + "\t" +
-           setText(result.common);
-  } else {
-    row += std::string("-\t") + kNotSolved + "\t0\t-";
-  }
-  return row + "\t" + std::to_string(result.solves) + "\t" + millisecondsText(grade.milliseconds);
-}
-
-std::string failureRow(const Row& row) { return row.file + "\t-\t-\t-\t-\t" + *row.loadError + "\t-\t-\t0\t-"; }
-
-nlohmann::json jsonRow(const std::string& file, const PuzzleGrade& grade) {
-  const GradeResult& result = grade.result;
-  nlohmann::json sets = nlohmann::json::array();
-  for (SwitchSet set : listedSets(result)) sets.push_back(namesOf(set));
-  return {{"file", file},
-          {"solved_all", result.allOn.solved},
-          {"candidates_left", result.allOn.candidatesLeft},
-          {"passes", result.allOn.passes},
-          {"min_switches", result.minSwitches ? nlohmann::json(*result.minSwitches) : nlohmann::json(nullptr)},
-          {"sets", sets},
-          {"sets_total", result.sets.size()},
-          {"common", result.minSwitches ? nlohmann::json(namesOf(result.common)) : nlohmann::json(nullptr)},
-          {"solves", result.solves},
-          {"ms", roundedMilliseconds(grade.milliseconds)}};
-}
-
 std::string outputLine(const GradeOptions& options, const Row& row, const PuzzleGrade* grade) {
-  if (options.json) {
-    if (!grade) return nlohmann::json{{"file", row.file}, {"error", *row.loadError}}.dump();
-    return jsonRow(row.file, *grade).dump();
-  }
-  return grade ? tableRow(row.file, *grade) : failureRow(row);
+  if (grade) return options.json ? gradeJsonLine(row.file, *grade) : gradeTableRow(row.file, *grade);
+  return options.json ? loadFailureJsonLine(row.file, *row.loadError) : loadFailureTableRow(row.file, *row.loadError);
 }
 
 // 2 and a one-line reason for a command line it cannot use; 0 when the grading should go ahead.
@@ -163,7 +94,7 @@ int runGradeCommand(int argc, const char* const* argv) {
     std::fflush(stdout);
   };
 
-  if (!options.json) std::printf("%s\n", kTableHeader);
+  if (!options.json) std::printf("%s\n", gradeTableHeader().c_str());
   GradeObserver observer;
   observer.graded = [&](std::size_t index, const PuzzleGrade& grade) { printReadyRows(index, &grade); };
   observer.tick = [&](const GradeProgress& figures) { progress.show(figures); };

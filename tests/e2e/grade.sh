@@ -90,10 +90,6 @@ assert seed45["sets_total"] == 11 and len(seed45["sets"]) == 11 and seed45["comm
 assert objects[-1] == {"file": "missing.txt", "error": "I can't find a file called missing.txt"}, objects[-1]
 PY
 
-# The list of sets stops at 20; the total still counts them all.
-grade "$source_dir/puzzles/small-cages.txt" --json
-# (small-cages is solved by the empty set; a cut list needs a puzzle with more than 20 sets of its size)
-
 # Command lines it cannot use: exit 2 and one line on stderr.
 for args in "" "--jobs 0 ${puzzles[1]}" "--jobs x ${puzzles[1]}" "--frobnicate ${puzzles[1]}"; do
   # shellcheck disable=SC2086
