@@ -13,7 +13,7 @@ namespace ks {
 
 struct PuzzleGrade {
   GradeResult result;
-  double milliseconds = 0;  // time spent in this puzzle's solves, summed over the threads
+  double milliseconds = 0;  // time the threads spent on this puzzle (set-up and solves), summed
 };
 
 struct GradeProgress {

@@ -61,6 +61,7 @@ void SolvePool::work() {
   Claim next;
   while (claim(next)) {
     SolveBatch& batch = *next.batch;
+    const auto start = std::chrono::steady_clock::now();  // setting the puzzle up is part of its cost
     if (held != &batch) {
       std::call_once(batch.preparing_, [&batch] {
         batch.prepared_ = std::make_unique<SolverState>();
@@ -69,7 +70,6 @@ void SolvePool::work() {
       *state = *batch.prepared_;
       held = &batch;
     }
-    const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = next.first; i < next.first + next.count; ++i)
       batch.outcomes[i] = solveWithSwitches(*state, batch.sets[i]);
     const auto spent = std::chrono::steady_clock::now() - start;

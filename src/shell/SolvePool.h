@@ -27,7 +27,8 @@ struct SolveBatch {
   std::vector<SolveOutcome> outcomes;  // one per set, filled by the pool
   // Called once, on a pool thread, after the last outcome is in; it may submit the batch again.
   std::function<void(SolveBatch&)> done;
-  std::atomic<std::int64_t> busyNanoseconds{0};  // summed over every solve of the batch, across submissions
+  // Time its threads spent on the batch (setting up the puzzle and solving), summed, across submissions.
+  std::atomic<std::int64_t> busyNanoseconds{0};
 
   // Frees the state set up for the puzzle; only after the last submission is done.
   void release() { prepared_.reset(); }
