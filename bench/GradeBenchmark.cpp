@@ -2,8 +2,9 @@
 //
 //   Grade/samples/threads:N   the sample puzzles of puzzles/, each 200 times over, as one command line would
 //                             (many small searches that share the pool)
-//   Grade/seed25/threads:N    one puzzle that needs three switches (471 solves in rounds of 1, 1, 14, 91, 364):
-//                             a single file must keep every thread busy too
+//   Grade/seed25/threads:N    one puzzle that needs three switches (471 solves in rounds of 1, 1, 14, 91, 364)
+//   Grade/seed119/threads:N   one that needs four (1472 solves; the last round 1001): a single file must keep
+//                             every thread busy too
 //
 // The speed-up with N threads is the ratio of its solves per second to that of one thread.
 #include <algorithm>
@@ -64,6 +65,7 @@ void registerRuns(const std::string& name, std::vector<ks::Puzzle> puzzles) {
 int main(int argc, char** argv) {
   registerRuns("samples", loadAll(samplePuzzles(), kSampleCopies));
   registerRuns("seed25", loadAll({kSource / "tests/shell/grading/seed25.txt"}, 1));
+  registerRuns("seed119", loadAll({kSource / "tests/shell/grading/seed119.txt"}, 1));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

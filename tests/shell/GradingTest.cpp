@@ -94,9 +94,10 @@ TEST(Grading, SwitchesAppliedAreExactlyTheSet) {
 // The reported sets are exactly the solving sets of the smallest size that has one, found here by solving every
 // set up to that size.
 TEST(Grading, ReportedSetsAreTheSmallestThatSolve) {
-  const std::vector<std::filesystem::path> files = {"puzzles/small-cages.txt", "puzzles/sample.txt",
-                                                    "tests/shell/grading/seed44.txt", "tests/shell/grading/seed45.txt",
-                                                    "tests/shell/grading/seed25.txt"};
+  const std::vector<std::filesystem::path> files = {
+      "puzzles/small-cages.txt",        "puzzles/sample.txt",
+      "tests/shell/grading/seed44.txt", "tests/shell/grading/seed45.txt",
+      "tests/shell/grading/seed25.txt", "tests/shell/grading/seed119.txt"};
   std::vector<Puzzle> puzzles;
   for (const auto& file : files) puzzles.push_back(loadFixture(file));
   const std::vector<PuzzleGrade> grades = gradeAll(puzzles, 4);
@@ -126,7 +127,7 @@ TEST(Grading, ReportedSetsAreTheSmallestThatSolve) {
     // The all-on solve, then every set of each size up to the first that solves, and nothing more.
     EXPECT_EQ(result.solves, 1 + static_cast<int>(tried.size()));
   }
-  EXPECT_EQ(sizesSeen, (std::set<int>{0, 1, 2, 3})) << "the fixtures should cover these sizes";
+  EXPECT_EQ(sizesSeen, (std::set<int>{0, 1, 2, 3, 4})) << "the fixtures should cover these sizes";
 }
 
 // What the search takes for granted, checked on these puzzles: when all fourteen fail, every other set fails too.
