@@ -26,7 +26,7 @@ std::vector<std::filesystem::path> savedInputs(const char* folder) {
   return files;
 }
 
-std::string contentOf(const std::filesystem::path& file) {
+std::string bytesOf(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -38,7 +38,7 @@ TEST(FuzzRegression, SavedInputsRunClean) {
   files.insert(files.end(), regressions.begin(), regressions.end());
   for (const std::filesystem::path& file : files) {
     SCOPED_TRACE(file.parent_path().filename().string() + "/" + file.filename().string());
-    const std::string content = contentOf(file);
+    const std::string content = bytesOf(file);
     try {
       const fuzz::LoadOutcome outcome = fuzz::parseAndCheck(content);
       if (!outcome.failure) fuzz::solveAndDrawAll(outcome.state, content);

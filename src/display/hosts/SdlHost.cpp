@@ -255,7 +255,7 @@ bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
   }
   SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
   SDL_StartTextInput();
-  frame_.fill(argbOf(colour::black));
+  frame_.fill(argbOf(colour::kBlack));
   redraw();
   return true;
 }
