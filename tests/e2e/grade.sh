@@ -111,5 +111,11 @@ if command -v script >/dev/null; then
   [ "$(wc -l <"$work/tty-out")" -eq 6 ] || fail "rows on a terminal run: $(cat "$work/tty-out")"
 fi
 
+# The README's example is this program's output (the ms column aside).
+readme_block="$(awk '/^\$ killer-sudoku grade puzzles\/\*\.txt$/ { on = 1; next } on && /^```/ { exit } on' "$source_dir/README.md")"
+(cd "$source_dir" && "$binary" grade puzzles/*.txt) >"$work/readme-now"
+diff <(without_time <(printf '%s\n' "$readme_block")) <(without_time "$work/readme-now") >/dev/null ||
+  fail "README example differs from the output: $(diff <(printf '%s\n' "$readme_block") "$work/readme-now")"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "grade: all checks passed"
