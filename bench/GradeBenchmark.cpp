@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "shell/GradeRun.h"
 #include "shell/PuzzleLoader.h"
+#include "shell/SolvePool.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void grade(benchmark::State& timer, const std::vector<ks::Puzzle>& puzzles) {
 }
 
 void registerRuns(const std::string& name, std::vector<ks::Puzzle> puzzles) {
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int cores = ks::availableCores();
   auto* run = benchmark::RegisterBenchmark(("Grade/" + name).c_str(),
                                            [puzzles](benchmark::State& timer) { grade(timer, puzzles); });
   run->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);

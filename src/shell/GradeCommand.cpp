@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "shell/GradeRun.h"
 #include "shell/ProgressBar.h"
 #include "shell/PuzzleArgument.h"
+#include "shell/SolvePool.h"
 
 namespace ks {
 
@@ -42,8 +42,7 @@ int parseGradeOptions(int argc, const char* const* argv, GradeOptions& options) 
   CLI::App app{"Grade puzzles: the smallest sets of technique switches that solve each one.", "killer-sudoku grade"};
   app.add_option("PUZZLE", options.files, "Puzzle files")->required();
   app.add_flag("--json", options.json, "One JSON object per file and line instead of the table");
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  options.jobs = static_cast<int>(cores);
+  options.jobs = availableCores();
   app.add_option("--jobs", options.jobs, "Threads that solve (default: the number of cores)")
       ->check(CLI::Range(1, 1024))
       ->type_name("N");
@@ -102,6 +101,10 @@ int runGradeCommand(int argc, const char* const* argv) {
   gradePuzzles(puzzles, options.jobs, observer);
   progress.clear();
 
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fputs("killer-sudoku grade: cannot write the output\n", stderr);
+    return 1;
+  }
   const bool allLoaded =
       std::none_of(rows.begin(), rows.end(), [](const Row& row) { return row.loadError.has_value(); });
   return allLoaded ? 0 : 1;

@@ -1,14 +1,27 @@
 #include "shell/SolvePool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
+#include <system_error>
 
 namespace ks {
+
+int availableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 SolvePool::SolvePool(int threads) {
   const int count = std::max(1, threads);
   threads_.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+  try {
+    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+  } catch (const std::system_error&) {
+    if (threads_.empty()) throw;
+  }
 }
 
 SolvePool::~SolvePool() {

@@ -41,8 +41,12 @@ struct SolveBatch {
   std::atomic<std::size_t> unfinished_{0};  // sets whose outcome is not in yet
 };
 
+// The cores this process may run on (its CPU affinity), at least 1.
+int availableCores();
+
 class SolvePool {
  public:
+  // Starts `threads` threads (at least one); when the system refuses some, the pool runs with those it got.
   explicit SolvePool(int threads);
   ~SolvePool();  // stops the threads once the solves they hold are done; queued solves are dropped
   SolvePool(const SolvePool&) = delete;

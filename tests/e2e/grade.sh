@@ -101,6 +101,14 @@ done
 grade --help
 [ "$status" -eq 0 ] && grep -q -- "--jobs" <<<"$out" || fail "--help: status $status, out: $out"
 
+# Output that cannot be written is no success.
+if [ -w /dev/full ]; then
+  "$binary" grade "${puzzles[1]}" >/dev/full 2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "/dev/full: exit status $status, expected 1"
+  grep -q "cannot write" "$work/err" || fail "/dev/full: stderr was: $(cat "$work/err")"
+fi
+
 # On a terminal, several files show progress on stderr; the rows stay on stdout.
 if command -v script >/dev/null; then
   script -qec "'$binary' grade ${puzzles[*]} 2>'$work/tty-err' >'$work/tty-out'" /dev/null >/dev/null 2>&1
