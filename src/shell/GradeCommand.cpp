@@ -37,8 +37,9 @@ std::string outputLine(const GradeOptions& options, const Row& row, const Puzzle
   return options.json ? loadFailureJsonLine(row.file, *row.loadError) : loadFailureTableRow(row.file, *row.loadError);
 }
 
-// 2 and a one-line reason for a command line it cannot use; 0 when the grading should go ahead.
-int parseGradeOptions(int argc, const char* const* argv, GradeOptions& options) {
+// The exit status when the command ends here: 0 after --help, 2 (with a one-line reason) for a command line it
+// cannot use; nothing when the grading should go ahead.
+std::optional<int> parseGradeOptions(int argc, const char* const* argv, GradeOptions& options) {
   CLI::App app{"Grade puzzles: the smallest sets of technique switches that solve each one.", "killer-sudoku grade"};
   app.add_option("PUZZLE", options.files, "Puzzle files")->required();
   app.add_flag("--json", options.json, "One JSON object per file and line instead of the table");
@@ -50,21 +51,21 @@ int parseGradeOptions(int argc, const char* const* argv, GradeOptions& options) 
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     std::fputs(app.help().c_str(), stdout);
-    return -1;
+    return 0;
   } catch (const CLI::ParseError& error) {
     std::string reason = error.what();
     std::replace(reason.begin(), reason.end(), '\n', ' ');
     std::fprintf(stderr, "killer-sudoku grade: %s (see --help)\n", reason.c_str());
     return 2;
   }
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
 
 int runGradeCommand(int argc, const char* const* argv) {
   GradeOptions options;
-  if (int status = parseGradeOptions(argc, argv, options)) return status < 0 ? 0 : status;
+  if (std::optional<int> status = parseGradeOptions(argc, argv, options)) return *status;
 
   std::vector<Row> rows;
   std::vector<Puzzle> puzzles;
