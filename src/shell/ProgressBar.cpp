@@ -45,11 +45,15 @@ std::string progressLine(const GradeProgress& progress, int width) {
   return text;
 }
 
+bool progressWanted(bool terminal, int files, double seconds) {
+  return terminal && (files > 1 || seconds >= kQuietSeconds);
+}
+
 ProgressBar::ProgressBar(std::FILE* stream, int files)
     : stream_(stream), terminal_(isatty(fileno(stream)) == 1), files_(files) {}
 
 void ProgressBar::show(const GradeProgress& progress) {
-  if (!terminal_ || (files_ <= 1 && progress.seconds < kQuietSeconds)) return;
+  if (!progressWanted(terminal_, files_, progress.seconds)) return;
   if (drawn_ && progress.seconds - lastDrawn_ < kRedrawSeconds && progress.puzzlesDone < progress.puzzles) return;
   std::fprintf(stream_, "\r%s\033[K", progressLine(progress, 79).c_str());
   std::fflush(stream_);

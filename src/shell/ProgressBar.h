@@ -12,6 +12,10 @@ namespace ks {
 // The line for these figures, at most `width` characters.
 std::string progressLine(const GradeProgress& progress, int width);
 
+// Progress is for people watching a terminal, and only when the wait is worth it: more than one file, or a
+// single file after a second of work.
+bool progressWanted(bool terminal, int files, double seconds);
+
 class ProgressBar {
  public:
   // Draws only on a terminal, and only for more than one file or after a second of work.

@@ -208,5 +208,22 @@ TEST(ProgressLine, ShowsFilesRateAndTimeLeft) {
   EXPECT_EQ(progressLine(cases[2].figures, 10), "[#####....");
 }
 
+TEST(ProgressLine, OnlyOnATerminalForSeveralFilesOrALongWait) {
+  struct Case {
+    bool terminal;
+    int files;
+    double seconds;
+    bool wanted;
+  };
+  for (const Case& c : std::vector<Case>{{true, 2, 0.0, true},
+                                         {true, 1, 0.5, false},
+                                         {true, 1, 1.0, true},
+                                         {true, 1, 30.0, true},
+                                         {false, 5, 30.0, false},
+                                         {false, 1, 30.0, false}})
+    EXPECT_EQ(progressWanted(c.terminal, c.files, c.seconds), c.wanted)
+        << c.terminal << " " << c.files << " " << c.seconds;
+}
+
 }  // namespace
 }  // namespace ks
