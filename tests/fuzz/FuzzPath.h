@@ -7,13 +7,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "core/SolverState.h"
 #include "core/TechniqueSwitches.h"
+#include "display/BoardContents.h"
 #include "display/BoardGrid.h"
+#include "display/BoardPainter.h"
 #include "display/Console.h"
 #include "display/OptionsPanel.h"
 #include "shell/PuzzleLoader.h"
@@ -116,12 +119,21 @@ inline void solveAndDrawAll(const SolverState& loaded, std::string_view content)
   SilentHost host;
   Console console(host);
   SolverState state = prepared;
+  auto painter = std::make_unique<BoardPainter>();
+  painter->prepare(state);
   drawFrame(console, state);
   for (const TechniqueSwitches& switches : sets) {
     state.switches = switches;
     drawOptionsPanel(console, state.switches);
-    SolveDriver(state, console);
+    // The new board over the previous one, once with the primitives and once with the painter.
+    const auto viaPrimitives = std::make_unique<Console>(console);
+    const auto viaPainter = std::make_unique<Console>(console);
+    SolveDriver(state, console, *painter);
     checkSolvedState(state, loaded);
+    renderBoard(*viaPrimitives, state);
+    painter->paint(*viaPainter, state);
+    require(test::screenDifference(*viaPainter, *viaPrimitives).empty(),
+            "the painter and the primitives draw differently");
   }
   // A solve starts from scratch, so nothing the earlier solves left in the scratch tables may change it.
   SolverState fresh = prepared;

@@ -1,5 +1,5 @@
-// A solve runs on fixed-size tables only: counting every operator new of this test program while solves run
-// with several switch sets must find none.
+// A solve runs on fixed-size tables only, and so does a whole key (switch, solve, board painted, contradiction
+// check): counting every operator new of this test program while they run must find none.
 
 #include <memory>
 #include <random>
@@ -7,8 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "CountingAllocator.h"
+#include "display/BoardPainter.h"
+#include "display/Console.h"
+#include "shell/CommandLoop.h"
+#include "shell/RunProgram.h"
+#include "shell/SolveDriver.h"
 #include "shell/SolveLoop.h"
 #include "support/RandomPuzzle.h"
+#include "support/TestSupport.h"
 
 namespace ks {
 namespace {
@@ -31,6 +37,26 @@ TEST(SolveMemory, ASolveAllocatesNothing) {
       test::startCountingAllocations();
       solvePuzzle(state);
       EXPECT_EQ(test::stopCountingAllocations(), 0) << "largest cage " << maxCage << (allOn ? ", all on" : ", all off");
+    }
+  }
+}
+
+// Every switch key, "a" twice, and keys that do nothing; some boards end in "Fatal", which beeps.
+TEST(SolveMemory, AWholeKeyAllocatesNothing) {
+  std::mt19937 rng(12);
+  for (int maxCage : {2, 5, 9}) {
+    auto puzzle = std::make_unique<test::RandomPuzzle>(test::makeRandomPuzzle(rng, maxCage));
+    SolverState& state = puzzle->state;
+    test::ScriptedHost host;
+    auto console = std::make_unique<Console>(host);
+    auto painter = std::make_unique<BoardPainter>();
+    painter->prepare(state);
+    startBoard(*console, state, *painter);
+    for (const char key : std::string("bgpwtrquxsvoclaaBz1")) {
+      test::startCountingAllocations();
+      const KeyOutcome outcome = runKey(state, *console, *painter, key);
+      EXPECT_EQ(test::stopCountingAllocations(), 0) << "largest cage " << maxCage << ", key " << key;
+      EXPECT_EQ(outcome == KeyOutcome::Solved, key >= 'a' && key <= 'x') << key;
     }
   }
 }
