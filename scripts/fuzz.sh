@@ -23,7 +23,7 @@ cmake --build build/fuzz --target fuzz_loader -j "$(nproc)"
 # The run writes its corpus, its artifacts and the target's scratch file here, never into the repository.
 work="$(mktemp -d "${TMPDIR:-/tmp}/ks-fuzz.XXXXXX")"
 mkdir -p "$work/corpus" "$work/artifacts"
-cp tests/fuzz/corpus/* "$work/corpus/"
+find tests/fuzz/corpus -maxdepth 1 -type f -exec cp {} "$work/corpus/" \;  # sub-folders hold other targets' seeds
 log="$work/fuzz.log"
 
 echo "== fuzzing for ${seconds} s in $work"

@@ -9,6 +9,7 @@
 #include "display/hosts/HeadlessHost.h"
 #include "shell/CommandLine.h"
 #include "shell/CubeLine.h"
+#include "shell/PuzzleArgument.h"
 #include "shell/RunProgram.h"
 #include "shell/SubCommands.h"
 #ifdef KS_HAVE_SDL
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     return early->status;
   }
   const auto& options = std::get<ks::ProgramOptions>(parsed);
+  std::optional<ks::Puzzle> imported;
+  if (options.puzzlePath && !ks::importProgramPuzzle(*options.puzzlePath, imported)) return 1;
 
   std::string reason;
   std::unique_ptr<ks::Host> host = openHost(options, reason);
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {
   ks::SolveObserver afterSolve = [&options](const ks::SolverState& solved) {
     if (options.cube) std::printf("%s\n", ks::cubeLine(solved.cube).c_str());
   };
-  ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve);
+  ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve, imported);
 
   std::fflush(stdout);
   if (options.text) printTextScreen(console);

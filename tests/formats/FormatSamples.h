@@ -1,0 +1,87 @@
+#pragma once
+// The sample strings of the formats tests (tests/formats/samples.tsv: name, format, string, source; copied
+// with their sources from the formats notes) and small helpers to read them into puzzles.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "formats/ImportRules.h"
+#include "shell/PuzzleImport.h"
+#include "shell/PuzzleLoader.h"
+
+namespace ks::test {
+
+inline std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Sample name -> its string.
+inline const std::map<std::string, std::string>& formatSamples() {
+  static const std::map<std::string, std::string> samples = [] {
+    std::map<std::string, std::string> out;
+    std::istringstream lines(fileText(std::filesystem::path(KS_SOURCE_DIR) / "tests/formats/samples.tsv"));
+    std::string line;
+    std::getline(lines, line);  // the header
+    while (std::getline(lines, line)) {
+      std::istringstream fields(line);
+      std::string name, format, text;
+      std::getline(fields, name, '\t');
+      std::getline(fields, format, '\t');
+      std::getline(fields, text, '\t');
+      out[name] = text;
+    }
+    return out;
+  }();
+  return samples;
+}
+
+inline std::string formatSample(const std::string& name) {
+  const auto found = formatSamples().find(name);
+  EXPECT_NE(found, formatSamples().end()) << "no sample " << name;
+  return found == formatSamples().end() ? std::string() : found->second;
+}
+
+// A PuzzleFile text read by the program's loader, renumbered as an import numbers cages.
+inline Puzzle puzzleFileText(std::string_view text) {
+  const LoadResult loaded = parsePuzzle(text);
+  EXPECT_FALSE(failureOf(loaded).has_value()) << text;
+  return failureOf(loaded) ? Puzzle{} : canonicalPuzzle(std::get<Puzzle>(loaded));
+}
+
+// The text imported by detection; a refusal fails the test and gives an empty puzzle.
+inline ImportedPuzzle imported(std::string_view text, std::optional<FormatId> format = std::nullopt) {
+  ImportResult result = importPuzzleText(text, format);
+  if (const FormatError* error = std::get_if<FormatError>(&result)) {
+    ADD_FAILURE() << "refused: " << error->message;
+    return {};
+  }
+  return std::get<ImportedPuzzle>(result);
+}
+
+inline std::string refusal(std::string_view text, std::optional<FormatId> format = std::nullopt) {
+  ImportResult result = importPuzzleText(text, format);
+  const FormatError* error = std::get_if<FormatError>(&result);
+  EXPECT_NE(error, nullptr) << "imported, expected a refusal: " << text.substr(0, 80);
+  return error == nullptr ? std::string() : error->message;
+}
+
+inline int cellsInNoCage(const Puzzle& puzzle) {
+  int count = 0;
+  for (std::uint8_t cage : puzzle.cageMap.cells()) count += cage == 0 ? 1 : 0;
+  return count;
+}
+
+inline int sumOfSums(const Puzzle& puzzle) {
+  int total = 0;
+  for (int c = 1; c <= puzzle.cageCount; ++c) total += puzzle.cageSums[static_cast<std::size_t>(c)];
+  return total;
+}
+
+}  // namespace ks::test
