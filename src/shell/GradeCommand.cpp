@@ -7,13 +7,12 @@
 #include <variant>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "shell/GradeOutput.h"
 #include "shell/GradeRun.h"
 #include "shell/ProgressBar.h"
 #include "shell/PuzzleArgument.h"
 #include "shell/SolvePool.h"
+#include "shell/SubCommandLine.h"
 
 namespace ks {
 
@@ -47,18 +46,7 @@ std::optional<int> parseGradeOptions(int argc, const char* const* argv, GradeOpt
   app.add_option("--jobs", options.jobs, "Threads that solve (default: the number of cores)")
       ->check(CLI::Range(1, 1024))
       ->type_name("N");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::fputs(app.help().c_str(), stdout);
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::string reason = error.what();
-    std::replace(reason.begin(), reason.end(), '\n', ' ');
-    std::fprintf(stderr, "killer-sudoku grade: %s (see --help)\n", reason.c_str());
-    return 2;
-  }
-  return std::nullopt;
+  return parseSubCommandLine(app, argc, argv);
 }
 
 }  // namespace
@@ -102,9 +90,10 @@ int runGradeCommand(int argc, const char* const* argv) {
   gradePuzzles(puzzles, options.jobs, observer);
   progress.clear();
 
+  // As the other sub-commands do: output that cannot be written is a place the command cannot use.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("killer-sudoku grade: cannot write the output\n", stderr);
-    return 1;
+    std::fputs("killer-sudoku grade: cannot write standard output\n", stderr);
+    return 2;
   }
   const bool allLoaded =
       std::none_of(rows.begin(), rows.end(), [](const Row& row) { return row.loadError.has_value(); });

@@ -101,11 +101,11 @@ done
 grade --help
 [ "$status" -eq 0 ] && grep -q -- "--jobs" <<<"$out" || fail "--help: status $status, out: $out"
 
-# Output that cannot be written is no success.
+# Output that cannot be written is no success (status 2, as for the other sub-commands).
 if [ -w /dev/full ]; then
   "$binary" grade "${puzzles[1]}" >/dev/full 2>"$work/err"
   status=$?
-  [ "$status" -eq 1 ] || fail "/dev/full: exit status $status, expected 1"
+  [ "$status" -eq 2 ] || fail "/dev/full: exit status $status, expected 2"
   grep -q "cannot write" "$work/err" || fail "/dev/full: stderr was: $(cat "$work/err")"
 fi
 
