@@ -76,30 +76,33 @@ void runPass(SolverState& state, Sink& sink) {
 }
 
 template <DeductionSink Sink>
-void solveWith(SolverState& state, Sink& sink) {
+int solveWith(SolverState& state, Sink& sink) {
   resetCandidates(state);
   // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
-  for (int pass = 0; pass <= kFullTotal; ++pass) {
-    if constexpr (Sink::kRecords) sink.startPass(pass + 1);
+  int passes = 0;
+  while (passes <= kFullTotal) {
+    if constexpr (Sink::kRecords) sink.startPass(passes + 1);
     int previous = state.candidateTotal;
     runPass(state, sink);
+    ++passes;
     state.candidateTotal = countCandidates(state);
     if (state.candidateTotal == previous) break;
   }
+  return passes;
 }
 
 }  // namespace
 
-void solvePuzzleReporting(SolverState& state, DeductionLog& log) { solveWith(state, log); }
+int solvePuzzleReporting(SolverState& state, DeductionLog& log) { return solveWith(state, log); }
 
 void TechniquePass(SolverState& state) {
   NoRecords none;
   runPass(state, none);
 }
 
-void solvePuzzle(SolverState& state) {
+int solvePuzzle(SolverState& state) {
   NoRecords none;
-  solveWith(state, none);
+  return solveWith(state, none);
 }
 
 std::optional<Contradiction> findContradiction(const SolverState& state) {

@@ -13,10 +13,11 @@ class DeductionLog;
 // One application of every technique, in the fixed order of a pass, each behind its switch.
 void TechniquePass(SolverState& state);
 
-// From every digit open to the point where a whole pass removes nothing; no drawing.
-void solvePuzzle(SolverState& state);
+// From every digit open to the point where a whole pass removes nothing; no drawing. Returns the number of
+// passes run, the last one (which removed nothing) included.
+int solvePuzzle(SolverState& state);
 // The same solve, with a record of every deduction in the log (an explained solve).
-void solvePuzzleReporting(SolverState& state, DeductionLog& log);
+int solvePuzzleReporting(SolverState& state, DeductionLog& log);
 
 // A cell with no open digit, or a digit with no open cell in some column, row or box.
 bool hasContradiction(const SolverState& state);

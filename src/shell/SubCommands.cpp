@@ -3,6 +3,7 @@
 #include "shell/CheckCommand.h"
 #include "shell/ConvertCommand.h"
 #include "shell/FormatsCommand.h"
+#include "shell/GradeCommand.h"
 
 namespace ks {
 
@@ -11,6 +12,7 @@ namespace {
 // One line per sub-command, in the order --help lists them (the count follows from the lines).
 constexpr SubCommand kSubCommands[] = {
     {"check", "check puzzle files: layout problems and the number of solutions", runCheckCommand},
+    {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
 };
