@@ -25,6 +25,11 @@ OpenRows openRowsOfDigits(const CandidateCube& cube) {
   return rows;
 }
 
+// The slot of SettledSweeps::fish that remembers digit d's table for the fish of size k. A digit's search is
+// a function of its table alone and removes only that digit, so an unchanged table that yielded nothing is
+// skipped.
+int fishSlot(int k, int quarterTurns, int d) { return ((k - 2) * 2 + (quarterTurns & 1)) * kSide + (d - 1); }
+
 Technique fishOfSize(int k) { return k == 2 ? Technique::XWing : k == 3 ? Technique::Swordfish : Technique::Jellyfish; }
 
 // The fish's base columns and cover rows of the board as it stands, and the cells where they meet with d open.
@@ -61,6 +66,9 @@ void sweepXWings(SolverState& state, Sink& sink) {
   for (int d = 1; d <= 9; ++d) {
     // Kept equal to the board's rows of d, so reading an entry is counting that column afresh.
     std::array<RowMask, kSide>& openRows = rowsOfDigits[d];
+    const int slot = fishSlot(2, state.quarterTurns, d);
+    if (state.settled.fish.isSettled(slot, openRows)) continue;
+    const std::array<RowMask, kSide> taken = openRows;
     for (int x1 = 0; x1 < kSide - 1; ++x1) {
       const RowMask pairRows = openRows[x1];
       if (digitCount(pairRows) != 2) continue;
@@ -75,6 +83,7 @@ void sweepXWings(SolverState& state, Sink& sink) {
           if ((wing & (1u << column)) == 0) openRows[column] &= static_cast<RowMask>(~pairRows);
       }
     }
+    if (openRows == taken) state.settled.fish.settle(slot, taken);
   }
 }
 
@@ -85,11 +94,16 @@ void sweepFish(SolverState& state, int k, Sink& sink) {
   for (int d = 1; d <= 9; ++d) {
     // The search takes each column's tally of d once, here, and keeps it for the whole digit.
     std::array<RowMask, kSide>& openRows = rowsOfDigits[d];
+    const int slot = fishSlot(k, state.quarterTurns, d);
+    if (state.settled.fish.isSettled(slot, openRows)) continue;
+    const std::array<RowMask, kSide> taken = openRows;
     searchSubsets(openRows, k, SharedPlaces::NotRequired, [&](MemberMask fishColumns, RowMask coverRows) {
       if constexpr (Sink::kRecords) beginFishRecord(sink, cube, d, k, fishColumns, coverRows);
       clearDigitInRows(cube, d, fishColumns, coverRows, sink);
       endDeduction(sink);
     });
+    // The search keeps openRows equal to the board's rows of d, so an unchanged table removed nothing.
+    if (openRows == taken) state.settled.fish.settle(slot, taken);
   }
 }
 

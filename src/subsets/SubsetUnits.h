@@ -52,4 +52,9 @@ inline bool unitHasNoChoice(const std::array<DigitMask, kSide>& open) {
   return several == 0;
 }
 
+// The slot of SettledSweeps::subsets that remembers this unit for this sweep.
+inline int subsetSlot(bool hidden, int k, int quarterTurns, int unit) {
+  return ((static_cast<int>(hidden) * 3 + (k - 2)) * 2 + (quarterTurns & 1)) * kSubsetUnits + unit;
+}
+
 }  // namespace ks
