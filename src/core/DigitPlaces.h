@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -78,9 +79,36 @@ std::array<DigitMask, kSide> openMasksAlong(const CandidateCube& cube, CellOf ce
   return open;
 }
 
+// The open digits of column x, rows 0..8: nine neighbours in the cube, copied in one piece. The copy and the
+// wide loads that read it later then meet whole, which element-wise stores would not (the processor cannot
+// forward several small stores into one wide load and waits for them instead).
+inline std::array<DigitMask, kSide> columnOpenMasks(const CandidateCube& cube, int column) {
+  std::array<DigitMask, kSide> open;
+  std::memcpy(open.data(), cube.openCells().data() + column * kSide, sizeof open);
+  return open;
+}
+
+// The open digits of the nine cells given by cellIndex, built in a register for the same reason.
+inline std::array<DigitMask, kSide> openMasksAt(const CandidateCube& cube,
+                                                const std::array<std::uint8_t, kSide>& cells) {
+  const DigitMask* o = cube.openCells().data();
+  std::array<DigitMask, kSide> open;
+#if defined(__SSE2__)
+  const __m128i lanes =
+      _mm_setr_epi16(static_cast<short>(o[cells[0]]), static_cast<short>(o[cells[1]]), static_cast<short>(o[cells[2]]),
+                     static_cast<short>(o[cells[3]]), static_cast<short>(o[cells[4]]), static_cast<short>(o[cells[5]]),
+                     static_cast<short>(o[cells[6]]), static_cast<short>(o[cells[7]]));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(open.data()), lanes);
+  open[8] = o[cells[8]];
+#else
+  for (int p = 0; p < kSide; ++p) open[p] = o[cells[p]];
+#endif
+  return open;
+}
+
 // The places are the rows 0..8 of column x.
 inline PlacesOfDigits placesInColumn(const CandidateCube& cube, int column) {
-  return placesOfDigits(openMasksAlong(cube, [column](int row) { return CellAt{column, row}; }));
+  return placesOfDigits(columnOpenMasks(cube, column));
 }
 
 }  // namespace ks

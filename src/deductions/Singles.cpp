@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "core/BoxWalks.h"
+#include "core/CageCells.h"
 #include "core/DeductionLog.h"
 #include "core/DigitPlaces.h"
 
@@ -47,9 +48,8 @@ void placeDigitNoting(SolverState& state, int column, int row, int d, Sink& sink
   for (int boxColumn = left; boxColumn < left + 3; ++boxColumn)
     for (int boxRow = top; boxRow < top + 3; ++boxRow) cube.remove(boxColumn, boxRow, d);
   if (cage != 0) {
-    for (int cageColumn = 0; cageColumn < kSide; ++cageColumn)
-      for (int cageRow = 0; cageRow < kSide; ++cageRow)
-        if (state.cageMap.at(cageColumn, cageRow) == cage) cube.remove(cageColumn, cageRow, d);
+    const DigitMask keep = static_cast<DigitMask>(~digitBit(d));
+    cellsOfCage(state.cageMap, cage).forEach([&](int cell) { cube.openCells()[cell] &= keep; });
   }
   cube.setPlaced(column, row, d);
   cube.setOpenMask(column, row, digitBit(d));

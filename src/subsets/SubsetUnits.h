@@ -6,6 +6,7 @@
 
 #include "core/BoxWalks.h"
 #include "core/DeductionLog.h"
+#include "core/DigitPlaces.h"
 #include "core/SolverState.h"
 
 namespace ks {
@@ -38,9 +39,8 @@ inline UnitRef subsetUnitOf(const DeductionLog& log, int unit) {
 
 // The open digits of the unit's nine cells, by position.
 inline std::array<DigitMask, kSide> unitOpenMasks(const CandidateCube& cube, int unit) {
-  std::array<DigitMask, kSide> open{};
-  for (int p = 0; p < kSide; ++p) open[p] = cube.openCells()[kSubsetUnitCells.index[unit][p]];
-  return open;
+  if (unit < kSide) return columnOpenMasks(cube, unit);
+  return openMasksAt(cube, kSubsetUnitCells.index[unit]);
 }
 
 // True when no cell of the unit has two or more open digits. No subset can then apply: a naked one needs
