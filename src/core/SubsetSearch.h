@@ -21,6 +21,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/SolverState.h"
 
 namespace ks {
@@ -47,6 +51,29 @@ struct EligibleCovers {
 };
 inline constexpr EligibleCovers kEligibleCovers{};
 
+// Bit i set when cover i has 2..k places: the members that may join a set of size k.
+inline MemberMask eligibleMembers(const std::array<PlaceMask, kSubsetMembers>& covers, int k) {
+  const std::array<std::uint8_t, 512>& eligibleCover = kEligibleCovers.of[k];
+  unsigned members = 0;
+#if defined(__SSE2__)
+  // Members 0..7 in the eight lanes of one register, their places counted in every lane at once.
+  __m128i x = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(covers.data())), _mm_set1_epi16(0x1FF));
+  x = _mm_sub_epi16(x, _mm_and_si128(_mm_srli_epi16(x, 1), _mm_set1_epi16(0x5555)));
+  x = _mm_add_epi16(_mm_and_si128(x, _mm_set1_epi16(0x3333)),
+                    _mm_and_si128(_mm_srli_epi16(x, 2), _mm_set1_epi16(0x3333)));
+  x = _mm_and_si128(_mm_add_epi16(x, _mm_srli_epi16(x, 4)), _mm_set1_epi16(0x0F0F));
+  x = _mm_and_si128(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), _mm_set1_epi16(0x1F));
+  const __m128i fits = _mm_and_si128(_mm_cmpgt_epi16(x, _mm_set1_epi16(1)),
+                                     _mm_cmplt_epi16(x, _mm_set1_epi16(static_cast<short>(k + 1))));
+  members = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(fits, fits))) & 0xFFu;
+#else
+  // Eight independent look-ups joined into one mask.
+  for (int i = 0; i < 8; ++i) members |= static_cast<unsigned>(eligibleCover[covers[i] & 0x1FF]) << i;
+#endif
+  members |= static_cast<unsigned>(eligibleCover[covers[8] & 0x1FF]) << 8;
+  return static_cast<MemberMask>(members);
+}
+
 // Places that exactly one of the chosen members covers.
 inline PlaceMask placesCoveredOnce(const std::array<PlaceMask, kSubsetMembers>& covers, MemberMask members) {
   PlaceMask once = 0;
@@ -67,12 +94,8 @@ class SubsetSearch {
  public:
   SubsetSearch(std::array<PlaceMask, kSubsetMembers>& covers, int size, SharedPlaces shared, ApplyToBoard& applyToBoard)
       : covers_(covers), size_(size), shared_(shared), applyToBoard_(applyToBoard) {
-    const std::array<std::uint8_t, 512>& eligibleCover = kEligibleCovers.of[size];
-    // Nine independent look-ups joined into one mask; most units have too few eligible members for any set,
-    // and for those the list below is never built.
-    unsigned members = 0;
-    for (int i = 0; i < kSubsetMembers; ++i) members |= static_cast<unsigned>(eligibleCover[covers[i] & 0x1FF]) << i;
-    eligibleMembers_ = static_cast<MemberMask>(members);
+    // Most units have too few eligible members for any set, and for those the list below is never built.
+    eligibleMembers_ = eligibleMembers(covers, size);
   }
 
   void run() {
