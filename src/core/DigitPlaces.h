@@ -51,13 +51,26 @@ constexpr PlacesOfDigits placesOfDigitsPortable(const std::array<DigitMask, kSid
 }
 
 #if defined(__SSE2__)
-// Places 0..7 sit in the eight 16-bit lanes of one register. Shifting digit d's bit into each lane's sign
-// bit and packing the lanes to bytes (signed saturation keeps the sign) lets one movemask read the digit's
-// eight places at once; place 8 is added by hand.
+// Places 0..7 sit in the eight 16-bit lanes of one register. Their low bytes (digits 1..7) form an 8 x 8 bit
+// matrix that one transposition turns into the places of each of those digits; digits 8 and 9 are read by
+// moving their bit into each lane's sign bit and packing the lanes to bytes (signed saturation keeps the sign)
+// so that one movemask takes the eight places at once. Place 8 is spread over the digits' lanes by comparing
+// its mask with each lane's own digit bit.
 inline PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open) {
   const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(open.data()));
-  PlacesOfDigits places{};
-  for (int d = 1; d <= 9; ++d) {
+  const __m128i lowBytes = _mm_packus_epi16(_mm_and_si128(lanes, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
+  std::uint64_t matrix;
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(&matrix), lowBytes);
+  matrix = detail::transposeBits8x8(matrix);
+  __m128i byDigit = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&matrix)), _mm_setzero_si128());
+  const __m128i digitBits = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+  const __m128i lastHas =
+      _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(static_cast<short>(open[8])), digitBits), digitBits);
+  byDigit = _mm_or_si128(byDigit, _mm_and_si128(lastHas, _mm_set1_epi16(0x100)));
+  PlacesOfDigits places;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(places.data()), byDigit);
+  places[0] = 0;
+  for (int d = 8; d <= 9; ++d) {
     const __m128i signs = _mm_sll_epi16(lanes, _mm_cvtsi32_si128(15 - d));
     const int low = _mm_movemask_epi8(_mm_packs_epi16(signs, signs)) & 0xFF;
     places[d] = static_cast<PlaceBits>(low | (((open[8] >> d) & 1u) << 8));

@@ -1,5 +1,7 @@
 #include "subsets/HiddenSubsets.h"
 
+#include <cstring>
+
 #include "core/DeductionLog.h"
 #include "core/DigitPlaces.h"
 #include "core/SubsetSearch.h"
@@ -27,8 +29,8 @@ void searchHiddenSubsetsInUnit(SolverState& state, int unit, int k, Sink& sink) 
   const int slot = subsetSlot(true, k, state.quarterTurns, unit);
   if (state.settled.subsets.isSettled(slot, open)) return;
   const PlacesOfDigits places = placesOfDigits(open);
-  std::array<PlaceMask, kSubsetMembers> cellsOfDigit{};
-  for (int d = 1; d <= 9; ++d) cellsOfDigit[d - 1] = places[d];
+  std::array<PlaceMask, kSubsetMembers> cellsOfDigit;
+  std::memcpy(cellsOfDigit.data(), places.data() + 1, sizeof cellsOfDigit);
   const SharedPlaces shared = k == 2 ? SharedPlaces::NotRequired : SharedPlaces::Required;
   bool applied = false;
   searchSubsets(cellsOfDigit, k, shared, [&](MemberMask subset, PlaceMask cells) {
