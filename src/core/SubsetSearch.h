@@ -88,43 +88,44 @@ inline PlaceMask placesCoveredOnce(const std::array<PlaceMask, kSubsetMembers>& 
 
 // Runs one search over `covers`, which it keeps current as it applies sets. For each applied set it first takes
 // the union's places from every other member of the table and then calls applyToBoard(members, places), which
-// makes the same removals on the board.
-template <typename ApplyToBoard>
+// makes the same removals on the board. The set size is a template argument, so that the choice of the k
+// members unrolls into k nested loops.
+template <int Size, typename ApplyToBoard>
 class SubsetSearch {
  public:
-  SubsetSearch(std::array<PlaceMask, kSubsetMembers>& covers, int size, SharedPlaces shared, ApplyToBoard& applyToBoard)
-      : covers_(covers), size_(size), shared_(shared), applyToBoard_(applyToBoard) {
-    // Most units have too few eligible members for any set, and for those the list below is never built.
-    eligibleMembers_ = eligibleMembers(covers, size);
-  }
+  SubsetSearch(std::array<PlaceMask, kSubsetMembers>& covers, SharedPlaces shared, ApplyToBoard& applyToBoard)
+      : covers_(covers), shared_(shared), applyToBoard_(applyToBoard) {}
 
   void run() {
-    if (digitCount(eligibleMembers_) < size_) return;
-    for (MemberMask rest = eligibleMembers_; rest != 0; rest &= static_cast<MemberMask>(rest - 1))
+    // Most units have too few eligible members for any set, and for those the list below is never built.
+    const MemberMask eligibleMembers = ks::eligibleMembers(covers_, Size);
+    if (digitCount(eligibleMembers) < Size) return;
+    for (MemberMask rest = eligibleMembers; rest != 0; rest &= static_cast<MemberMask>(rest - 1))
       eligible_[eligibleCount_++] = std::countr_zero(rest);
-    extend(0, 0, 0, 0);
+    extend<0>(0, 0, 0);
   }
 
  private:
   // Picks the next member of the set from eligible_[from..]. `united` is the union of the members chosen so
   // far; it stays valid while their extensions are tried, because applying a set never touches its own members.
-  void extend(int from, int chosen, MemberMask members, PlaceMask united) {
-    if (chosen == size_) {
+  template <int Chosen>
+  void extend(int from, MemberMask members, PlaceMask united) {
+    if constexpr (Chosen == Size) {
       tryApply(members, united);
-      return;
-    }
-    const int last = eligibleCount_ - (size_ - chosen);
-    for (int at = from; at <= last; ++at) {
-      const int member = eligible_[at];
-      const PlaceMask grown = static_cast<PlaceMask>(united | covers_[member]);
-      // A union past k places cannot shrink again by adding members: no extension of this choice applies.
-      if (digitCount(grown) > size_) continue;
-      extend(at + 1, chosen + 1, static_cast<MemberMask>(members | (1u << member)), grown);
+    } else {
+      const int last = eligibleCount_ - (Size - Chosen);
+      for (int at = from; at <= last; ++at) {
+        const int member = eligible_[at];
+        const PlaceMask grown = static_cast<PlaceMask>(united | covers_[member]);
+        // A union past k places cannot shrink again by adding members: no extension of this choice applies.
+        if (digitCount(grown) > Size) continue;
+        extend<Chosen + 1>(at + 1, static_cast<MemberMask>(members | (1u << member)), grown);
+      }
     }
   }
 
   void tryApply(MemberMask members, PlaceMask united) {
-    if (digitCount(united) != size_) return;
+    if (digitCount(united) != Size) return;
     if (shared_ == SharedPlaces::Required && placesCoveredOnce(covers_, members) != 0) return;
     for (int i = 0; i < kSubsetMembers; ++i)
       if ((members & (1u << i)) == 0) covers_[i] &= static_cast<PlaceMask>(~united);
@@ -132,19 +133,23 @@ class SubsetSearch {
   }
 
   std::array<PlaceMask, kSubsetMembers>& covers_;
-  const int size_;
   const SharedPlaces shared_;
   ApplyToBoard& applyToBoard_;
-  MemberMask eligibleMembers_ = 0;
-  std::array<int, kSubsetMembers> eligible_{};  // the eligible members in ascending order, built by run()
+  std::array<int, kSubsetMembers> eligible_;  // the eligible members in ascending order, built by run()
   int eligibleCount_ = 0;
 };
 
+// One search for sets of `size` (2..4) members.
 template <typename ApplyToBoard>
 void searchSubsets(std::array<PlaceMask, kSubsetMembers>& covers, int size, SharedPlaces shared,
                    ApplyToBoard&& applyToBoard) {
-  SubsetSearch<std::remove_reference_t<ApplyToBoard>> search(covers, size, shared, applyToBoard);
-  search.run();
+  using Apply = std::remove_reference_t<ApplyToBoard>;
+  switch (size) {
+    case 2: SubsetSearch<2, Apply>(covers, shared, applyToBoard).run(); return;
+    case 3: SubsetSearch<3, Apply>(covers, shared, applyToBoard).run(); return;
+    case 4: SubsetSearch<4, Apply>(covers, shared, applyToBoard).run(); return;
+    default: return;
+  }
 }
 
 }  // namespace ks
