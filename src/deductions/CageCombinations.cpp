@@ -209,12 +209,41 @@ void collectCage(SolverState& state, CellSet cage) {
   });
 }
 
+// Whether every cell of the cage holds one open digit (its placed digit, if it has one), all different and
+// adding up to the cage's sum. While no unit lacks a digit, the cage's step then removes nothing: each digit
+// it confines is one of those (confinement takes them from cells that hold other digits only), and the one
+// combination within their reach is their own set, which keeps every cell as it is.
+bool cageIsSolved(const CandidateCube& cube, CellSet cage, int sum) {
+  DigitMask seen = 0;
+  int cells = 0;
+  int total = 0;
+  // Most cages still have a choice, so the scan stops at the first cell that shows one.
+  const auto holdsOne = [&](int cell) {
+    const DigitMask open = cube.openCells()[cell];
+    const int placed = cube.placedCells()[cell];
+    if (open == 0 || (open & (open - 1)) != 0 || (placed != 0 && open != digitBit(placed))) return false;
+    seen |= open;
+    ++cells;
+    total += std::countr_zero(open);
+    return true;
+  };
+  for (std::uint64_t bits = cage.low; bits != 0; bits &= bits - 1)
+    if (!holdsOne(std::countr_zero(bits))) return false;
+  for (std::uint64_t bits = cage.high; bits != 0; bits &= bits - 1)
+    if (!holdsOne(64 + std::countr_zero(bits))) return false;
+  return digitCount(seen) == cells && total == sum;
+}
+
 template <DeductionSink Sink>
 void sweepCages(SolverState& state, Sink& sink) {
   const DerivedTables& tables = state.derived;
   UnitPlaces places(state.cube);
   const bool confine = state.switches.isOn(Switch::cc);
   for (int c = 1; c <= state.cageCount; ++c) {
+    // deliberate: the last cage always runs, so that sumGroup ends holding its group as it always has.
+    if (c != state.cageCount && !places.anyMissing() &&
+        cageIsSolved(state.cube, tables.cageCells[c], state.cageSums[c]))
+      continue;
     state.sumGroup.reset();
     state.sumGroup.groupSum = state.cageSums[c];
     CellSet cage = tables.cageCells[c];
