@@ -101,7 +101,18 @@ template <DeductionSink Sink, typename CellOf>
 void placeHiddenSinglesInUnit(SolverState& state, const std::array<DigitMask, kSide>& open, CellOf cellOf,
                               UnitKind kind, Sink& sink) {
   const PlacesOfDigits places = placesOfDigits(open);
-  for (DigitMask once = digitsWithOnePlace(places); once != 0; once &= static_cast<DigitMask>(once - 1)) {
+  DigitMask once = digitsWithOnePlace(places);
+  // A digit placed in a cell that still holds it has its one place there already: nothing to place. Worth
+  // looking for only when many digits have one place, as in a unit that is mostly solved.
+  if (digitCount(once) > 2) {
+    unsigned placedHere = 0;
+    for (int p = 0; p < kSide; ++p) {
+      const CellAt c = cellOf(p);
+      placedHere |= digitBit(state.cube.placed(c.column, c.row)) & open[p];
+    }
+    once = static_cast<DigitMask>(once & ~placedHere);
+  }
+  for (; once != 0; once &= static_cast<DigitMask>(once - 1)) {
     const int d = std::countr_zero(once);
     // Flags only fall, so the one place of the tally is the only cell where d can still be open; an earlier
     // placement in this unit may have taken it away.
