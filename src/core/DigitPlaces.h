@@ -67,14 +67,17 @@ inline PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open) {
   const __m128i lastHas =
       _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(static_cast<short>(open[8])), digitBits), digitBits);
   byDigit = _mm_or_si128(byDigit, _mm_and_si128(lastHas, _mm_set1_epi16(0x100)));
+  const __m128i eight = _mm_slli_epi16(lanes, 7);
+  const __m128i nine = _mm_slli_epi16(lanes, 6);
+  const int placesOfEight = (_mm_movemask_epi8(_mm_packs_epi16(eight, eight)) & 0xFF) | ((open[8] >> 8) & 1) << 8;
+  const int placesOfNine = (_mm_movemask_epi8(_mm_packs_epi16(nine, nine)) & 0xFF) | ((open[8] >> 9) & 1) << 8;
+  // Digits 1..8 go out in one store, so that the readers' wide loads of entries 1..8 find them whole (the
+  // processor cannot forward several small stores into one wide load, and waits for them instead).
+  const __m128i oneToEight = _mm_insert_epi16(_mm_srli_si128(byDigit, 2), placesOfEight, 7);
   PlacesOfDigits places;
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(places.data()), byDigit);
   places[0] = 0;
-  for (int d = 8; d <= 9; ++d) {
-    const __m128i signs = _mm_sll_epi16(lanes, _mm_cvtsi32_si128(15 - d));
-    const int low = _mm_movemask_epi8(_mm_packs_epi16(signs, signs)) & 0xFF;
-    places[d] = static_cast<PlaceBits>(low | (((open[8] >> d) & 1u) << 8));
-  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(places.data() + 1), oneToEight);
+  places[9] = static_cast<PlaceBits>(placesOfNine);
   return places;
 }
 #else

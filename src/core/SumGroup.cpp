@@ -2,10 +2,6 @@
 
 #include <optional>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "core/DeductionLog.h"
 #include "core/SolverState.h"
 #include "core/SumCombinations.h"
@@ -38,18 +34,11 @@ void addGroupCell(SolverState& state, int column, int row) {
 
 namespace {
 
-// Without a branch per digit: whether a digit is kept is data, not a pattern the processor can predict.
+// Without a branch per digit: whether a digit is kept is data, not a pattern the processor can predict. Byte
+// by byte, since the flags were just written one by one: a wide load would wait for those stores.
 DigitMask keptBeforehand(const SumGroup& g) {
   unsigned m = 0;
-#if defined(__SSE2__)
-  // Digits 0..7 in one eight-byte load; entry 0 is unused and dropped.
-  const __m128i flags = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(g.keepDigits.data()));
-  const unsigned unset = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(flags, _mm_setzero_si128())));
-  m = ~unset & 0xFEu;
-  for (int d = 8; d <= 9; ++d) m |= static_cast<unsigned>(g.keepDigits[d] != 0) << d;
-#else
   for (int d = 1; d <= 9; ++d) m |= static_cast<unsigned>(g.keepDigits[d] != 0) << d;
-#endif
   return static_cast<DigitMask>(m);
 }
 
