@@ -73,7 +73,8 @@ inline PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open) {
   const int placesOfNine = (_mm_movemask_epi8(_mm_packs_epi16(nine, nine)) & 0xFF) | ((open[8] >> 9) & 1) << 8;
   // Digits 1..8 go out in one store, so that the readers' wide loads of entries 1..8 find them whole (the
   // processor cannot forward several small stores into one wide load, and waits for them instead).
-  const __m128i oneToEight = _mm_insert_epi16(_mm_srli_si128(byDigit, 2), placesOfEight, 7);
+  const __m128i oneToEight =
+      _mm_or_si128(_mm_srli_si128(byDigit, 2), _mm_slli_si128(_mm_cvtsi32_si128(placesOfEight), 14));
   PlacesOfDigits places;
   places[0] = 0;
   _mm_storeu_si128(reinterpret_cast<__m128i*>(places.data() + 1), oneToEight);
