@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -210,9 +211,10 @@ void collectCage(SolverState& state, CellSet cage) {
 }
 
 // Whether every cell of the cage holds one open digit (its placed digit, if it has one), all different and
-// adding up to the cage's sum. While no unit lacks a digit, the cage's step then removes nothing: each digit
-// it confines is one of those (confinement takes them from cells that hold other digits only), and the one
-// combination within their reach is their own set, which keeps every cell as it is.
+// adding up to the cage's sum. Without confinement, or while no unit lacks a digit, the cage's step then
+// removes nothing: each digit it confines is one of those (confinement takes them from cells that hold other
+// digits only), the placed digits it requires are too, and the one combination within their reach is their
+// own set, which keeps every cell as it is.
 bool cageIsSolved(const CandidateCube& cube, CellSet cage, int sum) {
   DigitMask seen = 0;
   int cells = 0;
@@ -237,22 +239,25 @@ bool cageIsSolved(const CandidateCube& cube, CellSet cage, int sum) {
 template <DeductionSink Sink>
 void sweepCages(SolverState& state, Sink& sink) {
   const DerivedTables& tables = state.derived;
-  UnitPlaces places(state.cube);
   const bool confine = state.switches.isOn(Switch::cc);
+  // Only confinement reads the place tables, so without it they are not built.
+  std::optional<UnitPlaces> places;
+  if (confine) places.emplace(state.cube);
   for (int c = 1; c <= state.cageCount; ++c) {
-    // deliberate: the last cage always runs, so that sumGroup ends holding its group as it always has.
-    if (c != state.cageCount && !places.anyMissing() &&
+    // A solved cage that nothing can confine anything new into is passed over. deliberate: the last cage
+    // always runs, so that sumGroup ends holding its group as it always has.
+    if (c != state.cageCount && !(confine && places->anyMissing()) &&
         cageIsSolved(state.cube, tables.cageCells[c], state.cageSums[c]))
       continue;
     state.sumGroup.reset();
     state.sumGroup.groupSum = state.cageSums[c];
     CellSet cage = tables.cageCells[c];
-    if (confine) confineDigits(state, places, c, cage, sink);
+    if (confine) confineDigits(state, *places, c, cage, sink);
     collectCage(state, cage);
     if constexpr (Sink::kRecords) beginCageRecord(sink, state, c, cage);
     restrictGroupReporting(state, sink);
     endDeduction(sink);
-    places.refresh(state.cube, cage);
+    if (confine) places->refresh(state.cube, cage);
   }
   state.cageLayoutComplete = isCageLayoutComplete(state);
 }
