@@ -93,4 +93,13 @@ void timeEachRun(benchmark::State& timer, Prepare prepare, Run run) {
   timer.counters["slowest_us"] = seconds.back() * 1e6;
 }
 
+// The main of a benchmark program once its benchmarks are registered.
+inline int runBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace ks::bench

@@ -4,34 +4,20 @@
 //   Explained/<puzzle>  the same solve with a DeductionLog keeping every record
 //
 // Puzzles come from puzzles/ of the source tree, or from the folder named by KS_BENCH_PUZZLES.
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "core/DeductionLog.h"
-#include "shell/PuzzleLoader.h"
 #include "shell/SolveLoop.h"
 
 namespace {
 
-std::filesystem::path puzzleFolder() {
-  if (const char* folder = std::getenv("KS_BENCH_PUZZLES")) return folder;
-  return std::filesystem::path(KS_SOURCE_DIR) / "puzzles";
-}
-
 void solveWith(benchmark::State& timer, const std::string& file, bool explained) {
   auto state = std::make_unique<ks::SolverState>();
-  const ks::LoadResult loaded = ks::loadPuzzle(file);
-  if (ks::failureOf(loaded)) {
-    timer.SkipWithError("puzzle does not load");
-    return;
-  }
-  ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
+  if (!ks::bench::loadForBench(timer, file, *state)) return;
   for (auto _ : timer) {
     if (explained) {
       ks::DeductionLog log(*state);
@@ -45,11 +31,7 @@ void solveWith(benchmark::State& timer, const std::string& file, bool explained)
 }
 
 void registerPuzzles() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(puzzleFolder()))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
+  for (const auto& file : ks::bench::benchPuzzles()) {
     for (bool explained : {false, true}) {
       const std::string name = std::string(explained ? "Explained/" : "Plain/") + file.stem().string();
       benchmark::RegisterBenchmark(
@@ -66,9 +48,5 @@ void registerPuzzles() {
 
 int main(int argc, char** argv) {
   registerPuzzles();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ks::bench::runBenchmarks(argc, argv);
 }

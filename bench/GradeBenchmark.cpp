@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "shell/GradeRun.h"
 #include "shell/PuzzleLoader.h"
 #include "shell/SolvePool.h"
@@ -66,9 +67,5 @@ int main(int argc, char** argv) {
   registerRuns("samples", loadAll(samplePuzzles(), kSampleCopies));
   registerRuns("seed25", loadAll({kSource / "tests/shell/grading/seed25.txt"}, 1));
   registerRuns("seed119", loadAll({kSource / "tests/shell/grading/seed119.txt"}, 1));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ks::bench::runBenchmarks(argc, argv);
 }

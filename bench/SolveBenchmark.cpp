@@ -43,9 +43,5 @@ void registerPuzzles() {
 
 int main(int argc, char** argv) {
   registerPuzzles();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ks::bench::runBenchmarks(argc, argv);
 }
