@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "search/DigitSets.h"
 #include "search/Houses.h"
 #include "search/SearchModel.h"
 
@@ -58,7 +59,11 @@ class Propagator {
         queued_(houses::kCount + model.rules.size(), 0),
         houses_(houses::kCount),
         distinct_(model.rules.size()),
-        repeatable_(model.rules.size()) {}
+        repeatable_(model.rules.size()),
+        finals_(model.rules.size()) {
+    for (std::size_t r = 0; r < model.rules.size(); ++r)
+      for (DigitMask set : model.rules[r].combinations) finals_[r].add(static_cast<unsigned>(set) >> 1);
+  }
 
   void queueEverything() {
     for (int h = 0; h < houses::kCount; ++h) queue(h);
@@ -102,7 +107,8 @@ class Propagator {
   bool revise(Domains& domains, int item) {
     if (item < houses::kCount) return reviseHouse(domains, item);
     const SumRule& rule = model_.rules[static_cast<std::size_t>(item - houses::kCount)];
-    return rule.distinct ? reviseDistinct(domains, rule) : reviseRepeatable(domains, rule);
+    const int ruleIndex = item - houses::kCount;
+    return rule.distinct ? reviseDistinct(domains, ruleIndex, rule) : reviseRepeatable(domains, rule);
   }
   bool fail() {
     for (WorkQueue* queue : {&houses_, &distinct_, &repeatable_})
@@ -139,38 +145,42 @@ class Propagator {
     return true;
   }
 
-  // Distinct digits making a sum: only the digit sets that every cell can take part in stay, each cell keeps
-  // the digits of those sets, and a digit every set needs with only one place left goes there.
-  bool reviseDistinct(Domains& domains, const SumRule& rule) {
+  // Distinct digits making a sum: a digit stays in a cell when the other cells can take distinct digits that
+  // complete one of the rule's digit sets with it (so every digit left has a full assignment behind it). Then
+  // a digit every remaining set needs, with all its places in one house, leaves the rest of that house.
+  bool reviseDistinct(Domains& domains, int ruleIndex, const SumRule& rule) {
     const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
     const int size = rule.size;
-    DigitMask all = 0, placed = 0;
+    if (size > kSide) return false;  // no digit set is that large
+    // completing[i]: the digit sets cells 0..i-1 can hold such that cells i.. can finish one of the rule's sets.
+    std::array<DigitSets, kSide + 1> completing;
+    completing[size] = finals_[static_cast<std::size_t>(ruleIndex)];
+    for (int i = size - 1; i >= 0; --i) {
+      for (unsigned left = domains[cells[i]] >> 1; left != 0; left &= left - 1)
+        digitsets::orWithoutDigit(completing[i + 1], std::countr_zero(left), completing[i]);
+      if (completing[i].empty()) return false;
+    }
+    if (!completing[0].has(0)) return false;
+    DigitSets reached;  // the digit sets cells 0..i-1 can hold on the way to a full set
+    reached.add(0);
     for (int i = 0; i < size; ++i) {
-      const DigitMask m = domains[cells[i]];
-      all |= m;
-      if (isSingle(m)) {
-        if ((placed & m) != 0) return false;
-        placed |= m;
+      DigitSets next;
+      DigitMask keep = 0;
+      for (unsigned left = domains[cells[i]] >> 1; left != 0; left &= left - 1) {
+        const int d = std::countr_zero(left);
+        DigitSets with;
+        digitsets::orWithDigit(reached, d, with);
+        with = digitsets::intersection(with, completing[i + 1]);
+        if (with.empty()) continue;
+        keep = static_cast<DigitMask>(keep | digitBit(d + 1));
+        for (std::size_t w = 0; w < 8; ++w) next.words[w] |= with.words[w];
       }
-    }
-    DigitMask allowed = 0, required = kAllDigits;
-    for (DigitMask set : rule.combinations) {
-      if ((set & ~all) != 0 || (set & placed) != placed) continue;
-      bool fits = true;
-      for (int i = 0; i < size && fits; ++i) fits = (domains[cells[i]] & set) != 0;
-      if (!fits || (size > 2 && !eachCellGetsADigit(domains, cells, size, set))) continue;
-      allowed |= set;
-      required &= set;
-    }
-    if (allowed == 0) return false;
-    for (int i = 0; i < size; ++i) {
-      const DigitMask m = domains[cells[i]];
-      const DigitMask keep = isSingle(m) ? allowed : (allowed & ~placed);
       if (!narrow(domains, cells[i], keep)) return false;
+      reached = next;
     }
-    for (DigitMask need = required & ~placed; need != 0; need &= need - 1) {
+    for (DigitMask need = digitsets::commonDigits(reached); need != 0; need &= need - 1) {
       const DigitMask digit = need & -need;
-      int place = -1, places = 0;
+      int places = 0;
       std::array<int, 3> common{-1, -1, -1};  // the row, column and box all places share, -1 when none
       for (int i = 0; i < size; ++i) {
         if ((domains[cells[i]] & digit) == 0) continue;
@@ -181,48 +191,13 @@ class Propagator {
           else if (common[k] != mine[k])
             common[k] = -1;
         }
-        place = cells[i];
         ++places;
       }
-      if (places == 0) return false;
-      if (places == 1) {
-        if (!narrow(domains, place, digit)) return false;
-        continue;
-      }
+      if (places < 2) continue;  // a single place already holds only this digit
       for (int house : common)
         if (house >= 0 && !removeOutside(domains, house, rule, digit)) return false;
     }
     return true;
-  }
-
-  // Whether the cells can take the digits of `set` one each (a perfect matching, by augmenting paths).
-  static bool eachCellGetsADigit(const Domains& domains, const std::uint8_t* cells, int size, DigitMask set) {
-    std::array<std::int8_t, 10> holder{};  // the cell index i + 1 holding digit d, 0 = free
-    std::array<DigitMask, kSide> options{};
-    int fewest = kSide;
-    for (int i = 0; i < size; ++i) {
-      options[i] = domains[cells[i]] & set;
-      fewest = std::min(fewest, digitCount(options[i]));
-    }
-    if (fewest >= size) return true;  // any k cells then have at least k digits between them (Hall)
-    for (int i = 0; i < size; ++i) {
-      DigitMask visited = 0;
-      if (!augment(i, options, holder, visited)) return false;
-    }
-    return true;
-  }
-  static bool augment(int cell, const std::array<DigitMask, kSide>& options, std::array<std::int8_t, 10>& holder,
-                      DigitMask& visited) {
-    for (DigitMask left = options[cell] & ~visited; left != 0; left = options[cell] & ~visited) {
-      const DigitMask digit = left & -left;
-      visited |= digit;
-      const int d = lowestDigit(digit);
-      if (holder[d] == 0 || augment(holder[d] - 1, options, holder, visited)) {
-        holder[d] = static_cast<std::int8_t>(cell + 1);
-        return true;
-      }
-    }
-    return false;
   }
 
   // A digit the rule's cells must hold within one house cannot go anywhere else in that house.
@@ -286,6 +261,7 @@ class Propagator {
   const SearchModel& model_;
   std::vector<std::uint8_t> queued_;
   WorkQueue houses_, distinct_, repeatable_;
+  std::vector<DigitSets> finals_;  // per rule of distinct digits: its digit sets
 };
 
 // Where contradictions keep arising, cells are worth deciding early: each failed guess adds to its cell's

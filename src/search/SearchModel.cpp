@@ -44,6 +44,12 @@ bool inOneHouse(const CellBits& cells) {
   return false;
 }
 
+bool isHouse(const CellBits& cells) {
+  for (const CellBits& house : houseBits())
+    if (cells == house) return true;
+  return false;
+}
+
 class ModelBuilder {
  public:
   void add(const CellBits& cells, int sum, bool distinct) { add(cells, CellBits{}, sum, distinct); }
@@ -52,6 +58,8 @@ class ModelBuilder {
   void add(const CellBits& plus, const CellBits& minus, int sum, bool distinct) {
     const std::size_t size = plus.count() + minus.count();
     if (size == 0) return;
+    // A whole house makes 45 whatever its digits; the houses themselves already keep them apart.
+    if (minus.none() && isHouse(plus)) return;
     if (!distinct && size > static_cast<std::size_t>(kMaxRepeatableCells)) return;
     if (!seen_.insert({plus, minus, sum}).second) return;
     SumRule rule;
