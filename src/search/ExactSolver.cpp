@@ -15,10 +15,12 @@ namespace {
 
 using Domains = std::array<DigitMask, kCells>;
 // Bit s set: the sum s can be made. Sums of up to kMaxRepeatableCells digits fit.
-__extension__ typedef unsigned __int128 SumBits;
+using SumBits = std::uint64_t;
+static_assert(9 * kMaxRepeatableCells < 64);
 
 constexpr bool isSingle(DigitMask m) { return (m & (m - 1)) == 0; }
 constexpr int lowestDigit(DigitMask m) { return std::countr_zero(static_cast<unsigned>(m)); }
+constexpr int highestDigit(DigitMask m) { return 31 - std::countl_zero(static_cast<unsigned>(m)); }
 
 // Digit d as 10 - d when `negative` (its own inverse).
 constexpr std::array<DigitMask, 1024> kMirrored = [] {
@@ -75,10 +77,14 @@ class Propagator {
     const DigitMask now = domains[cell] & keep;
     if (now == domains[cell]) return true;
     if (now == 0) return false;
+    const bool boundsMoved =
+        lowestDigit(now) != lowestDigit(domains[cell]) || highestDigit(now) != highestDigit(domains[cell]);
     domains[cell] = now;
     for (std::uint8_t house : houses::kTable.of[cell]) queue(house);
-    for (int at = model_.cellRuleStart[cell]; at < model_.cellRuleStart[cell + 1]; ++at)
-      queue(houses::kCount + model_.cellRules[static_cast<std::size_t>(at)]);
+    for (int at = model_.cellRuleStart[cell]; at < model_.cellRuleStart[cell + 1]; ++at) {
+      const int rule = model_.cellRules[static_cast<std::size_t>(at)];
+      if (boundsMoved || model_.rules[static_cast<std::size_t>(rule)].distinct) queue(houses::kCount + rule);
+    }
     return true;
   }
 
@@ -213,17 +219,10 @@ class Propagator {
   // Digits that may repeat: a digit stays where some digits of the other cells complete the sum. Reachable
   // partial sums are bit sets, forward from the first cell and backward from the sum.
   bool reviseRepeatable(Domains& domains, const SumRule& rule) {
-    // Sums of up to seven digits stay below 64 and fit a machine word, which is about twice as fast.
-    return rule.size <= 7 ? reviseRepeatableIn<std::uint64_t>(domains, rule)
-                          : reviseRepeatableIn<SumBits>(domains, rule);
-  }
-
-  template <typename Bits>
-  bool reviseRepeatableIn(Domains& domains, const SumRule& rule) {
     const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
     const int size = rule.size;
-    std::array<Bits, kMaxRepeatableCells + 1> reached{};  // reached[i]: sums of cells 0..i-1
-    std::array<Bits, kMaxRepeatableCells + 1> needed{};   // needed[i]: sums cells 0..i-1 must make
+    std::array<SumBits, kMaxRepeatableCells + 1> reached{};  // reached[i]: sums of cells 0..i-1
+    std::array<SumBits, kMaxRepeatableCells + 1> needed{};   // needed[i]: sums cells 0..i-1 must make
     // A negative cell with digit d adds 10 - d instead, and the sum grows by 10 for each.
     std::array<DigitMask, kMaxRepeatableCells> terms{};
     for (int i = 0; i < size; ++i) terms[i] = signedTerms(domains[cells[i]], i >= rule.positives);
@@ -231,7 +230,7 @@ class Propagator {
     if (target < 0 || target > 9 * size) return false;
     reached[0] = 1;
     for (int i = 0; i < size; ++i) reached[i + 1] = shiftedBy(reached[i], terms[i]);
-    needed[size] = Bits{1} << target;
+    needed[size] = SumBits{1} << target;
     for (int i = size - 1; i >= 0; --i) needed[i] = shiftedBack(needed[i + 1], terms[i]);
     if ((needed[0] & 1) == 0) return false;
     for (int i = 0; i < size; ++i) {
@@ -245,15 +244,13 @@ class Propagator {
     return true;
   }
 
-  template <typename Bits>
-  static Bits shiftedBy(Bits bits, DigitMask digits) {
-    Bits out = 0;
+  static SumBits shiftedBy(SumBits bits, DigitMask digits) {
+    SumBits out = 0;
     for (; digits != 0; digits &= digits - 1) out |= bits << lowestDigit(digits);
     return out;
   }
-  template <typename Bits>
-  static Bits shiftedBack(Bits bits, DigitMask digits) {
-    Bits out = 0;
+  static SumBits shiftedBack(SumBits bits, DigitMask digits) {
+    SumBits out = 0;
     for (; digits != 0; digits &= digits - 1) out |= bits >> lowestDigit(digits);
     return out;
   }
