@@ -261,15 +261,38 @@ class Propagator {
   std::vector<DigitSets> finals_;  // per rule of distinct digits: its digit sets
 };
 
+// The alternatives of one search node, tried in turn: a digit placed in a cell each.
+struct Branch {
+  std::array<std::uint8_t, kSide> cells{};
+  std::array<DigitMask, kSide> digits{};
+  int count = 0;  // 0 when every cell has one digit
+  int next = 0;
+};
+
 // Where contradictions keep arising, cells are worth deciding early: each failed guess adds to its cell's
-// score, and the open cell with the best ratio of score to digits left is branched on next.
+// score. The open cell with the fewest digits is branched on, the best scored of them. When that leaves
+// three or more alternatives and some house has a digit with only two places, those two are branched on
+// instead.
 class BranchChoice {
  public:
   BranchChoice() { scores_.fill(1); }
   void failedAt(int cell) { scores_[cell] += 1; }
 
+  void pick(const Domains& domains, Branch& branch) const {
+    branch.count = 0;
+    branch.next = 0;
+    const int cell = fewestDigits(domains);
+    if (cell < 0) return;
+    if (digitCount(domains[cell]) > 3 && pickPlaces(domains, branch)) return;
+    for (DigitMask left = domains[cell]; left != 0; left &= left - 1) {
+      branch.cells[branch.count] = static_cast<std::uint8_t>(cell);
+      branch.digits[branch.count++] = left & -left;
+    }
+  }
+
+ private:
   // -1 when every cell has one digit.
-  int pick(const Domains& domains) const {
+  int fewestDigits(const Domains& domains) const {
     int best = -1;
     unsigned bestScore = 0, bestCount = 10;
     for (int cell = 0; cell < kCells; ++cell) {
@@ -284,7 +307,35 @@ class BranchChoice {
     return best;
   }
 
- private:
+  // The digit of a house with exactly two open places, the best scored pair; false when there is none.
+  bool pickPlaces(const Domains& domains, Branch& branch) const {
+    unsigned bestScore = 0;
+    for (int house = 0; house < houses::kCount; ++house) {
+      const auto& cells = houses::kTable.cells[house];
+      DigitMask once = 0, twice = 0, more = 0;
+      for (std::uint8_t cell : cells) {
+        const DigitMask m = isSingle(domains[cell]) ? DigitMask{0} : domains[cell];
+        more |= twice & m;
+        twice |= once & m;
+        once |= m;
+      }
+      for (DigitMask pairs = twice & ~more; pairs != 0; pairs &= pairs - 1) {
+        const DigitMask digit = pairs & -pairs;
+        std::array<std::uint8_t, 2> places{};
+        int found = 0;
+        for (std::uint8_t cell : cells)
+          if (!isSingle(domains[cell]) && (domains[cell] & digit) != 0) places[found++] = cell;
+        const unsigned score = scores_[places[0]] + scores_[places[1]];
+        if (score <= bestScore) continue;
+        bestScore = score;
+        branch.count = 2;
+        branch.cells = {places[0], places[1]};
+        branch.digits = {digit, digit};
+      }
+    }
+    return branch.count > 0;
+  }
+
   std::array<unsigned, kCells> scores_{};
 };
 
@@ -296,8 +347,7 @@ SolvedGrid gridOf(const Domains& domains) {
 
 struct Frame {
   Domains domains;
-  int cell = -1;
-  DigitMask untried = 0;
+  Branch branch;
 };
 
 // Depth-first search over fixed frames: one per open cell at most, so the depth never passes 81.
@@ -321,23 +371,26 @@ class Search {
     int depth = 0;
     while (depth >= 0) {
       Frame& frame = stack->frames[depth];
-      if (frame.untried == 0) {
+      Branch& branch = frame.branch;
+      if (branch.next == branch.count) {
         --depth;
         continue;
       }
-      const DigitMask digit = frame.untried & -frame.untried;
-      frame.untried &= static_cast<DigitMask>(~digit);
+      const int cell = branch.cells[branch.next];
+      const DigitMask digit = branch.digits[branch.next++];
       if (outOfLimits()) return result_;
       ++result_.nodes;
       Frame& next = stack->frames[depth + 1];
       next.domains = frame.domains;
-      // The branching cell has two digits or more, so this is a change and queues its houses and rules.
-      if (!propagator_.narrow(next.domains, frame.cell, digit) || !propagator_.run(next.domains)) {
-        choice_.failedAt(frame.cell);
+      // An earlier alternative may have been ruled out by propagation in the meantime; a digit already gone
+      // fails at once. A cell still open changes, which queues its houses and rules.
+      if ((next.domains[cell] & digit) == 0 || !propagator_.narrow(next.domains, cell, digit) ||
+          !propagator_.run(next.domains)) {
+        choice_.failedAt(cell);
         continue;
       }
       if (!enter(next)) return result_;
-      if (next.cell >= 0) ++depth;
+      if (next.branch.count > 0) ++depth;
     }
     return result_;
   }
@@ -346,11 +399,8 @@ class Search {
   // Takes a propagated frame: records it when solved, else picks its branching cell. False once the
   // solution limit is reached.
   bool enter(Frame& frame) {
-    frame.cell = choice_.pick(frame.domains);
-    if (frame.cell >= 0) {
-      frame.untried = frame.domains[frame.cell];
-      return true;
-    }
+    choice_.pick(frame.domains, frame.branch);
+    if (frame.branch.count > 0) return true;
     if (result_.count < 2) result_.solutions[static_cast<std::size_t>(result_.count)] = gridOf(frame.domains);
     ++result_.count;
     return result_.count < limits_.solutionLimit;
