@@ -261,33 +261,27 @@ class Propagator {
   std::vector<DigitSets> finals_;  // per rule of distinct digits: its digit sets
 };
 
-// The alternatives of one search node, tried in turn: a digit placed in a cell each.
-struct Branch {
-  std::array<std::uint8_t, kSide> cells{};
-  std::array<DigitMask, kSide> digits{};
-  int count = 0;  // 0 when every cell has one digit
-  int next = 0;
+// A guess: `digit` in `cell`. When it fails (or all its solutions are counted) the cell loses the digit.
+struct Guess {
+  int cell = -1;  // -1 when every cell has one digit
+  DigitMask digit = 0;
 };
 
 // Where contradictions keep arising, cells are worth deciding early: each failed guess adds to its cell's
-// score. The open cell with the fewest digits is branched on, the best scored of them. When that leaves
-// three or more alternatives and some house has a digit with only two places, those two are branched on
-// instead.
+// score. The open cell with the fewest digits is guessed, the best scored of them, its lowest digit. When
+// that cell has four digits or more and some house has a digit with only two places, one of those places is
+// guessed instead (its refutation puts the digit in the other).
 class BranchChoice {
  public:
   BranchChoice() { scores_.fill(1); }
   void failedAt(int cell) { scores_[cell] += 1; }
 
-  void pick(const Domains& domains, Branch& branch) const {
-    branch.count = 0;
-    branch.next = 0;
+  Guess pick(const Domains& domains) const {
     const int cell = fewestDigits(domains);
-    if (cell < 0) return;
-    if (digitCount(domains[cell]) > 3 && pickPlaces(domains, branch)) return;
-    for (DigitMask left = domains[cell]; left != 0; left &= left - 1) {
-      branch.cells[branch.count] = static_cast<std::uint8_t>(cell);
-      branch.digits[branch.count++] = left & -left;
-    }
+    if (cell < 0) return {};
+    if (digitCount(domains[cell]) > 3)
+      if (const Guess place = pickPlace(domains); place.cell >= 0) return place;
+    return {cell, static_cast<DigitMask>(domains[cell] & -domains[cell])};
   }
 
  private:
@@ -307,8 +301,9 @@ class BranchChoice {
     return best;
   }
 
-  // The digit of a house with exactly two open places, the best scored pair; false when there is none.
-  bool pickPlaces(const Domains& domains, Branch& branch) const {
+  // A digit of a house with exactly two open places, the best scored pair: the better scored of its places.
+  Guess pickPlace(const Domains& domains) const {
+    Guess best;
     unsigned bestScore = 0;
     for (int house = 0; house < houses::kCount; ++house) {
       const auto& cells = houses::kTable.cells[house];
@@ -328,12 +323,10 @@ class BranchChoice {
         const unsigned score = scores_[places[0]] + scores_[places[1]];
         if (score <= bestScore) continue;
         bestScore = score;
-        branch.count = 2;
-        branch.cells = {places[0], places[1]};
-        branch.digits = {digit, digit};
+        best = {scores_[places[1]] > scores_[places[0]] ? places[1] : places[0], digit};
       }
     }
-    return branch.count > 0;
+    return best;
   }
 
   std::array<unsigned, kCells> scores_{};
@@ -347,63 +340,80 @@ SolvedGrid gridOf(const Domains& domains) {
 
 struct Frame {
   Domains domains;
-  Branch branch;
+  Guess guess;
 };
 
-// Depth-first search over fixed frames: one per open cell at most, so the depth never passes 81.
+// Depth-first search over fixed frames. Each level places a digit, so the depth never passes 81.
 struct SearchStack {
   std::array<Frame, kCells + 1> frames;
 };
 
 constexpr long long kClockEvery = 256;  // nodes between looks at the clock
 
+// What a propagated frame holds: a guess to make, a solution (now counted), or the last solution wanted.
+enum class FrameState { Open, Solved, Enough };
+
 class Search {
  public:
   Search(const SearchModel& model, const SearchLimits& limits) : propagator_(model), limits_(limits) {}
 
+  // Binary guesses: a frame's guess is tried in the next frame; once that is done with, the frame itself
+  // loses the guessed digit, propagates and guesses again, until it fails or is solved.
   SearchResult run() {
     auto stack = std::make_unique<SearchStack>();
     Frame& root = stack->frames[0];
     root.domains.fill(kAllDigits);
     propagator_.queueEverything();
-    if (!propagator_.run(root.domains)) return result_;
-    if (!enter(root)) return result_;
+    if (!propagator_.run(root.domains) || enter(root) != FrameState::Open) return result_;
     int depth = 0;
     while (depth >= 0) {
-      Frame& frame = stack->frames[depth];
-      Branch& branch = frame.branch;
-      if (branch.next == branch.count) {
-        --depth;
-        continue;
-      }
-      const int cell = branch.cells[branch.next];
-      const DigitMask digit = branch.digits[branch.next++];
       if (outOfLimits()) return result_;
       ++result_.nodes;
+      const Frame& frame = stack->frames[depth];
       Frame& next = stack->frames[depth + 1];
       next.domains = frame.domains;
-      // An earlier alternative may have been ruled out by propagation in the meantime; a digit already gone
-      // fails at once. A cell still open changes, which queues its houses and rules.
-      if ((next.domains[cell] & digit) == 0 || !propagator_.narrow(next.domains, cell, digit) ||
-          !propagator_.run(next.domains)) {
-        choice_.failedAt(cell);
-        continue;
+      // The guessed cell has two digits or more, so this is a change and queues its houses and rules.
+      if (propagator_.narrow(next.domains, frame.guess.cell, frame.guess.digit) && propagator_.run(next.domains)) {
+        const FrameState state = enter(next);
+        if (state == FrameState::Enough) return result_;
+        if (state == FrameState::Open) {
+          ++depth;
+          continue;
+        }
+      } else {
+        choice_.failedAt(frame.guess.cell);
       }
-      if (!enter(next)) return result_;
-      if (next.branch.count > 0) ++depth;
+      depth = refuteUpwards(*stack, depth);
+      if (depth == kStop) return result_;
     }
     return result_;
   }
 
  private:
-  // Takes a propagated frame: records it when solved, else picks its branching cell. False once the
-  // solution limit is reached.
-  bool enter(Frame& frame) {
-    choice_.pick(frame.domains, frame.branch);
-    if (frame.branch.count > 0) return true;
+  static constexpr int kStop = -2;
+
+  // The guess of frames[depth] is done with: the frame loses that digit and guesses again; a frame left
+  // without a guess (failed or solved) is done with in turn. The depth to go on from, -1 when the search
+  // space is exhausted, kStop when enough solutions are found.
+  int refuteUpwards(SearchStack& stack, int depth) {
+    for (; depth >= 0; --depth) {
+      Frame& frame = stack.frames[depth];
+      const DigitMask others = static_cast<DigitMask>(~frame.guess.digit);
+      if (!propagator_.narrow(frame.domains, frame.guess.cell, others) || !propagator_.run(frame.domains)) continue;
+      const FrameState state = enter(frame);
+      if (state == FrameState::Enough) return kStop;
+      if (state == FrameState::Open) return depth;
+    }
+    return depth;
+  }
+
+  // Takes a propagated frame: picks its guess, or records it when solved.
+  FrameState enter(Frame& frame) {
+    frame.guess = choice_.pick(frame.domains);
+    if (frame.guess.cell >= 0) return FrameState::Open;
     if (result_.count < 2) result_.solutions[static_cast<std::size_t>(result_.count)] = gridOf(frame.domains);
     ++result_.count;
-    return result_.count < limits_.solutionLimit;
+    return result_.count < limits_.solutionLimit ? FrameState::Solved : FrameState::Enough;
   }
 
   bool outOfLimits() {
