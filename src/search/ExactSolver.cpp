@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "search/DigitSets.h"
+#include "search/DistinctSupport.h"
 #include "search/Houses.h"
 #include "search/SearchModel.h"
 
@@ -158,33 +159,13 @@ class Propagator {
     const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
     const int size = rule.size;
     if (size > kSide) return false;  // no digit set is that large
-    // completing[i]: the digit sets cells 0..i-1 can hold such that cells i.. can finish one of the rule's sets.
-    std::array<DigitSets, kSide + 1> completing;
-    completing[size] = finals_[static_cast<std::size_t>(ruleIndex)];
-    for (int i = size - 1; i >= 0; --i) {
-      for (unsigned left = domains[cells[i]] >> 1; left != 0; left &= left - 1)
-        digitsets::orWithoutDigit(completing[i + 1], std::countr_zero(left), completing[i]);
-      if (completing[i].empty()) return false;
-    }
-    if (!completing[0].has(0)) return false;
-    DigitSets reached;  // the digit sets cells 0..i-1 can hold on the way to a full set
-    reached.add(0);
-    for (int i = 0; i < size; ++i) {
-      DigitSets next;
-      DigitMask keep = 0;
-      for (unsigned left = domains[cells[i]] >> 1; left != 0; left &= left - 1) {
-        const int d = std::countr_zero(left);
-        DigitSets with;
-        digitsets::orWithDigit(reached, d, with);
-        with = digitsets::intersection(with, completing[i + 1]);
-        if (with.empty()) continue;
-        keep = static_cast<DigitMask>(keep | digitBit(d + 1));
-        for (std::size_t w = 0; w < 8; ++w) next.words[w] |= with.words[w];
-      }
-      if (!narrow(domains, cells[i], keep)) return false;
-      reached = next;
-    }
-    for (DigitMask need = digitsets::commonDigits(reached); need != 0; need &= need - 1) {
+    RuleDomains digits{};
+    for (int i = 0; i < size; ++i) digits[i] = domains[cells[i]];
+    const DistinctSupport support = supportOfDistinct(digits, size, finals_[static_cast<std::size_t>(ruleIndex)]);
+    if (!support.possible) return false;
+    for (int i = 0; i < size; ++i)
+      if (!narrow(domains, cells[i], support.keep[i])) return false;
+    for (DigitMask need = support.required; need != 0; need &= need - 1) {
       const DigitMask digit = need & -need;
       int places = 0;
       std::array<int, 3> common{-1, -1, -1};  // the row, column and box all places share, -1 when none
