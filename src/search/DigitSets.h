@@ -1,8 +1,9 @@
 #pragma once
-// Sets of digit sets: bit s of a DigitSets is the digit set s (bit d - 1 of s for digit d), all 512 of them in
-// eight words. Adding a digit to every set that lacks it, or taking it out of every set that has it, is a few
-// shifts: within a word for digits 1..6, whole words for 7..9. This lets a rule of distinct digits be revised
-// cell by cell over all digit sets at once.
+// Sets of digit sets: bit s of a DigitSets is the digit set s (bit k of s for the k-th digit in use), all 512
+// of them in eight words. Adding a digit to every set that lacks it, or taking it out of every set that has
+// it, is a few shifts: within a word for digits 0..5, whole words for 6..8. When only n digits are in use, the
+// sets fit the first 2^(n-6) words (one word for six digits or fewer), and each operation takes a word count
+// `N` to touch no more.
 
 #include <array>
 #include <cstdint>
@@ -14,11 +15,6 @@ namespace ks {
 struct DigitSets {
   std::array<std::uint64_t, 8> words{};
 
-  bool empty() const {
-    std::uint64_t any = 0;
-    for (std::uint64_t word : words) any |= word;
-    return any == 0;
-  }
   bool has(unsigned set) const { return ((words[set / 64] >> (set % 64)) & 1u) != 0; }
   void add(unsigned set) { words[set / 64] |= std::uint64_t{1} << (set % 64); }
 };
@@ -26,48 +22,65 @@ struct DigitSets {
 namespace digitsets {
 
 // The set positions within a word whose bit d (d < 6) is clear.
-inline constexpr std::array<std::uint64_t, 6> kLacking{0x5555555555555555u, 0x3333333333333333u, 0x0F0F0F0F0F0F0F0Fu,
-                                                       0x00FF00FF00FF00FFu, 0x0000FFFF0000FFFFu, 0x00000000FFFFFFFFu};
+inline constexpr std::array<std::uint64_t, 6> kLacking{0x5555555555555555u, 0x3333333333333333u,
+                                                       0x0F0F0F0F0F0F0F0Fu, 0x00FF00FF00FF00FFu,
+                                                       0x0000FFFF0000FFFFu, 0x00000000FFFFFFFFu};
 
-// Every set of `from` that lacks digit bit d (0..8), with d added, or-ed into `to`.
-inline void orWithDigit(const DigitSets& from, int d, DigitSets& to) {
+template <std::size_t N>
+bool empty(const DigitSets& sets) {
+  std::uint64_t any = 0;
+  for (std::size_t w = 0; w < N; ++w) any |= sets.words[w];
+  return any == 0;
+}
+
+// Every set of `from` that lacks digit d (0..8), with d added, or-ed into `to`.
+template <std::size_t N>
+void orWithDigit(const DigitSets& from, int d, DigitSets& to) {
   if (d < 6) {
     const std::uint64_t lacking = kLacking[static_cast<std::size_t>(d)];
     const int shift = 1 << d;
-    for (std::size_t w = 0; w < 8; ++w) to.words[w] |= (from.words[w] & lacking) << shift;
+    for (std::size_t w = 0; w < N; ++w) to.words[w] |= (from.words[w] & lacking) << shift;
     return;
   }
   const std::size_t step = std::size_t{1} << (d - 6);
-  for (std::size_t w = 0; w < 8; ++w)
-    if ((w & step) == 0) to.words[(w + step) & 7] |= from.words[w];
+  for (std::size_t w = 0; w + step < N; ++w)
+    if ((w & step) == 0) to.words[w + step] |= from.words[w];
 }
 
-// Every set of `from` that holds digit bit d (0..8), with d taken out, or-ed into `to`.
-inline void orWithoutDigit(const DigitSets& from, int d, DigitSets& to) {
+// Every set of `from` that holds digit d (0..8), with d taken out, or-ed into `to`.
+template <std::size_t N>
+void orWithoutDigit(const DigitSets& from, int d, DigitSets& to) {
   if (d < 6) {
     const std::uint64_t lacking = kLacking[static_cast<std::size_t>(d)];
     const int shift = 1 << d;
-    for (std::size_t w = 0; w < 8; ++w) to.words[w] |= (from.words[w] & ~lacking) >> shift;
+    for (std::size_t w = 0; w < N; ++w) to.words[w] |= (from.words[w] & ~lacking) >> shift;
     return;
   }
   const std::size_t step = std::size_t{1} << (d - 6);
-  for (std::size_t w = 0; w < 8; ++w)
-    if ((w & step) == 0) to.words[w] |= from.words[(w + step) & 7];
+  for (std::size_t w = 0; w + step < N; ++w)
+    if ((w & step) == 0) to.words[w] |= from.words[w + step];
 }
 
-inline DigitSets intersection(const DigitSets& a, const DigitSets& b) {
-  DigitSets out;
-  for (std::size_t w = 0; w < 8; ++w) out.words[w] = a.words[w] & b.words[w];
-  return out;
+// a & b, or-ed into `to`; false when a & b is empty.
+template <std::size_t N>
+bool orIntersection(const DigitSets& a, const DigitSets& b, DigitSets& to) {
+  std::uint64_t any = 0;
+  for (std::size_t w = 0; w < N; ++w) {
+    const std::uint64_t both = a.words[w] & b.words[w];
+    any |= both;
+    to.words[w] |= both;
+  }
+  return any != 0;
 }
 
-// The digits every set holds, as a DigitMask (kAllDigits when there is no set).
-inline DigitMask commonDigits(const DigitSets& sets) {
+// The digits every set holds, as bits 0..8 (all nine when there is no set).
+template <std::size_t N>
+unsigned commonDigits(const DigitSets& sets) {
   unsigned common = 0x1FF;
-  for (std::size_t w = 0; w < 8; ++w)
+  for (std::size_t w = 0; w < N; ++w)
     for (std::uint64_t word = sets.words[w]; word != 0; word &= word - 1)
       common &= static_cast<unsigned>(w * 64) + static_cast<unsigned>(__builtin_ctzll(word));
-  return static_cast<DigitMask>(common << 1);
+  return common;
 }
 
 }  // namespace digitsets

@@ -2,43 +2,100 @@
 
 #include <bit>
 
+#include "search/DigitSets.h"
+
 namespace ks {
+
+namespace {
+
+// The digits in use (those some cell can still take) renumbered 0..n-1, so that the sets fit as few words
+// as possible.
+class Renumbering {
+ public:
+  explicit Renumbering(DigitMask inUse) {
+    for (unsigned left = inUse; left != 0; left &= left - 1) {
+      const int d = std::countr_zero(left);
+      index_[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(count_);
+      digit_[static_cast<std::size_t>(count_++)] = static_cast<std::uint8_t>(d);
+    }
+  }
+  int count() const { return count_; }
+  unsigned packed(DigitMask digits) const {
+    unsigned out = 0;
+    for (unsigned left = digits; left != 0; left &= left - 1)
+      out |= 1u << index_[static_cast<std::size_t>(std::countr_zero(left))];
+    return out;
+  }
+  DigitMask unpacked(unsigned bits) const {
+    unsigned out = 0;
+    for (; bits != 0; bits &= bits - 1) out |= 1u << digit_[static_cast<std::size_t>(std::countr_zero(bits))];
+    return static_cast<DigitMask>(out);
+  }
+
+ private:
+  std::array<std::uint8_t, 10> index_{};
+  std::array<std::uint8_t, 9> digit_{};
+  int count_ = 0;
+};
 
 // A digit stays in a cell when the other cells can take distinct digits that complete one of the sets with
 // it: backward from the full sets, the sets the first cells may hold so that the rest can finish one; then
 // forward, the sets the first cells do hold on the way to a full one.
-DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, const DigitSets& sets) {
+template <std::size_t N>
+DistinctSupport supportOver(const std::array<unsigned, kSide>& domains, int size, const DigitSets& sets,
+                            const Renumbering& digits) {
   DistinctSupport support;
   std::array<DigitSets, kSide + 1> completing;
-  completing[static_cast<std::size_t>(size)] = sets;
-  for (int i = size - 1; i >= 0; --i) {
-    for (unsigned left = domains[static_cast<std::size_t>(i)] >> 1; left != 0; left &= left - 1)
-      digitsets::orWithoutDigit(completing[static_cast<std::size_t>(i) + 1], std::countr_zero(left),
-                                completing[static_cast<std::size_t>(i)]);
-    if (completing[static_cast<std::size_t>(i)].empty()) return support;
+  const std::size_t last = static_cast<std::size_t>(size);
+  completing[last] = sets;
+  for (std::size_t i = last; i-- > 0;) {
+    for (unsigned left = domains[i]; left != 0; left &= left - 1)
+      digitsets::orWithoutDigit<N>(completing[i + 1], std::countr_zero(left), completing[i]);
+    if (digitsets::empty<N>(completing[i])) return support;
   }
   if (!completing[0].has(0)) return support;
   DigitSets reached;
   reached.add(0);
-  for (int i = 0; i < size; ++i) {
+  for (std::size_t i = 0; i < last; ++i) {
     DigitSets next;
-    DigitMask keep = 0;
-    for (unsigned left = domains[static_cast<std::size_t>(i)] >> 1; left != 0; left &= left - 1) {
+    unsigned keep = 0;
+    for (unsigned left = domains[i]; left != 0; left &= left - 1) {
       const int d = std::countr_zero(left);
       DigitSets with;
-      digitsets::orWithDigit(reached, d, with);
-      with = digitsets::intersection(with, completing[static_cast<std::size_t>(i) + 1]);
-      if (with.empty()) continue;
-      keep = static_cast<DigitMask>(keep | digitBit(d + 1));
-      for (std::size_t w = 0; w < 8; ++w) next.words[w] |= with.words[w];
+      digitsets::orWithDigit<N>(reached, d, with);
+      if (digitsets::orIntersection<N>(with, completing[i + 1], next)) keep |= 1u << d;
     }
     if (keep == 0) return support;
-    support.keep[static_cast<std::size_t>(i)] = keep;
+    support.keep[i] = digits.unpacked(keep);
     reached = next;
   }
-  support.required = digitsets::commonDigits(reached);
+  support.required = digits.unpacked(digitsets::commonDigits<N>(reached));
   support.possible = true;
   return support;
+}
+
+}  // namespace
+
+DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::span<const DigitMask> sets) {
+  DigitMask inUse = 0;
+  for (int i = 0; i < size; ++i) inUse |= domains[static_cast<std::size_t>(i)];
+  const Renumbering digits(inUse);
+  if (digits.count() < size) return {};
+  std::array<unsigned, kSide> packed{};
+  for (int i = 0; i < size; ++i) packed[static_cast<std::size_t>(i)] = digits.packed(domains[static_cast<std::size_t>(i)]);
+  DigitSets packedSets;
+  for (const DigitMask set : sets)
+    if ((set & ~inUse) == 0) packedSets.add(digits.packed(set));
+  switch (digits.count()) {
+    case 9:
+      return supportOver<8>(packed, size, packedSets, digits);
+    case 8:
+      return supportOver<4>(packed, size, packedSets, digits);
+    case 7:
+      return supportOver<2>(packed, size, packedSets, digits);
+    default:
+      return supportOver<1>(packed, size, packedSets, digits);
+  }
 }
 
 }  // namespace ks

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/Board.h"
-#include "search/DigitSets.h"
 
 namespace ks {
 
@@ -20,6 +20,6 @@ struct DistinctSupport {
 };
 
 // `size` cells (at most nine) with digits `domains` take distinct digits forming one of `sets`.
-DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, const DigitSets& sets);
+DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::span<const DigitMask> sets);
 
 }  // namespace ks

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "search/DigitSets.h"
 #include "search/DistinctSupport.h"
 #include "search/Houses.h"
 #include "search/SearchModel.h"
@@ -62,11 +61,7 @@ class Propagator {
         queued_(houses::kCount + model.rules.size(), 0),
         houses_(houses::kCount),
         distinct_(model.rules.size()),
-        repeatable_(model.rules.size()),
-        finals_(model.rules.size()) {
-    for (std::size_t r = 0; r < model.rules.size(); ++r)
-      for (DigitMask set : model.rules[r].combinations) finals_[r].add(static_cast<unsigned>(set) >> 1);
-  }
+        repeatable_(model.rules.size()) {}
 
   void queueEverything() {
     for (int h = 0; h < houses::kCount; ++h) queue(h);
@@ -114,8 +109,7 @@ class Propagator {
   bool revise(Domains& domains, int item) {
     if (item < houses::kCount) return reviseHouse(domains, item);
     const SumRule& rule = model_.rules[static_cast<std::size_t>(item - houses::kCount)];
-    const int ruleIndex = item - houses::kCount;
-    return rule.distinct ? reviseDistinct(domains, ruleIndex, rule) : reviseRepeatable(domains, rule);
+    return rule.distinct ? reviseDistinct(domains, rule) : reviseRepeatable(domains, rule);
   }
   bool fail() {
     for (WorkQueue* queue : {&houses_, &distinct_, &repeatable_})
@@ -155,13 +149,13 @@ class Propagator {
   // Distinct digits making a sum: a digit stays in a cell when the other cells can take distinct digits that
   // complete one of the rule's digit sets with it (so every digit left has a full assignment behind it). Then
   // a digit every remaining set needs, with all its places in one house, leaves the rest of that house.
-  bool reviseDistinct(Domains& domains, int ruleIndex, const SumRule& rule) {
+  bool reviseDistinct(Domains& domains, const SumRule& rule) {
     const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
     const int size = rule.size;
     if (size > kSide) return false;  // no digit set is that large
     RuleDomains digits{};
     for (int i = 0; i < size; ++i) digits[i] = domains[cells[i]];
-    const DistinctSupport support = supportOfDistinct(digits, size, finals_[static_cast<std::size_t>(ruleIndex)]);
+    const DistinctSupport support = supportOfDistinct(digits, size, rule.combinations);
     if (!support.possible) return false;
     for (int i = 0; i < size; ++i)
       if (!narrow(domains, cells[i], support.keep[i])) return false;
@@ -239,7 +233,6 @@ class Propagator {
   const SearchModel& model_;
   std::vector<std::uint8_t> queued_;
   WorkQueue houses_, distinct_, repeatable_;
-  std::vector<DigitSets> finals_;  // per rule of distinct digits: its digit sets
 };
 
 // A guess: `digit` in `cell`. When it fails (or all its solutions are counted) the cell loses the digit.
