@@ -59,9 +59,25 @@ class Propagator {
   explicit Propagator(const SearchModel& model)
       : model_(model),
         queued_(houses::kCount + model.rules.size(), 0),
+        kinds_(houses::kCount + model.rules.size(), Kind::House),
         houses_(houses::kCount),
         distinct_(model.rules.size()),
-        repeatable_(model.rules.size()) {}
+        repeatable_(model.rules.size()) {
+    for (std::size_t r = 0; r < model.rules.size(); ++r)
+      kinds_[houses::kCount + r] = model.rules[r].distinct ? Kind::Distinct : Kind::Repeatable;
+    // Per cell, its rules of distinct digits first, then the others.
+    cellRuleStart_.push_back(0);
+    for (int cell = 0; cell < kCells; ++cell) {
+      for (Kind kind : {Kind::Distinct, Kind::Repeatable}) {
+        for (int at = model.cellRuleStart[cell]; at < model.cellRuleStart[cell + 1]; ++at) {
+          const int item = houses::kCount + model.cellRules[static_cast<std::size_t>(at)];
+          if (kinds_[static_cast<std::size_t>(item)] == kind) cellItems_.push_back(static_cast<std::uint16_t>(item));
+        }
+        if (kind == Kind::Distinct) cellDistinctEnd_.push_back(static_cast<int>(cellItems_.size()));
+      }
+      cellRuleStart_.push_back(static_cast<int>(cellItems_.size()));
+    }
+  }
 
   void queueEverything() {
     for (int h = 0; h < houses::kCount; ++h) queue(h);
@@ -77,10 +93,8 @@ class Propagator {
         lowestDigit(now) != lowestDigit(domains[cell]) || highestDigit(now) != highestDigit(domains[cell]);
     domains[cell] = now;
     for (std::uint8_t house : houses::kTable.of[cell]) queue(house);
-    for (int at = model_.cellRuleStart[cell]; at < model_.cellRuleStart[cell + 1]; ++at) {
-      const int rule = model_.cellRules[static_cast<std::size_t>(at)];
-      if (boundsMoved || model_.rules[static_cast<std::size_t>(rule)].distinct) queue(houses::kCount + rule);
-    }
+    const int end = boundsMoved ? cellRuleStart_[cell + 1] : cellDistinctEnd_[cell];
+    for (int at = cellRuleStart_[cell]; at < end; ++at) queue(cellItems_[static_cast<std::size_t>(at)]);
     return true;
   }
 
@@ -96,15 +110,22 @@ class Propagator {
   }
 
  private:
+  enum class Kind : std::uint8_t { House, Distinct, Repeatable };
+
   void queue(int item) {
     if (queued_[item] != 0) return;
     queued_[item] = 1;
-    if (item < houses::kCount)
-      houses_.push(item);
-    else if (model_.rules[static_cast<std::size_t>(item - houses::kCount)].distinct)
-      distinct_.push(item);
-    else
-      repeatable_.push(item);
+    switch (kinds_[item]) {
+      case Kind::House:
+        houses_.push(item);
+        break;
+      case Kind::Distinct:
+        distinct_.push(item);
+        break;
+      case Kind::Repeatable:
+        repeatable_.push(item);
+        break;
+    }
   }
   bool revise(Domains& domains, int item) {
     if (item < houses::kCount) return reviseHouse(domains, item);
@@ -232,6 +253,11 @@ class Propagator {
 
   const SearchModel& model_;
   std::vector<std::uint8_t> queued_;
+  std::vector<Kind> kinds_;
+  // The rules of a cell as work items: cellItems_[cellRuleStart_[c] .. cellRuleStart_[c + 1]), those of
+  // distinct digits before cellDistinctEnd_[c].
+  std::vector<int> cellRuleStart_, cellDistinctEnd_;
+  std::vector<std::uint16_t> cellItems_;
   WorkQueue houses_, distinct_, repeatable_;
 };
 
