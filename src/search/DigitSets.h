@@ -22,9 +22,8 @@ struct DigitSets {
 namespace digitsets {
 
 // The set positions within a word whose bit d (d < 6) is clear.
-inline constexpr std::array<std::uint64_t, 6> kLacking{0x5555555555555555u, 0x3333333333333333u,
-                                                       0x0F0F0F0F0F0F0F0Fu, 0x00FF00FF00FF00FFu,
-                                                       0x0000FFFF0000FFFFu, 0x00000000FFFFFFFFu};
+inline constexpr std::array<std::uint64_t, 6> kLacking{0x5555555555555555u, 0x3333333333333333u, 0x0F0F0F0F0F0F0F0Fu,
+                                                       0x00FF00FF00FF00FFu, 0x0000FFFF0000FFFFu, 0x00000000FFFFFFFFu};
 
 template <std::size_t N>
 bool empty(const DigitSets& sets) {

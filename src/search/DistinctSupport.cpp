@@ -76,25 +76,23 @@ DistinctSupport supportOver(const std::array<unsigned, kSide>& domains, int size
 
 }  // namespace
 
-DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::span<const DigitMask> sets) {
+DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::span<const DigitMask> sets,
+                                  DigitMask forced) {
   DigitMask inUse = 0;
   for (int i = 0; i < size; ++i) inUse |= domains[static_cast<std::size_t>(i)];
   const Renumbering digits(inUse);
   if (digits.count() < size) return {};
   std::array<unsigned, kSide> packed{};
-  for (int i = 0; i < size; ++i) packed[static_cast<std::size_t>(i)] = digits.packed(domains[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < size; ++i)
+    packed[static_cast<std::size_t>(i)] = digits.packed(domains[static_cast<std::size_t>(i)]);
   DigitSets packedSets;
   for (const DigitMask set : sets)
-    if ((set & ~inUse) == 0) packedSets.add(digits.packed(set));
+    if ((set & ~inUse) == 0 && (set & forced) == forced) packedSets.add(digits.packed(set));
   switch (digits.count()) {
-    case 9:
-      return supportOver<8>(packed, size, packedSets, digits);
-    case 8:
-      return supportOver<4>(packed, size, packedSets, digits);
-    case 7:
-      return supportOver<2>(packed, size, packedSets, digits);
-    default:
-      return supportOver<1>(packed, size, packedSets, digits);
+    case 9: return supportOver<8>(packed, size, packedSets, digits);
+    case 8: return supportOver<4>(packed, size, packedSets, digits);
+    case 7: return supportOver<2>(packed, size, packedSets, digits);
+    default: return supportOver<1>(packed, size, packedSets, digits);
   }
 }
 

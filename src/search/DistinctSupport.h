@@ -19,7 +19,9 @@ struct DistinctSupport {
   bool possible = false;   // some digit set can be made
 };
 
-// `size` cells (at most nine) with digits `domains` take distinct digits forming one of `sets`.
-DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::span<const DigitMask> sets);
+// `size` cells (at most nine) with digits `domains` take distinct digits forming one of `sets` that holds
+// the digits `forced`.
+DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::span<const DigitMask> sets,
+                                  DigitMask forced);
 
 }  // namespace ks

@@ -65,6 +65,16 @@ class Propagator {
         repeatable_(model.rules.size()) {
     for (std::size_t r = 0; r < model.rules.size(); ++r)
       kinds_[houses::kCount + r] = model.rules[r].distinct ? Kind::Distinct : Kind::Repeatable;
+    for (const SumRule& rule : model.rules) {
+      ruleHouseStart_.push_back(static_cast<int>(ruleHouses_.size()));
+      if (!rule.distinct) continue;
+      for (int house = 0; house < houses::kCount; ++house) {
+        int shared = 0;
+        for (std::uint8_t cell : houses::kTable.cells[static_cast<std::size_t>(house)]) shared += isMember(rule, cell);
+        if (shared >= 2) ruleHouses_.push_back(static_cast<std::uint8_t>(house));
+      }
+    }
+    ruleHouseStart_.push_back(static_cast<int>(ruleHouses_.size()));
     // Per cell, its rules of distinct digits first, then the others.
     cellRuleStart_.push_back(0);
     for (int cell = 0; cell < kCells; ++cell) {
@@ -116,15 +126,9 @@ class Propagator {
     if (queued_[item] != 0) return;
     queued_[item] = 1;
     switch (kinds_[item]) {
-      case Kind::House:
-        houses_.push(item);
-        break;
-      case Kind::Distinct:
-        distinct_.push(item);
-        break;
-      case Kind::Repeatable:
-        repeatable_.push(item);
-        break;
+      case Kind::House: houses_.push(item); break;
+      case Kind::Distinct: distinct_.push(item); break;
+      case Kind::Repeatable: repeatable_.push(item); break;
     }
   }
   bool revise(Domains& domains, int item) {
@@ -176,7 +180,7 @@ class Propagator {
     if (size > kSide) return false;  // no digit set is that large
     RuleDomains digits{};
     for (int i = 0; i < size; ++i) digits[i] = domains[cells[i]];
-    const DistinctSupport support = supportOfDistinct(digits, size, rule.combinations);
+    const DistinctSupport support = supportOfDistinct(digits, size, rule.combinations, forcedDigits(domains, rule));
     if (!support.possible) return false;
     for (int i = 0; i < size; ++i)
       if (!narrow(domains, cells[i], support.keep[i])) return false;
@@ -202,12 +206,27 @@ class Propagator {
     return true;
   }
 
+  // Digits that a house shared with the rule can put only in the rule's cells: every digit set of the rule
+  // must hold them.
+  DigitMask forcedDigits(const Domains& domains, const SumRule& rule) const {
+    const std::size_t index = static_cast<std::size_t>(&rule - model_.rules.data());
+    DigitMask forced = 0;
+    for (int at = ruleHouseStart_[index]; at < ruleHouseStart_[index + 1]; ++at) {
+      DigitMask inside = 0, outside = 0;
+      for (std::uint8_t cell : houses::kTable.cells[ruleHouses_[static_cast<std::size_t>(at)]])
+        (isMember(rule, cell) ? inside : outside) |= domains[cell];
+      forced |= inside & ~outside;
+    }
+    return forced;
+  }
+
+  static bool isMember(const SumRule& rule, int cell) { return ((rule.members[cell / 64] >> (cell % 64)) & 1u) != 0; }
+
   // A digit the rule's cells must hold within one house cannot go anywhere else in that house.
   bool removeOutside(Domains& domains, int house, const SumRule& rule, DigitMask digit) {
     for (std::uint8_t cell : houses::kTable.cells[house]) {
       if ((domains[cell] & digit) == 0) continue;
-      const bool member = ((rule.members[cell / 64] >> (cell % 64)) & 1u) != 0;
-      if (!member && !narrow(domains, cell, static_cast<DigitMask>(~digit))) return false;
+      if (!isMember(rule, cell) && !narrow(domains, cell, static_cast<DigitMask>(~digit))) return false;
     }
     return true;
   }
@@ -258,6 +277,9 @@ class Propagator {
   // distinct digits before cellDistinctEnd_[c].
   std::vector<int> cellRuleStart_, cellDistinctEnd_;
   std::vector<std::uint16_t> cellItems_;
+  // The houses sharing two cells or more with a rule of distinct digits: ruleHouses_[ruleHouseStart_[r] ..].
+  std::vector<int> ruleHouseStart_;
+  std::vector<std::uint8_t> ruleHouses_;
   WorkQueue houses_, distinct_, repeatable_;
 };
 
