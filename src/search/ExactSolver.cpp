@@ -290,9 +290,8 @@ struct Guess {
 };
 
 // Where contradictions keep arising, cells are worth deciding early: each failed guess adds to its cell's
-// score. The open cell with the fewest digits is guessed, the best scored of them, its lowest digit. When
-// that cell has four digits or more and some house has a digit with only two places, one of those places is
-// guessed instead (its refutation puts the digit in the other).
+// score. The open cell with the fewest digits is guessed, the best scored of them, its lowest digit. (With
+// binary guesses, guessing one of the two places of a house digit instead saved nothing.)
 class BranchChoice {
  public:
   BranchChoice() { scores_.fill(1); }
@@ -301,8 +300,6 @@ class BranchChoice {
   Guess pick(const Domains& domains) const {
     const int cell = fewestDigits(domains);
     if (cell < 0) return {};
-    if (digitCount(domains[cell]) > 3)
-      if (const Guess place = pickPlace(domains); place.cell >= 0) return place;
     return {cell, static_cast<DigitMask>(domains[cell] & -domains[cell])};
   }
 
@@ -318,34 +315,6 @@ class BranchChoice {
         best = cell;
         bestScore = scores_[cell];
         bestCount = count;
-      }
-    }
-    return best;
-  }
-
-  // A digit of a house with exactly two open places, the best scored pair: the better scored of its places.
-  Guess pickPlace(const Domains& domains) const {
-    Guess best;
-    unsigned bestScore = 0;
-    for (int house = 0; house < houses::kCount; ++house) {
-      const auto& cells = houses::kTable.cells[house];
-      DigitMask once = 0, twice = 0, more = 0;
-      for (std::uint8_t cell : cells) {
-        const DigitMask m = isSingle(domains[cell]) ? DigitMask{0} : domains[cell];
-        more |= twice & m;
-        twice |= once & m;
-        once |= m;
-      }
-      for (DigitMask pairs = twice & ~more; pairs != 0; pairs &= pairs - 1) {
-        const DigitMask digit = pairs & -pairs;
-        std::array<std::uint8_t, 2> places{};
-        int found = 0;
-        for (std::uint8_t cell : cells)
-          if (!isSingle(domains[cell]) && (domains[cell] & digit) != 0) places[found++] = cell;
-        const unsigned score = scores_[places[0]] + scores_[places[1]];
-        if (score <= bestScore) continue;
-        bestScore = score;
-        best = {scores_[places[1]] > scores_[places[0]] ? places[1] : places[0], digit};
       }
     }
     return best;
