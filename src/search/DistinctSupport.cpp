@@ -12,7 +12,7 @@ namespace {
 // as possible.
 class Renumbering {
  public:
-  explicit Renumbering(DigitMask inUse) {
+  explicit Renumbering(DigitMask inUse) : all_(inUse == kAllDigits) {
     for (unsigned left = inUse; left != 0; left &= left - 1) {
       const int d = std::countr_zero(left);
       index_[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(count_);
@@ -21,12 +21,14 @@ class Renumbering {
   }
   int count() const { return count_; }
   unsigned packed(DigitMask digits) const {
+    if (all_) return static_cast<unsigned>(digits) >> 1;
     unsigned out = 0;
     for (unsigned left = digits; left != 0; left &= left - 1)
       out |= 1u << index_[static_cast<std::size_t>(std::countr_zero(left))];
     return out;
   }
   DigitMask unpacked(unsigned bits) const {
+    if (all_) return static_cast<DigitMask>(bits << 1);
     unsigned out = 0;
     for (; bits != 0; bits &= bits - 1) out |= 1u << digit_[static_cast<std::size_t>(std::countr_zero(bits))];
     return static_cast<DigitMask>(out);
@@ -36,6 +38,7 @@ class Renumbering {
   std::array<std::uint8_t, 10> index_{};
   std::array<std::uint8_t, 9> digit_{};
   int count_ = 0;
+  bool all_;  // every digit in use: digit d is number d - 1
 };
 
 // A digit stays in a cell when the other cells can take distinct digits that complete one of the sets with
