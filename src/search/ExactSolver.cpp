@@ -60,6 +60,7 @@ class Propagator {
       : model_(model),
         queued_(houses::kCount + model.rules.size(), 0),
         kinds_(houses::kCount + model.rules.size(), Kind::House),
+        singles_(kCells),
         houses_(houses::kCount),
         distinct_(model.rules.size()),
         repeatable_(model.rules.size()) {
@@ -102,6 +103,7 @@ class Propagator {
     const bool boundsMoved =
         lowestDigit(now) != lowestDigit(domains[cell]) || highestDigit(now) != highestDigit(domains[cell]);
     domains[cell] = now;
+    if (isSingle(now)) singles_.push(cell);
     for (std::uint8_t house : houses::kTable.of[cell]) queue(house);
     const int end = boundsMoved ? cellRuleStart_[cell + 1] : cellDistinctEnd_[cell];
     for (int at = cellRuleStart_[cell]; at < end; ++at) queue(cellItems_[static_cast<std::size_t>(at)]);
@@ -111,6 +113,10 @@ class Propagator {
   // Runs the queued work to the end; false on a contradiction (the queues are then emptied).
   bool run(Domains& domains) {
     for (;;) {
+      if (!singles_.empty()) {
+        if (!removeFromPeers(domains, singles_.pop())) return fail();
+        continue;
+      }
       WorkQueue* from = !houses_.empty() ? &houses_ : !distinct_.empty() ? &distinct_ : &repeatable_;
       if (from->empty()) return true;
       const int item = from->pop();
@@ -139,34 +145,34 @@ class Propagator {
   bool fail() {
     for (WorkQueue* queue : {&houses_, &distinct_, &repeatable_})
       while (!queue->empty()) queued_[queue->pop()] = 0;
+    while (!singles_.empty()) singles_.pop();
     return false;
   }
 
-  // Every digit once: placed digits leave the other cells, a digit with one place goes there.
+  // A placed digit leaves the cell's peers.
+  bool removeFromPeers(Domains& domains, int cell) {
+    const DigitMask others = static_cast<DigitMask>(~domains[cell]);
+    for (std::uint8_t peer : houses::kTable.peers[cell])
+      if (!narrow(domains, peer, others)) return false;
+    return true;
+  }
+
+  // Every digit once (placed digits have already left the peers): a digit with one place goes there.
   bool reviseHouse(Domains& domains, int house) {
     const auto& cells = houses::kTable.cells[house];
-    DigitMask once = 0, twice = 0, placed = 0;
+    DigitMask once = 0, twice = 0;
     for (std::uint8_t cell : cells) {
       const DigitMask m = domains[cell];
       twice |= once & m;
       once |= m;
-      if (isSingle(m)) {
-        if ((placed & m) != 0) return false;
-        placed |= m;
-      }
     }
     if (once != kAllDigits) return false;
-    const DigitMask onePlace = once & ~twice & ~placed;
-    if (placed == 0 && onePlace == 0) return true;
+    const DigitMask onePlace = once & ~twice;
+    if (onePlace == 0) return true;
     for (std::uint8_t cell : cells) {
-      const DigitMask m = domains[cell];
-      if (isSingle(m)) continue;
-      DigitMask keep = m & ~placed;
-      if (const DigitMask hidden = keep & onePlace; hidden != 0) {
-        if (!isSingle(hidden)) return false;
-        keep = hidden;
-      }
-      if (!narrow(domains, cell, keep)) return false;
+      const DigitMask hidden = domains[cell] & onePlace;
+      if (hidden == 0) continue;
+      if (!isSingle(hidden) || !narrow(domains, cell, hidden)) return false;
     }
     return true;
   }
@@ -280,6 +286,7 @@ class Propagator {
   // The houses sharing two cells or more with a rule of distinct digits: ruleHouses_[ruleHouseStart_[r] ..].
   std::vector<int> ruleHouseStart_;
   std::vector<std::uint8_t> ruleHouses_;
+  WorkQueue singles_;  // cells just placed, whose digit has yet to leave their peers
   WorkQueue houses_, distinct_, repeatable_;
 };
 
