@@ -53,7 +53,8 @@ class WorkQueue {
 };
 
 // Narrows domains until nothing changes. Work items are the 27 houses and the model's sum rules. Cheap work
-// goes first: a queued house before any rule, a rule of distinct digits before one whose digits may repeat.
+// goes first (fewest revisions in all, measured): a placed digit leaves its peers, then houses, rules of
+// distinct digits up to five cells, rules whose digits may repeat, and last the larger distinct rules.
 class Propagator {
  public:
   explicit Propagator(const SearchModel& model)
@@ -61,11 +62,14 @@ class Propagator {
         queued_(houses::kCount + model.rules.size(), 0),
         kinds_(houses::kCount + model.rules.size(), Kind::House),
         singles_(kCells),
-        houses_(houses::kCount),
-        distinct_(model.rules.size()),
-        repeatable_(model.rules.size()) {
-    for (std::size_t r = 0; r < model.rules.size(); ++r)
-      kinds_[houses::kCount + r] = model.rules[r].distinct ? Kind::Distinct : Kind::Repeatable;
+        queues_{WorkQueue(houses::kCount), WorkQueue(model.rules.size()), WorkQueue(model.rules.size()),
+                WorkQueue(model.rules.size())} {
+    for (std::size_t r = 0; r < model.rules.size(); ++r) {
+      const SumRule& rule = model.rules[r];
+      kinds_[houses::kCount + r] = !rule.distinct            ? Kind::Repeatable
+                                   : rule.size <= kSmallRule ? Kind::SmallDistinct
+                                                             : Kind::LargeDistinct;
+    }
     for (const SumRule& rule : model.rules) {
       ruleHouseStart_.push_back(static_cast<int>(ruleHouses_.size()));
       if (!rule.distinct) continue;
@@ -79,12 +83,13 @@ class Propagator {
     // Per cell, its rules of distinct digits first, then the others.
     cellRuleStart_.push_back(0);
     for (int cell = 0; cell < kCells; ++cell) {
-      for (Kind kind : {Kind::Distinct, Kind::Repeatable}) {
+      for (bool distinct : {true, false}) {
         for (int at = model.cellRuleStart[cell]; at < model.cellRuleStart[cell + 1]; ++at) {
-          const int item = houses::kCount + model.cellRules[static_cast<std::size_t>(at)];
-          if (kinds_[static_cast<std::size_t>(item)] == kind) cellItems_.push_back(static_cast<std::uint16_t>(item));
+          const int rule = model.cellRules[static_cast<std::size_t>(at)];
+          if (model.rules[static_cast<std::size_t>(rule)].distinct == distinct)
+            cellItems_.push_back(static_cast<std::uint16_t>(houses::kCount + rule));
         }
-        if (kind == Kind::Distinct) cellDistinctEnd_.push_back(static_cast<int>(cellItems_.size()));
+        if (distinct) cellDistinctEnd_.push_back(static_cast<int>(cellItems_.size()));
       }
       cellRuleStart_.push_back(static_cast<int>(cellItems_.size()));
     }
@@ -117,8 +122,13 @@ class Propagator {
         if (!removeFromPeers(domains, singles_.pop())) return fail();
         continue;
       }
-      WorkQueue* from = !houses_.empty() ? &houses_ : !distinct_.empty() ? &distinct_ : &repeatable_;
-      if (from->empty()) return true;
+      WorkQueue* from = nullptr;
+      for (WorkQueue& queue : queues_) {
+        if (queue.empty()) continue;
+        from = &queue;
+        break;
+      }
+      if (from == nullptr) return true;
       const int item = from->pop();
       queued_[item] = 0;
       if (!revise(domains, item)) return fail();
@@ -126,16 +136,14 @@ class Propagator {
   }
 
  private:
-  enum class Kind : std::uint8_t { House, Distinct, Repeatable };
+  // The kinds of work item, in the order they are taken.
+  enum class Kind : std::uint8_t { House, SmallDistinct, Repeatable, LargeDistinct };
+  static constexpr int kSmallRule = 5;
 
   void queue(int item) {
     if (queued_[item] != 0) return;
     queued_[item] = 1;
-    switch (kinds_[item]) {
-      case Kind::House: houses_.push(item); break;
-      case Kind::Distinct: distinct_.push(item); break;
-      case Kind::Repeatable: repeatable_.push(item); break;
-    }
+    queues_[static_cast<std::size_t>(kinds_[item])].push(item);
   }
   bool revise(Domains& domains, int item) {
     if (item < houses::kCount) return reviseHouse(domains, item);
@@ -143,8 +151,8 @@ class Propagator {
     return rule.distinct ? reviseDistinct(domains, rule) : reviseRepeatable(domains, rule);
   }
   bool fail() {
-    for (WorkQueue* queue : {&houses_, &distinct_, &repeatable_})
-      while (!queue->empty()) queued_[queue->pop()] = 0;
+    for (WorkQueue& queue : queues_)
+      while (!queue.empty()) queued_[queue.pop()] = 0;
     while (!singles_.empty()) singles_.pop();
     return false;
   }
@@ -286,8 +294,8 @@ class Propagator {
   // The houses sharing two cells or more with a rule of distinct digits: ruleHouses_[ruleHouseStart_[r] ..].
   std::vector<int> ruleHouseStart_;
   std::vector<std::uint8_t> ruleHouses_;
-  WorkQueue singles_;  // cells just placed, whose digit has yet to leave their peers
-  WorkQueue houses_, distinct_, repeatable_;
+  WorkQueue singles_;                // cells just placed, whose digit has yet to leave their peers
+  std::array<WorkQueue, 4> queues_;  // by Kind
 };
 
 // A guess: `digit` in `cell`. When it fails (or all its solutions are counted) the cell loses the digit.
