@@ -3,31 +3,10 @@
 # statuses, cube lines, --text, --png, --help and --version.
 # Usage: cli.sh <killer-sudoku binary> <source dir>
 set -uo pipefail
-binary="$(realpath "$1")"
-source_dir="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
 sample="$source_dir/puzzles/sample.txt"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# run <stdin text> <args...>: sets out, err, status.
-run() {
-  local input="$1"
-  shift
-  printf '%b' "$input" | "$binary" "$@" >"$work/out" 2>"$work/err"
-  status=$?
-  out="$(cat "$work/out")"
-  err="$(cat "$work/err")"
-}
-
-expect_status() { [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1"; }
-expect_line() { grep -qxF -- "$1" <<<"$out" || fail "$2: no line '$1' in: $out"; }
 
 # A name of nine characters is refused: the prompt comes again right behind it and wraps at column 40.
 run 'puzzle123\nabc\n' --headless --text
@@ -98,5 +77,4 @@ run '' --version
 expect_status 0 "version"
 grep -qE '^killer-sudoku [0-9]' <<<"$out" || fail "version: printed '$out'"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all command-line checks passed"
+finish "all command-line checks passed"

@@ -3,29 +3,10 @@
 # format given to the interactive program (imported, or refused before any window opens).
 # Usage: formats.sh <killer-sudoku binary> <source dir>
 set -uo pipefail
-binary="$(realpath "$1")"
-source_dir="$(realpath "$2")"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
 sample="$source_dir/puzzles/sample.txt"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# run <stdin text> <args...>: sets out, err, status.
-run() {
-  local input="$1"
-  shift
-  printf '%b' "$input" | "$binary" "$@" >"$work/out" 2>"$work/err"
-  status=$?
-  out="$(cat "$work/out")"
-  err="$(cat "$work/err")"
-}
-expect_status() { [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1 (stderr: $err)"; }
 expect_err() { grep -qF -- "$1" <<<"$err" || fail "$2: no '$1' on stderr: $err"; }
 
 # formats: one line per format, each with its name and an example.
@@ -118,5 +99,4 @@ run '' "$work/short.txt" --headless --text
 expect_status 1 "short PuzzleFile"
 grep -qxF "invalid file. press e to finish" <<<"$out" || fail "short PuzzleFile: no board message in: $out"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "formats: all checks passed"
+finish "formats: all checks passed"

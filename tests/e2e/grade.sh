@@ -3,17 +3,8 @@
 # statuses, the same output for any number of jobs, and progress only on a terminal.
 # Usage: grade.sh <killer-sudoku binary> <source dir>
 set -uo pipefail
-binary="$(realpath "$1")"
-source_dir="$(realpath "$2")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
 cd "$work"
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 puzzles=("$source_dir/tests/shell/grading/seed25.txt" "$source_dir/puzzles/sample.txt"
   "$source_dir/tests/shell/grading/seed30.txt" "$source_dir/puzzles/small-cages.txt"
@@ -125,5 +116,4 @@ readme_block="$(awk '/^\$ killer-sudoku grade puzzles\/\*\.txt$/ { on = 1; next 
 diff <(without_time <(printf '%s\n' "$readme_block")) <(without_time "$work/readme-now") >/dev/null ||
   fail "README example differs from the output: $(diff <(printf '%s\n' "$readme_block") "$work/readme-now")"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "grade: all checks passed"
+finish "grade: all checks passed"

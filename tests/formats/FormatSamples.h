@@ -1,42 +1,23 @@
 #pragma once
-// The sample strings of the formats tests (tests/formats/samples.tsv: name, format, string, source; copied
-// with their sources from the formats notes) and small helpers to read them into puzzles.
+// The sample strings of the formats tests by name, and small helpers to read them into puzzles.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "formats/ImportRules.h"
+#include "formats/SampleTable.h"
 #include "shell/PuzzleImport.h"
 #include "shell/PuzzleLoader.h"
 
 namespace ks::test {
 
-inline std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Sample name -> its string.
 inline const std::map<std::string, std::string>& formatSamples() {
   static const std::map<std::string, std::string> samples = [] {
     std::map<std::string, std::string> out;
-    std::istringstream lines(fileText(std::filesystem::path(KS_SOURCE_DIR) / "tests/formats/samples.tsv"));
-    std::string line;
-    std::getline(lines, line);  // the header
-    while (std::getline(lines, line)) {
-      std::istringstream fields(line);
-      std::string name, format, text;
-      std::getline(fields, name, '\t');
-      std::getline(fields, format, '\t');
-      std::getline(fields, text, '\t');
-      out[name] = text;
-    }
+    for (const FormatSampleRow& row : formatSampleRows()) out[row.name] = row.text;
     return out;
   }();
   return samples;

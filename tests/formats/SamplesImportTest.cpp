@@ -2,7 +2,6 @@
 // reason it must be. Where the formats notes give the puzzle as a PuzzleFile (worked examples checked there
 // against published solutions), the import must equal it; elsewhere the figures the sources give.
 #include <map>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -207,19 +206,11 @@ TEST(SampleImport, EverySampleIsDetectedAsItsFormat) {
                                                 {"solo", FormatId::Solo},
                                                 {"sudokuwiki-a", FormatId::SudokuWiki},
                                                 {"fpuzzles", FormatId::FPuzzles}};
-  std::istringstream lines(test::fileText(std::filesystem::path(KS_SOURCE_DIR) / "tests/formats/samples.tsv"));
-  std::string line;
-  std::getline(lines, line);
   int samples = 0;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    std::string name, tag, text;
-    std::getline(fields, name, '\t');
-    std::getline(fields, tag, '\t');
-    std::getline(fields, text, '\t');
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(tags.contains(tag)) << tag;
-    EXPECT_EQ(detectFormat(text), tags.at(tag));
+  for (const test::FormatSampleRow& row : test::formatSampleRows()) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(tags.contains(row.tag)) << row.tag;
+    EXPECT_EQ(detectFormat(row.text), tags.at(row.tag));
     ++samples;
   }
   EXPECT_GT(samples, 0);
