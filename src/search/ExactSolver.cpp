@@ -110,6 +110,9 @@ class Propagator {
     domains[cell] = now;
     if (isSingle(now)) singles_.push(cell);
     for (std::uint8_t house : houses::kTable.of[cell]) queue(house);
+    // A cell with many digits left seldom lets a rule say more; its rules wait until it is down to a few
+    // digits, is placed or a bound moves (measured: fewer instructions and no more guesses).
+    if (!boundsMoved && digitCount(now) > kFewDigits) return true;
     const int end = boundsMoved ? cellRuleStart_[cell + 1] : cellDistinctEnd_[cell];
     for (int at = cellRuleStart_[cell]; at < end; ++at) queue(cellItems_[static_cast<std::size_t>(at)]);
     return true;
@@ -139,6 +142,7 @@ class Propagator {
   // The kinds of work item, in the order they are taken.
   enum class Kind : std::uint8_t { House, SmallDistinct, Repeatable, LargeDistinct };
   static constexpr int kSmallRule = 5;
+  static constexpr int kFewDigits = 5;
 
   void queue(int item) {
     if (queued_[item] != 0) return;
