@@ -2,8 +2,7 @@
 // Sets of digit sets: bit s of a DigitSets is the digit set s (bit k of s for the k-th digit in use), all 512
 // of them in eight words. Adding a digit to every set that lacks it, or taking it out of every set that has
 // it, is a few shifts: within a word for digits 0..5, whole words for 6..8. When only n digits are in use, the
-// sets fit the first 2^(n-6) words (one word for six digits or fewer), and each operation takes a word count
-// `N` to touch no more.
+// sets fit 2^(n-6) words (one word for six digits or fewer): DigitSets<N> holds N words.
 
 #include <array>
 #include <cstdint>
@@ -12,8 +11,9 @@
 
 namespace ks {
 
+template <std::size_t N = 8>
 struct DigitSets {
-  std::array<std::uint64_t, 8> words{};
+  std::array<std::uint64_t, N> words{};
 
   bool has(unsigned set) const { return ((words[set / 64] >> (set % 64)) & 1u) != 0; }
   void add(unsigned set) { words[set / 64] |= std::uint64_t{1} << (set % 64); }
@@ -26,7 +26,7 @@ inline constexpr std::array<std::uint64_t, 6> kLacking{0x5555555555555555u, 0x33
                                                        0x00FF00FF00FF00FFu, 0x0000FFFF0000FFFFu, 0x00000000FFFFFFFFu};
 
 template <std::size_t N>
-bool empty(const DigitSets& sets) {
+bool empty(const DigitSets<N>& sets) {
   std::uint64_t any = 0;
   for (std::size_t w = 0; w < N; ++w) any |= sets.words[w];
   return any == 0;
@@ -34,7 +34,7 @@ bool empty(const DigitSets& sets) {
 
 // Every set of `from` that lacks digit d (0..8), with d added, or-ed into `to`.
 template <std::size_t N>
-void orWithDigit(const DigitSets& from, int d, DigitSets& to) {
+void orWithDigit(const DigitSets<N>& from, int d, DigitSets<N>& to) {
   if (d < 6) {
     const std::uint64_t lacking = kLacking[static_cast<std::size_t>(d)];
     const int shift = 1 << d;
@@ -48,7 +48,7 @@ void orWithDigit(const DigitSets& from, int d, DigitSets& to) {
 
 // Every set of `from` that holds digit d (0..8), with d taken out, or-ed into `to`.
 template <std::size_t N>
-void orWithoutDigit(const DigitSets& from, int d, DigitSets& to) {
+void orWithoutDigit(const DigitSets<N>& from, int d, DigitSets<N>& to) {
   if (d < 6) {
     const std::uint64_t lacking = kLacking[static_cast<std::size_t>(d)];
     const int shift = 1 << d;
@@ -62,7 +62,7 @@ void orWithoutDigit(const DigitSets& from, int d, DigitSets& to) {
 
 // a & b, or-ed into `to`; false when a & b is empty.
 template <std::size_t N>
-bool orIntersection(const DigitSets& a, const DigitSets& b, DigitSets& to) {
+bool orIntersection(const DigitSets<N>& a, const DigitSets<N>& b, DigitSets<N>& to) {
   std::uint64_t any = 0;
   for (std::size_t w = 0; w < N; ++w) {
     const std::uint64_t both = a.words[w] & b.words[w];
@@ -74,7 +74,7 @@ bool orIntersection(const DigitSets& a, const DigitSets& b, DigitSets& to) {
 
 // The digits every set holds, as bits 0..8 (all nine when there is no set).
 template <std::size_t N>
-unsigned commonDigits(const DigitSets& sets) {
+unsigned commonDigits(const DigitSets<N>& sets) {
   unsigned common = 0x1FF;
   for (std::size_t w = 0; w < N; ++w)
     for (std::uint64_t word = sets.words[w]; word != 0; word &= word - 1)

@@ -1,5 +1,6 @@
 #include "search/DistinctSupport.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "search/DigitSets.h"
@@ -45,26 +46,26 @@ class Renumbering {
 // it: backward from the full sets, the sets the first cells may hold so that the rest can finish one; then
 // forward, the sets the first cells do hold on the way to a full one.
 template <std::size_t N>
-DistinctSupport supportOver(const std::array<unsigned, kSide>& domains, int size, const DigitSets& sets,
+DistinctSupport supportOver(const std::array<unsigned, kSide>& domains, int size, const DigitSets<>& allSets,
                             const Renumbering& digits) {
   DistinctSupport support;
-  std::array<DigitSets, kSide + 1> completing;
+  std::array<DigitSets<N>, kSide + 1> completing;
   const std::size_t last = static_cast<std::size_t>(size);
-  completing[last] = sets;
+  std::copy_n(allSets.words.begin(), N, completing[last].words.begin());
   for (std::size_t i = last; i-- > 0;) {
     for (unsigned left = domains[i]; left != 0; left &= left - 1)
       digitsets::orWithoutDigit<N>(completing[i + 1], std::countr_zero(left), completing[i]);
     if (digitsets::empty<N>(completing[i])) return support;
   }
   if (!completing[0].has(0)) return support;
-  DigitSets reached;
+  DigitSets<N> reached;
   reached.add(0);
   for (std::size_t i = 0; i < last; ++i) {
-    DigitSets next;
+    DigitSets<N> next;
     unsigned keep = 0;
     for (unsigned left = domains[i]; left != 0; left &= left - 1) {
       const int d = std::countr_zero(left);
-      DigitSets with;
+      DigitSets<N> with;
       digitsets::orWithDigit<N>(reached, d, with);
       if (digitsets::orIntersection<N>(with, completing[i + 1], next)) keep |= 1u << d;
     }
@@ -88,7 +89,7 @@ DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::spa
   std::array<unsigned, kSide> packed{};
   for (int i = 0; i < size; ++i)
     packed[static_cast<std::size_t>(i)] = digits.packed(domains[static_cast<std::size_t>(i)]);
-  DigitSets packedSets;
+  DigitSets<> packedSets;
   for (const DigitMask set : sets)
     if ((set & ~inUse) == 0 && (set & forced) == forced) packedSets.add(digits.packed(set));
   switch (digits.count()) {
