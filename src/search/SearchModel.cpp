@@ -58,8 +58,9 @@ class ModelBuilder {
   void add(const CellBits& plus, const CellBits& minus, int sum, bool distinct) {
     const std::size_t size = plus.count() + minus.count();
     if (size == 0) return;
-    // A whole house makes 45 whatever its digits; the houses themselves already keep them apart.
-    if (minus.none() && isHouse(plus)) return;
+    // A whole house makes 45 whatever its digits, and the houses themselves keep them apart; any other sum
+    // (a cage that is a house) stays a rule, which no digits can meet.
+    if (minus.none() && sum == 45 && isHouse(plus)) return;
     if (!distinct && size > static_cast<std::size_t>(kMaxRepeatableCells)) return;
     if (!seen_.insert({plus, minus, sum}).second) return;
     SumRule rule;
