@@ -48,6 +48,10 @@ print()
 print("| puzzle | median | slowest | guesses | proven unique |")
 print("| --- | ---: | ---: | ---: | --- |")
 for name, (median, slowest, nodes, proven) in rows.items():
-    if name.startswith("hard/"):
-        print(f"| `{name.removeprefix('hard/')}` | {ms(median)} | {ms(slowest)} | {nodes} | {'yes' if proven else 'no'} |")
+    if not name.startswith("hard/"):
+        continue
+    stopped = f"stopped at {seconds:g} s"
+    times = f"{ms(median)} | {ms(slowest)}" if proven else f"{stopped} | {stopped}"
+    guesses = f"{nodes}" if proven else f"{nodes} by then"
+    print(f"| `{name.removeprefix('hard/')}` | {times} | {guesses} | {'yes' if proven else 'no'} |")
 PY
