@@ -9,6 +9,8 @@ namespace ks {
 
 namespace {
 
+constexpr int kAssignedCells = 3;
+
 // The digits in use (those some cell can still take) renumbered 0..n-1, so that the sets fit as few words
 // as possible.
 class Renumbering {
@@ -78,10 +80,42 @@ DistinctSupport supportOver(const std::array<unsigned, kSide>& domains, int size
   return support;
 }
 
+// Cells 0..size-1 take the digits of `left` one each, cell `at` onwards; every complete assignment adds its
+// digits to `found`. True when there is one.
+bool assignAll(const RuleDomains& domains, int size, int at, DigitMask left, RuleDomains& chosen, RuleDomains& found) {
+  if (at == size) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) found[i] |= chosen[i];
+    return true;
+  }
+  bool any = false;
+  for (unsigned options = domains[static_cast<std::size_t>(at)] & left; options != 0; options &= options - 1) {
+    const DigitMask digit = static_cast<DigitMask>(options & -options);
+    chosen[static_cast<std::size_t>(at)] = digit;
+    any = assignAll(domains, size, at + 1, static_cast<DigitMask>(left & ~digit), chosen, found) || any;
+  }
+  return any;
+}
+
+// Few cells: every assignment of every set, which costs less than the digit sets.
+DistinctSupport supportByAssignments(const RuleDomains& domains, int size, std::span<const DigitMask> sets,
+                                     DigitMask forced) {
+  DistinctSupport support;
+  support.required = kAllDigits;
+  for (const DigitMask set : sets) {
+    if ((set & forced) != forced) continue;
+    RuleDomains chosen{};
+    if (!assignAll(domains, size, 0, set, chosen, support.keep)) continue;
+    support.required &= set;
+    support.possible = true;
+  }
+  return support;
+}
+
 }  // namespace
 
 DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::span<const DigitMask> sets,
                                   DigitMask forced) {
+  if (size <= kAssignedCells) return supportByAssignments(domains, size, sets, forced);
   DigitMask inUse = 0;
   for (int i = 0; i < size; ++i) inUse |= domains[static_cast<std::size_t>(i)];
   const Renumbering digits(inUse);
