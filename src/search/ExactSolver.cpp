@@ -71,15 +71,20 @@ class Propagator {
                                                              : Kind::LargeDistinct;
     }
     for (const SumRule& rule : model.rules) {
-      ruleHouseStart_.push_back(static_cast<int>(ruleHouses_.size()));
+      ruleHouseStart_.push_back(static_cast<int>(sharedHouses_.size()));
       if (!rule.distinct) continue;
       for (int house = 0; house < houses::kCount; ++house) {
-        int shared = 0;
-        for (std::uint8_t cell : houses::kTable.cells[static_cast<std::size_t>(house)]) shared += isMember(rule, cell);
-        if (shared >= 2) ruleHouses_.push_back(static_cast<std::uint8_t>(house));
+        SharedHouse shared;
+        for (std::uint8_t cell : houses::kTable.cells[static_cast<std::size_t>(house)]) {
+          if (isMember(rule, cell))
+            shared.inside[static_cast<std::size_t>(shared.insideCount++)] = cell;
+          else
+            shared.outside[static_cast<std::size_t>(shared.outsideCount++)] = cell;
+        }
+        if (shared.insideCount >= 2) sharedHouses_.push_back(shared);
       }
     }
-    ruleHouseStart_.push_back(static_cast<int>(ruleHouses_.size()));
+    ruleHouseStart_.push_back(static_cast<int>(sharedHouses_.size()));
     // Per cell, its rules of distinct digits first, then the others.
     cellRuleStart_.push_back(0);
     for (int cell = 0; cell < kCells; ++cell) {
@@ -230,9 +235,10 @@ class Propagator {
     const std::size_t index = static_cast<std::size_t>(&rule - model_.rules.data());
     DigitMask forced = 0;
     for (int at = ruleHouseStart_[index]; at < ruleHouseStart_[index + 1]; ++at) {
+      const SharedHouse& shared = sharedHouses_[static_cast<std::size_t>(at)];
       DigitMask inside = 0, outside = 0;
-      for (std::uint8_t cell : houses::kTable.cells[ruleHouses_[static_cast<std::size_t>(at)]])
-        (isMember(rule, cell) ? inside : outside) |= domains[cell];
+      for (int k = 0; k < shared.insideCount; ++k) inside |= domains[shared.inside[k]];
+      for (int k = 0; k < shared.outsideCount; ++k) outside |= domains[shared.outside[k]];
       forced |= inside & ~outside;
     }
     return forced;
@@ -295,9 +301,14 @@ class Propagator {
   // distinct digits before cellDistinctEnd_[c].
   std::vector<int> cellRuleStart_, cellDistinctEnd_;
   std::vector<std::uint16_t> cellItems_;
-  // The houses sharing two cells or more with a rule of distinct digits: ruleHouses_[ruleHouseStart_[r] ..].
+  // A house sharing two cells or more with a rule of distinct digits, as the rule's cells and the others;
+  // those of rule r are sharedHouses_[ruleHouseStart_[r] .. ruleHouseStart_[r + 1]).
+  struct SharedHouse {
+    std::array<std::uint8_t, kSide> inside{}, outside{};
+    int insideCount = 0, outsideCount = 0;
+  };
   std::vector<int> ruleHouseStart_;
-  std::vector<std::uint8_t> ruleHouses_;
+  std::vector<SharedHouse> sharedHouses_;
   WorkQueue singles_;                // cells just placed, whose digit has yet to leave their peers
   std::array<WorkQueue, 4> queues_;  // by Kind
 };
