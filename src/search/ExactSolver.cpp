@@ -177,14 +177,15 @@ class Propagator {
   // Every digit once (placed digits have already left the peers): a digit with one place goes there.
   bool reviseHouse(Domains& domains, int house) {
     const auto& cells = houses::kTable.cells[house];
-    DigitMask once = 0, twice = 0;
+    DigitMask once = 0, twice = 0, placed = 0;
     for (std::uint8_t cell : cells) {
       const DigitMask m = domains[cell];
       twice |= once & m;
       once |= m;
+      if (isSingle(m)) placed |= m;
     }
     if (once != kAllDigits) return false;
-    const DigitMask onePlace = once & ~twice;
+    const DigitMask onePlace = once & ~twice & ~placed;
     if (onePlace == 0) return true;
     for (std::uint8_t cell : cells) {
       const DigitMask hidden = domains[cell] & onePlace;
