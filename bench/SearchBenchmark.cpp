@@ -5,8 +5,9 @@
 //   Search/samples/<puzzle>   many searches; the mean is the typical time
 //   Search/hard/<puzzle>      single searches (they can take seconds)
 //
-// The hard set is read from KS_HARD_PUZZLES, else from /work/shared/puzzles/hard when present, else from the
-// few kept in puzzles/hard. KS_SEARCH_SECONDS (default 30) is the deadline of one search.
+// The hard set is read from the folder given as --hard=FOLDER (or KS_HARD_PUZZLES), else from the few kept in
+// puzzles/hard. KS_SEARCH_SECONDS (default 30) is the deadline of one search. With --benchmark_repetitions=N
+// each puzzle also reports the slowest of its runs ("_max").
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -21,11 +22,21 @@
 
 namespace {
 
-std::filesystem::path hardFolder() {
-  if (const char* folder = std::getenv("KS_HARD_PUZZLES")) return folder;
-  const std::filesystem::path shared = "/work/shared/puzzles/hard";
-  if (std::filesystem::is_directory(shared)) return shared;
-  return std::filesystem::path(KS_SOURCE_DIR) / "puzzles" / "hard";
+// --hard=FOLDER is taken out of the arguments before the benchmark library reads them.
+std::filesystem::path hardFolder(int& argc, char** argv) {
+  std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles" / "hard";
+  if (const char* fromEnvironment = std::getenv("KS_HARD_PUZZLES")) folder = fromEnvironment;
+  const std::string option = "--hard=";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.rfind(option, 0) == 0)
+      folder = argument.substr(option.size());
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return folder;
 }
 
 double searchSeconds() {
@@ -64,6 +75,8 @@ void registerSet(const std::string& set, const std::filesystem::path& folder, bo
     auto* bench = benchmark::RegisterBenchmark(("Search/" + set + "/" + file.stem().string()).c_str(),
                                                [puzzle](benchmark::State& timer) { search(timer, puzzle); });
     bench->Unit(benchmark::kMillisecond);
+    bench->ComputeStatistics(
+        "max", [](const std::vector<double>& times) { return *std::max_element(times.begin(), times.end()); });
     if (single) bench->Iterations(1);
   }
 }
@@ -71,8 +84,9 @@ void registerSet(const std::string& set, const std::filesystem::path& folder, bo
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::filesystem::path hard = hardFolder(argc, argv);
   registerSet("samples", std::filesystem::path(KS_SOURCE_DIR) / "puzzles", false);
-  registerSet("hard", hardFolder(), true);
+  registerSet("hard", hard, true);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

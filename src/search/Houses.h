@@ -1,6 +1,6 @@
 #pragma once
-// The 27 houses of the grid (rows 0..8, columns 9..17, boxes 18..26) as lists of cell indices, and the three
-// houses of every cell.
+// The 27 houses of the grid (rows 0..8, columns 9..17, boxes 18..26) as lists of cell indices, the three
+// houses of every cell and its twenty peers (the other cells of its houses).
 
 #include <array>
 #include <cstdint>
@@ -10,10 +10,12 @@
 namespace ks::houses {
 
 inline constexpr int kCount = 27;
+inline constexpr int kPeers = 20;
 
 struct Table {
   std::array<std::array<std::uint8_t, kSide>, kCount> cells{};
   std::array<std::array<std::uint8_t, 3>, kCells> of{};  // row, column, box house of each cell
+  std::array<std::array<std::uint8_t, kPeers>, kCells> peers{};
 };
 
 inline constexpr int rowHouse(int row) { return row; }
@@ -33,6 +35,18 @@ inline constexpr Table kTable = [] {
             static_cast<std::uint8_t>(cell);
         table.of[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(house);
       }
+    }
+  }
+  for (int cell = 0; cell < kCells; ++cell) {
+    int count = 0;
+    for (int other = 0; other < kCells; ++other) {
+      bool shared = false;
+      for (int k = 0; k < 3; ++k)
+        shared = shared || table.of[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] ==
+                               table.of[static_cast<std::size_t>(other)][static_cast<std::size_t>(k)];
+      if (shared && other != cell)
+        table.peers[static_cast<std::size_t>(cell)][static_cast<std::size_t>(count++)] =
+            static_cast<std::uint8_t>(other);
     }
   }
   return table;

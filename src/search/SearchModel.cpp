@@ -44,6 +44,12 @@ bool inOneHouse(const CellBits& cells) {
   return false;
 }
 
+bool isHouse(const CellBits& cells) {
+  for (const CellBits& house : houseBits())
+    if (cells == house) return true;
+  return false;
+}
+
 class ModelBuilder {
  public:
   void add(const CellBits& cells, int sum, bool distinct) { add(cells, CellBits{}, sum, distinct); }
@@ -52,6 +58,9 @@ class ModelBuilder {
   void add(const CellBits& plus, const CellBits& minus, int sum, bool distinct) {
     const std::size_t size = plus.count() + minus.count();
     if (size == 0) return;
+    // A whole house makes 45 whatever its digits, and the houses themselves keep them apart; any other sum
+    // (a cage that is a house) stays a rule, which no digits can meet.
+    if (minus.none() && sum == 45 && isHouse(plus)) return;
     if (!distinct && size > static_cast<std::size_t>(kMaxRepeatableCells)) return;
     if (!seen_.insert({plus, minus, sum}).second) return;
     SumRule rule;
@@ -141,27 +150,6 @@ std::vector<Region> regions() {
   return list;
 }
 
-// A house less some of its cages holds the digits those cages do not: less each one alone, less all of them
-// (the innies) and less all but one. Other choices add many rules that rarely say more.
-void addHouseRests(ModelBuilder& builder, const CellBits& house, const std::vector<const Cage*>& inside) {
-  const std::size_t count = inside.size();
-  auto addWithout = [&](auto taken) {
-    CellBits rest = house;
-    int sum = 45;
-    for (std::size_t k = 0; k < count; ++k) {
-      if (!taken(k)) continue;
-      rest &= ~inside[k]->cells;
-      sum -= inside[k]->sum;
-    }
-    builder.add(rest, sum, true);
-  };
-  for (std::size_t one = 0; one < count; ++one) {
-    addWithout([one](std::size_t k) { return k == one; });
-    addWithout([one](std::size_t k) { return k != one; });
-  }
-  addWithout([](std::size_t) { return true; });
-}
-
 // A cage that sticks out of a region can be counted whole, less its cells outside: the innies of the other
 // cages less those outies make a known sum. Each cage is taken whole when fewer of its cells are outside than
 // inside (as a solver by hand would), and then each choice is flipped once.
@@ -207,11 +195,9 @@ void addRegionSums(ModelBuilder& builder, const Region& region, const std::vecto
   const int total = 45 * region.houseCount;
   const CellBits innies = region.cells & ~insideCells;
   const int innieSum = total - insideSum;
-  if (region.houseCount == 1) {
-    addHouseRests(builder, region.cells, inside);
-  } else {
-    builder.add(innies, innieSum, inOneHouse(innies));
-  }
+  // Within one house the innies are distinct digits. A house less only some of its cages was tried too: it
+  // saved few search nodes and cost more time than it saved.
+  builder.add(innies, innieSum, inOneHouse(innies));
   if ((innies & ~partialCells).none()) {
     const CellBits outies = partialCells & ~region.cells;
     builder.add(outies, partialSum - innieSum, inOneHouse(outies));

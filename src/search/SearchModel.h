@@ -1,8 +1,7 @@
 #pragma once
 // What the exact solver knows about a puzzle before it searches, worked out once per puzzle: every cage as a
 // sum over distinct digits, and the sums that the houses' totals of 45 imply for other groups of cells
-// (innies and outies of rows, columns, boxes and blocks of them, and the rest of a house once some of its
-// cages are taken out).
+// (innies and outies of rows, columns, boxes and blocks of them).
 
 #include <array>
 #include <cstdint>
@@ -29,8 +28,8 @@ struct SumRule {
 };
 
 // Groups whose digits may repeat are kept up to this size: beyond it they cost more time than they save (and
-// their sums stay below 128).
-inline constexpr int kMaxRepeatableCells = 8;
+// their sums stay below 64).
+inline constexpr int kMaxRepeatableCells = 5;
 
 struct SearchModel {
   std::vector<SumRule> rules;

@@ -192,6 +192,13 @@ TEST(ExactSolver, ImpossibleCagesHaveNoSolution) {
   tenCells.cageMap.set(0, 1, 1);
   tenCells.cageSums[1] = 50;
   EXPECT_EQ(searchSolutions(tenCells).count, 0);
+  Puzzle wholeRow;  // a cage that is a whole row makes 45, never 44
+  wholeRow.cageCount = 1;
+  for (int column = 0; column < kSide; ++column) wholeRow.cageMap.set(column, 0, 1);
+  wholeRow.cageSums[1] = 44;
+  EXPECT_EQ(searchSolutions(wholeRow).count, 0);
+  wholeRow.cageSums[1] = 45;
+  EXPECT_EQ(searchSolutions(wholeRow).count, 2);
   Puzzle badSum;  // two cells cannot make 2
   badSum.cageCount = 1;
   badSum.cageMap.set(0, 0, 1);

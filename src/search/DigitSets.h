@@ -1,0 +1,87 @@
+#pragma once
+// Sets of digit sets: bit s of a DigitSets is the digit set s (bit k of s for the k-th digit in use), all 512
+// of them in eight words. Adding a digit to every set that lacks it, or taking it out of every set that has
+// it, is a few shifts: within a word for digits 0..5, whole words for 6..8. When only n digits are in use, the
+// sets fit 2^(n-6) words (one word for six digits or fewer): DigitSets<N> holds N words.
+
+#include <array>
+#include <cstdint>
+
+#include "core/Board.h"
+
+namespace ks {
+
+template <std::size_t N = 8>
+struct DigitSets {
+  std::array<std::uint64_t, N> words{};
+
+  bool has(unsigned set) const { return ((words[set / 64] >> (set % 64)) & 1u) != 0; }
+  void add(unsigned set) { words[set / 64] |= std::uint64_t{1} << (set % 64); }
+};
+
+namespace digitsets {
+
+// The set positions within a word whose bit d (d < 6) is clear.
+inline constexpr std::array<std::uint64_t, 6> kLacking{0x5555555555555555u, 0x3333333333333333u, 0x0F0F0F0F0F0F0F0Fu,
+                                                       0x00FF00FF00FF00FFu, 0x0000FFFF0000FFFFu, 0x00000000FFFFFFFFu};
+
+template <std::size_t N>
+bool empty(const DigitSets<N>& sets) {
+  std::uint64_t any = 0;
+  for (std::size_t w = 0; w < N; ++w) any |= sets.words[w];
+  return any == 0;
+}
+
+// Every set of `from` that lacks digit d (0..8), with d added, or-ed into `to`.
+template <std::size_t N>
+void orWithDigit(const DigitSets<N>& from, int d, DigitSets<N>& to) {
+  if (d < 6) {
+    const std::uint64_t lacking = kLacking[static_cast<std::size_t>(d)];
+    const int shift = 1 << d;
+    for (std::size_t w = 0; w < N; ++w) to.words[w] |= (from.words[w] & lacking) << shift;
+    return;
+  }
+  const std::size_t step = std::size_t{1} << (d - 6);
+  for (std::size_t w = 0; w + step < N; ++w)
+    if ((w & step) == 0) to.words[w + step] |= from.words[w];
+}
+
+// Every set of `from` that holds digit d (0..8), with d taken out, or-ed into `to`.
+template <std::size_t N>
+void orWithoutDigit(const DigitSets<N>& from, int d, DigitSets<N>& to) {
+  if (d < 6) {
+    const std::uint64_t lacking = kLacking[static_cast<std::size_t>(d)];
+    const int shift = 1 << d;
+    for (std::size_t w = 0; w < N; ++w) to.words[w] |= (from.words[w] & ~lacking) >> shift;
+    return;
+  }
+  const std::size_t step = std::size_t{1} << (d - 6);
+  for (std::size_t w = 0; w + step < N; ++w)
+    if ((w & step) == 0) to.words[w] |= from.words[w + step];
+}
+
+// a & b, or-ed into `to`; false when a & b is empty.
+template <std::size_t N>
+bool orIntersection(const DigitSets<N>& a, const DigitSets<N>& b, DigitSets<N>& to) {
+  std::uint64_t any = 0;
+  for (std::size_t w = 0; w < N; ++w) {
+    const std::uint64_t both = a.words[w] & b.words[w];
+    any |= both;
+    to.words[w] |= both;
+  }
+  return any != 0;
+}
+
+// The digits every set holds, as bits 0..8 (all nine when there is no set).
+template <std::size_t N>
+unsigned commonDigits(const DigitSets<N>& sets) {
+  unsigned common = 0x1FF;
+  for (std::size_t w = 0; w < N; ++w)
+    for (std::uint64_t word = sets.words[w]; word != 0; word &= word - 1)
+      common &= static_cast<unsigned>(w * 64) + static_cast<unsigned>(__builtin_ctzll(word));
+  return common;
+}
+
+}  // namespace digitsets
+
+}  // namespace ks

@@ -1,0 +1,318 @@
+#pragma once
+// The exact solver's propagation: cell domains narrowed by the houses and the model's sum rules until nothing
+// changes, on fixed queues allocated once per puzzle.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "core/Board.h"
+#include "search/DistinctSupport.h"
+#include "search/Houses.h"
+#include "search/SearchModel.h"
+
+namespace ks {
+
+using Domains = std::array<DigitMask, kCells>;
+// Bit s set: the sum s can be made. Sums of up to kMaxRepeatableCells digits fit.
+using SumBits = std::uint64_t;
+static_assert(9 * kMaxRepeatableCells < 64);
+
+constexpr bool isSingle(DigitMask m) { return (m & (m - 1)) == 0; }
+constexpr int lowestDigit(DigitMask m) { return std::countr_zero(static_cast<unsigned>(m)); }
+constexpr int highestDigit(DigitMask m) { return 31 - std::countl_zero(static_cast<unsigned>(m)); }
+
+// Digit d as 10 - d when `negative` (its own inverse).
+inline constexpr std::array<DigitMask, 1024> kMirrored = [] {
+  std::array<DigitMask, 1024> table{};
+  for (unsigned m = 0; m < 1024; ++m)
+    for (int d = 1; d <= 9; ++d)
+      if ((m & (1u << d)) != 0) table[m] = static_cast<DigitMask>(table[m] | (1u << (10 - d)));
+  return table;
+}();
+constexpr DigitMask signedTerms(DigitMask digits, bool negative) { return negative ? kMirrored[digits] : digits; }
+
+// Work items waiting, each at most once: a ring of fixed capacity, allocated when the puzzle is set up.
+class WorkQueue {
+ public:
+  explicit WorkQueue(std::size_t capacity) : items_(capacity + 1) {}
+  bool empty() const { return head_ == tail_; }
+  void push(int item) {
+    items_[tail_] = item;
+    tail_ = tail_ + 1 == items_.size() ? 0 : tail_ + 1;
+  }
+  int pop() {
+    const int item = items_[head_];
+    head_ = head_ + 1 == items_.size() ? 0 : head_ + 1;
+    return item;
+  }
+
+ private:
+  std::vector<int> items_;
+  std::size_t head_ = 0, tail_ = 0;
+};
+
+// Narrows domains until nothing changes. Work items are the 27 houses and the model's sum rules. Cheap work
+// goes first (fewest revisions in all, measured): a placed digit leaves its peers, then houses, rules of
+// distinct digits up to five cells, rules whose digits may repeat, and last the larger distinct rules.
+class Propagator {
+ public:
+  explicit Propagator(const SearchModel& model)
+      : model_(model),
+        queued_(houses::kCount + model.rules.size(), 0),
+        kinds_(houses::kCount + model.rules.size(), Kind::House),
+        singles_(kCells),
+        queues_{WorkQueue(houses::kCount), WorkQueue(model.rules.size()), WorkQueue(model.rules.size()),
+                WorkQueue(model.rules.size())} {
+    for (std::size_t r = 0; r < model.rules.size(); ++r) {
+      const SumRule& rule = model.rules[r];
+      kinds_[houses::kCount + r] = !rule.distinct            ? Kind::Repeatable
+                                   : rule.size <= kSmallRule ? Kind::SmallDistinct
+                                                             : Kind::LargeDistinct;
+    }
+    for (const SumRule& rule : model.rules) {
+      ruleHouseStart_.push_back(static_cast<int>(sharedHouses_.size()));
+      if (!rule.distinct) continue;
+      for (int house = 0; house < houses::kCount; ++house) {
+        SharedHouse shared;
+        for (std::uint8_t cell : houses::kTable.cells[static_cast<std::size_t>(house)]) {
+          if (isMember(rule, cell))
+            shared.inside[static_cast<std::size_t>(shared.insideCount++)] = cell;
+          else
+            shared.outside[static_cast<std::size_t>(shared.outsideCount++)] = cell;
+        }
+        if (shared.insideCount >= 2) sharedHouses_.push_back(shared);
+      }
+    }
+    ruleHouseStart_.push_back(static_cast<int>(sharedHouses_.size()));
+    // Per cell, its rules of distinct digits first, then the others.
+    cellRuleStart_.push_back(0);
+    for (int cell = 0; cell < kCells; ++cell) {
+      for (bool distinct : {true, false}) {
+        for (int at = model.cellRuleStart[cell]; at < model.cellRuleStart[cell + 1]; ++at) {
+          const int rule = model.cellRules[static_cast<std::size_t>(at)];
+          if (model.rules[static_cast<std::size_t>(rule)].distinct == distinct)
+            cellItems_.push_back(static_cast<std::uint16_t>(houses::kCount + rule));
+        }
+        if (distinct) cellDistinctEnd_.push_back(static_cast<int>(cellItems_.size()));
+      }
+      cellRuleStart_.push_back(static_cast<int>(cellItems_.size()));
+    }
+  }
+
+  void queueEverything() {
+    for (int h = 0; h < houses::kCount; ++h) queue(h);
+    for (std::size_t r = 0; r < model_.rules.size(); ++r) queue(houses::kCount + static_cast<int>(r));
+  }
+
+  // Narrows `cell` to `keep` and queues what it touches; false when nothing would be left.
+  bool narrow(Domains& domains, int cell, DigitMask keep) {
+    const DigitMask now = domains[cell] & keep;
+    if (now == domains[cell]) return true;
+    if (now == 0) return false;
+    const bool boundsMoved =
+        lowestDigit(now) != lowestDigit(domains[cell]) || highestDigit(now) != highestDigit(domains[cell]);
+    domains[cell] = now;
+    if (isSingle(now)) singles_.push(cell);
+    for (std::uint8_t house : houses::kTable.of[cell]) queue(house);
+    // A cell with many digits left seldom lets a rule say more; its rules wait until it is down to a few
+    // digits, is placed or a bound moves (measured: fewer instructions and no more guesses).
+    if (!boundsMoved && digitCount(now) > kFewDigits) return true;
+    const int end = boundsMoved ? cellRuleStart_[cell + 1] : cellDistinctEnd_[cell];
+    for (int at = cellRuleStart_[cell]; at < end; ++at) queue(cellItems_[static_cast<std::size_t>(at)]);
+    return true;
+  }
+
+  // Runs the queued work to the end; false on a contradiction (the queues are then emptied).
+  bool run(Domains& domains) {
+    for (;;) {
+      if (!singles_.empty()) {
+        if (!removeFromPeers(domains, singles_.pop())) return fail();
+        continue;
+      }
+      WorkQueue* from = nullptr;
+      for (WorkQueue& queue : queues_) {
+        if (queue.empty()) continue;
+        from = &queue;
+        break;
+      }
+      if (from == nullptr) return true;
+      const int item = from->pop();
+      queued_[item] = 0;
+      if (!revise(domains, item)) return fail();
+    }
+  }
+
+ private:
+  // The kinds of work item, in the order they are taken.
+  enum class Kind : std::uint8_t { House, SmallDistinct, Repeatable, LargeDistinct };
+  static constexpr int kSmallRule = 5;
+  static constexpr int kFewDigits = 5;
+
+  void queue(int item) {
+    if (queued_[item] != 0) return;
+    queued_[item] = 1;
+    queues_[static_cast<std::size_t>(kinds_[item])].push(item);
+  }
+  bool revise(Domains& domains, int item) {
+    if (item < houses::kCount) return reviseHouse(domains, item);
+    const SumRule& rule = model_.rules[static_cast<std::size_t>(item - houses::kCount)];
+    return rule.distinct ? reviseDistinct(domains, rule) : reviseRepeatable(domains, rule);
+  }
+  bool fail() {
+    for (WorkQueue& queue : queues_)
+      while (!queue.empty()) queued_[queue.pop()] = 0;
+    while (!singles_.empty()) singles_.pop();
+    return false;
+  }
+
+  // A placed digit leaves the cell's peers.
+  bool removeFromPeers(Domains& domains, int cell) {
+    const DigitMask others = static_cast<DigitMask>(~domains[cell]);
+    for (std::uint8_t peer : houses::kTable.peers[cell])
+      if (!narrow(domains, peer, others)) return false;
+    return true;
+  }
+
+  // Every digit once (placed digits have already left the peers): a digit with one place goes there.
+  bool reviseHouse(Domains& domains, int house) {
+    const auto& cells = houses::kTable.cells[house];
+    DigitMask once = 0, twice = 0, placed = 0;
+    for (std::uint8_t cell : cells) {
+      const DigitMask m = domains[cell];
+      twice |= once & m;
+      once |= m;
+      if (isSingle(m)) placed |= m;
+    }
+    if (once != kAllDigits) return false;
+    const DigitMask onePlace = once & ~twice & ~placed;
+    if (onePlace == 0) return true;
+    for (std::uint8_t cell : cells) {
+      const DigitMask hidden = domains[cell] & onePlace;
+      if (hidden == 0) continue;
+      if (!isSingle(hidden) || !narrow(domains, cell, hidden)) return false;
+    }
+    return true;
+  }
+
+  // Distinct digits making a sum: a digit stays in a cell when the other cells can take distinct digits that
+  // complete one of the rule's digit sets with it (so every digit left has a full assignment behind it). Then
+  // a digit every remaining set needs, with all its places in one house, leaves the rest of that house.
+  bool reviseDistinct(Domains& domains, const SumRule& rule) {
+    const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
+    const int size = rule.size;
+    if (size > kSide) return false;  // no digit set is that large
+    RuleDomains digits{};
+    for (int i = 0; i < size; ++i) digits[i] = domains[cells[i]];
+    const DistinctSupport support = supportOfDistinct(digits, size, rule.combinations, forcedDigits(domains, rule));
+    if (!support.possible) return false;
+    for (int i = 0; i < size; ++i)
+      if (!narrow(domains, cells[i], support.keep[i])) return false;
+    for (DigitMask need = support.required; need != 0; need &= need - 1) {
+      const DigitMask digit = need & -need;
+      int places = 0;
+      std::array<int, 3> common{-1, -1, -1};  // the row, column and box all places share, -1 when none
+      for (int i = 0; i < size; ++i) {
+        if ((domains[cells[i]] & digit) == 0) continue;
+        const auto& mine = houses::kTable.of[cells[i]];
+        for (int k = 0; k < 3; ++k) {
+          if (places == 0)
+            common[k] = mine[k];
+          else if (common[k] != mine[k])
+            common[k] = -1;
+        }
+        ++places;
+      }
+      if (places < 2) continue;  // a single place already holds only this digit
+      for (int house : common)
+        if (house >= 0 && !removeOutside(domains, house, rule, digit)) return false;
+    }
+    return true;
+  }
+
+  // Digits that a house shared with the rule can put only in the rule's cells: every digit set of the rule
+  // must hold them.
+  DigitMask forcedDigits(const Domains& domains, const SumRule& rule) const {
+    const std::size_t index = static_cast<std::size_t>(&rule - model_.rules.data());
+    DigitMask forced = 0;
+    for (int at = ruleHouseStart_[index]; at < ruleHouseStart_[index + 1]; ++at) {
+      const SharedHouse& shared = sharedHouses_[static_cast<std::size_t>(at)];
+      DigitMask inside = 0, outside = 0;
+      for (int k = 0; k < shared.insideCount; ++k) inside |= domains[shared.inside[k]];
+      for (int k = 0; k < shared.outsideCount; ++k) outside |= domains[shared.outside[k]];
+      forced |= inside & ~outside;
+    }
+    return forced;
+  }
+
+  static bool isMember(const SumRule& rule, int cell) { return ((rule.members[cell / 64] >> (cell % 64)) & 1u) != 0; }
+
+  // A digit the rule's cells must hold within one house cannot go anywhere else in that house.
+  bool removeOutside(Domains& domains, int house, const SumRule& rule, DigitMask digit) {
+    for (std::uint8_t cell : houses::kTable.cells[house]) {
+      if ((domains[cell] & digit) == 0) continue;
+      if (!isMember(rule, cell) && !narrow(domains, cell, static_cast<DigitMask>(~digit))) return false;
+    }
+    return true;
+  }
+
+  // Digits that may repeat: a digit stays where some digits of the other cells complete the sum. Reachable
+  // partial sums are bit sets, forward from the first cell and backward from the sum.
+  bool reviseRepeatable(Domains& domains, const SumRule& rule) {
+    const std::uint8_t* cells = &model_.ruleCells[static_cast<std::size_t>(rule.firstCell)];
+    const int size = rule.size;
+    std::array<SumBits, kMaxRepeatableCells + 1> reached{};  // reached[i]: sums of cells 0..i-1
+    std::array<SumBits, kMaxRepeatableCells + 1> needed{};   // needed[i]: sums cells 0..i-1 must make
+    // A negative cell with digit d adds 10 - d instead, and the sum grows by 10 for each.
+    std::array<DigitMask, kMaxRepeatableCells> terms{};
+    for (int i = 0; i < size; ++i) terms[i] = signedTerms(domains[cells[i]], i >= rule.positives);
+    const int target = rule.sum + 10 * (size - rule.positives);
+    if (target < 0 || target > 9 * size) return false;
+    reached[0] = 1;
+    for (int i = 0; i < size; ++i) reached[i + 1] = shiftedBy(reached[i], terms[i]);
+    needed[size] = SumBits{1} << target;
+    for (int i = size - 1; i >= 0; --i) needed[i] = shiftedBack(needed[i + 1], terms[i]);
+    if ((needed[0] & 1) == 0) return false;
+    for (int i = 0; i < size; ++i) {
+      DigitMask keep = 0;
+      for (DigitMask left = terms[i]; left != 0; left &= left - 1) {
+        const int term = lowestDigit(left);
+        if (((reached[i] << term) & needed[i + 1]) != 0) keep |= digitBit(term);
+      }
+      if (!narrow(domains, cells[i], signedTerms(keep, i >= rule.positives))) return false;
+    }
+    return true;
+  }
+
+  static SumBits shiftedBy(SumBits bits, DigitMask digits) {
+    SumBits out = 0;
+    for (; digits != 0; digits &= digits - 1) out |= bits << lowestDigit(digits);
+    return out;
+  }
+  static SumBits shiftedBack(SumBits bits, DigitMask digits) {
+    SumBits out = 0;
+    for (; digits != 0; digits &= digits - 1) out |= bits >> lowestDigit(digits);
+    return out;
+  }
+
+  const SearchModel& model_;
+  std::vector<std::uint8_t> queued_;
+  std::vector<Kind> kinds_;
+  // The rules of a cell as work items: cellItems_[cellRuleStart_[c] .. cellRuleStart_[c + 1]), those of
+  // distinct digits before cellDistinctEnd_[c].
+  std::vector<int> cellRuleStart_, cellDistinctEnd_;
+  std::vector<std::uint16_t> cellItems_;
+  // A house sharing two cells or more with a rule of distinct digits, as the rule's cells and the others;
+  // those of rule r are sharedHouses_[ruleHouseStart_[r] .. ruleHouseStart_[r + 1]).
+  struct SharedHouse {
+    std::array<std::uint8_t, kSide> inside{}, outside{};
+    int insideCount = 0, outsideCount = 0;
+  };
+  std::vector<int> ruleHouseStart_;
+  std::vector<SharedHouse> sharedHouses_;
+  WorkQueue singles_;                // cells just placed, whose digit has yet to leave their peers
+  std::array<WorkQueue, 4> queues_;  // by Kind
+};
+
+}  // namespace ks
