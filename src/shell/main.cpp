@@ -9,6 +9,8 @@
 #include "display/hosts/HeadlessHost.h"
 #include "shell/CommandLine.h"
 #include "shell/CubeLine.h"
+#include "shell/Output.h"
+#include "shell/PngTarget.h"
 #include "shell/RunProgram.h"
 #include "shell/SubCommands.h"
 #ifdef KS_HAVE_SDL
@@ -30,21 +32,32 @@ std::unique_ptr<ks::Host> openHost(const ks::ProgramOptions& options, std::strin
 }
 
 void printTextScreen(const ks::Console& console) {
-  for (int row = 1; row <= ks::kTextRows; ++row) std::printf("%s\n", console.text().rowText(row).c_str());
+  for (int row = 1; row <= ks::kTextRows; ++row) ks::standardOutput().writeLine(console.text().rowText(row));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  ks::guardStandardDescriptors();
   if (argc > 1) {
     if (const ks::SubCommand* command = ks::findSubCommand(argv[1])) return command->run(argc - 1, argv + 1);
   }
   auto parsed = ks::parseCommandLine(argc, argv);
   if (auto* early = std::get_if<ks::EarlyExit>(&parsed)) {
-    std::fputs(early->message.c_str(), early->status == 0 ? stdout : stderr);
-    return early->status;
+    if (early->status != 0) {
+      std::fputs(early->message.c_str(), stderr);
+      return early->status;
+    }
+    ks::standardOutput().write(early->message);
+    return ks::standardOutput().exitStatus(early->status);
   }
   const auto& options = std::get<ks::ProgramOptions>(parsed);
+  if (options.pngPath) {
+    if (std::optional<std::string> refused = ks::claimPngFile(*options.pngPath, options.puzzlePath)) {
+      std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), refused->c_str());
+      return kUsageError;
+    }
+  }
 
   std::string reason;
   std::unique_ptr<ks::Host> host = openHost(options, reason);
@@ -58,15 +71,14 @@ int main(int argc, char** argv) {
   // The solver state is large (fixed-size scratch tables), so it lives on the heap, once, for the whole run.
   auto state = std::make_unique<ks::SolverState>();
   ks::SolveObserver afterSolve = [&options](const ks::SolverState& solved) {
-    if (options.cube) std::printf("%s\n", ks::cubeLine(solved.cube).c_str());
+    if (options.cube) ks::standardOutput().writeLine(ks::cubeLine(solved.cube));
   };
   ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve);
 
-  std::fflush(stdout);
   if (options.text) printTextScreen(console);
   if (options.pngPath && !ks::writePng(console.canvas(), *options.pngPath, reason)) {
     std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), reason.c_str());
     return kUsageError;
   }
-  return static_cast<int>(end);
+  return ks::standardOutput().exitStatus(static_cast<int>(end));
 }

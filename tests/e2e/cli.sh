@@ -98,5 +98,82 @@ run '' --version
 expect_status 0 "version"
 grep -qE '^killer-sudoku [0-9]' <<<"$out" || fail "version: printed '$out'"
 
+# --png takes no option as its FILE; --scale takes a whole decimal number of 1 or more. Each is refused with
+# one line and status 2 before anything runs.
+run '' --png --cube "$sample" --headless
+expect_status 2 "--png followed by an option"
+grep -qF 'missing FILE' <<<"$err" || fail "--png followed by an option: reason was: $err"
+[ -e "$work/--cube" ] && fail "--png followed by an option: wrote a file named --cube"
+for scale in 0x10 1.5 ' 7' '+3' '' -2; do
+  run '' --scale "$scale" "$sample" --headless
+  expect_status 2 "--scale '$scale'"
+  grep -qF 'not a whole number' <<<"$err" || fail "--scale '$scale': reason was: $err"
+  [ "$(wc -l <<<"$err")" -eq 1 ] || fail "--scale '$scale': reason was not one line: $err"
+done
+run '' --scale 0 "$sample" --headless
+expect_status 2 "--scale 0"
+run 'e' --scale 99999999999999999999 "$sample" --headless --cube
+expect_status 0 "a huge --scale is no error (the window lowers it to what fits)"
+
+# The --png FILE is tried at the start: a path that cannot be written fails before any solve, and the
+# puzzle file itself is refused, however it is spelled.
+run 'pa' "$sample" --headless --cube --png "$work/no/such/folder/board.png"
+expect_status 2 "--png into a missing folder"
+[ -z "$out" ] || fail "--png into a missing folder: solved before failing: $out"
+grep -qF "cannot write $work/no/such/folder/board.png" <<<"$err" || fail "--png into a missing folder: reason was: $err"
+cp "$sample" "$work/own.txt"
+run 'e' own.txt --headless --png ./own.txt
+expect_status 2 "--png naming the puzzle file"
+grep -qF 'puzzle file' <<<"$err" || fail "--png naming the puzzle file: reason was: $err"
+cmp -s "$sample" "$work/own.txt" || fail "--png naming the puzzle file: the puzzle file was changed"
+
+# Output that cannot be written is an error: one line on stderr, status 2, for every kind of output.
+for args in "--help" "--version" "$sample --headless --cube" "$sample --headless --text"; do
+  # shellcheck disable=SC2086  # the words of one case
+  "$binary" $args </dev/null >/dev/full 2>"$work/err"
+  status=$?
+  err="$(cat "$work/err")"
+  expect_status 2 "$args into /dev/full"
+  [ "$err" = "killer-sudoku: cannot write to standard output (No space left on device)" ] ||
+    fail "$args into /dev/full: stderr was: $err"
+done
+"$binary" "$sample" --headless --cube </dev/null >&- 2>"$work/err"
+status=$?
+expect_status 2 "--cube with standard output closed"
+grep -qF 'closed when the program started' "$work/err" || fail "--cube with standard output closed: $(cat "$work/err")"
+
+# A closed standard input is an empty one; one that cannot be read (a directory) says so once and ends.
+"$binary" "$sample" --headless --cube <&- >"$work/out" 2>"$work/err"
+status=$?
+expect_status 0 "closed standard input"
+[ "$(wc -l <"$work/out")" -eq 1 ] || fail "closed standard input: expected one cube line: $(cat "$work/out")"
+[ -s "$work/err" ] && fail "closed standard input: stderr was: $(cat "$work/err")"
+"$binary" "$sample" --headless --cube <"$work/folder" >"$work/out" 2>"$work/err"
+status=$?
+expect_status 0 "a directory as standard input"
+[ "$(wc -l <"$work/out")" -eq 1 ] || fail "a directory as standard input: expected one cube line: $(cat "$work/out")"
+[ "$(cat "$work/err")" = "killer-sudoku: cannot read standard input (Is a directory); taken as its end" ] ||
+  fail "a directory as standard input: stderr was: $(cat "$work/err")"
+
+# A typed line without end keeps its memory bounded however long it gets (here: the bytes of /dev/zero).
+"$binary" --headless </dev/zero >/dev/null 2>&1 &
+endless=$!
+# The resident size in kB once the program has read at least $1 bytes of its input.
+resident_after() {
+  local until=$((SECONDS + 60))
+  while [ "$(awk '/^rchar/ {print $2}' "/proc/$endless/io" 2>/dev/null || echo 0)" -lt "$1" ]; do
+    ((SECONDS < until)) || return 1
+    sleep 0.05
+  done
+  awk '/^VmRSS/ {print $2}' "/proc/$endless/status"
+}
+if before=$(resident_after 2000000) && after=$(resident_after 12000000); then
+  [ $((after - before)) -lt 4000 ] || fail "endless typed line: resident size grew from $before kB to $after kB"
+else
+  fail "endless typed line: the program did not read 12 MB of input within a minute"
+fi
+kill "$endless" 2>/dev/null
+wait "$endless" 2>/dev/null
+
 [ "$failures" -eq 0 ] || exit 1
 echo "all command-line checks passed"
