@@ -1,6 +1,7 @@
 // Program entry: reads the command line, picks the host (window or headless), runs the program, and writes
 // what the command line asked for at the end.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,11 +22,13 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-std::unique_ptr<ks::Host> openHost(const ks::ProgramOptions& options, std::string& reason) {
+std::unique_ptr<ks::Host> openHost(const ks::ProgramOptions& options, const std::function<void()>& lastWords,
+                                   std::string& reason) {
   if (options.headless) return std::make_unique<ks::HeadlessHost>(stdin, stderr);
 #ifdef KS_HAVE_SDL
-  return ks::openSdlHost(ks::SdlHostOptions{options.scale}, reason);
+  return ks::openSdlHost(ks::SdlHostOptions{options.scale, lastWords}, reason);
 #else
+  (void)lastWords;
   reason = "this build has no window support";
   return nullptr;
 #endif
@@ -33,6 +36,18 @@ std::unique_ptr<ks::Host> openHost(const ks::ProgramOptions& options, std::strin
 
 void printTextScreen(const ks::Console& console) {
   for (int row = 1; row <= ks::kTextRows; ++row) ks::standardOutput().writeLine(console.text().rowText(row));
+}
+
+// What the command line asked the run to leave behind: the text screen and the PNG. False when the PNG
+// could not be written (said on standard error).
+bool writeWhatTheRunLeaves(const ks::Console& console, const ks::ProgramOptions& options) {
+  if (options.text) printTextScreen(console);
+  std::string reason;
+  if (options.pngPath && !ks::writePng(console.canvas(), *options.pngPath, reason)) {
+    std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), reason.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -59,8 +74,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The window can be lost at any time (the display went away); the screen as it then was is still written.
+  const ks::Console* shownConsole = nullptr;
+  const std::function<void()> lastWords = [&shownConsole, &options] {
+    if (shownConsole != nullptr) writeWhatTheRunLeaves(*shownConsole, options);
+  };
   std::string reason;
-  std::unique_ptr<ks::Host> host = openHost(options, reason);
+  std::unique_ptr<ks::Host> host = openHost(options, lastWords, reason);
   if (!host) {
     std::fprintf(stderr, "killer-sudoku: cannot open a window (%s); run with --headless to use the terminal\n",
                  reason.c_str());
@@ -68,6 +88,10 @@ int main(int argc, char** argv) {
   }
 
   ks::Console console(*host);
+  shownConsole = &console;
+  // Forgotten again before the console goes, while the window may still be lost.
+  const std::unique_ptr<const ks::Console*, void (*)(const ks::Console**)> forgetConsole(
+      &shownConsole, [](const ks::Console** shown) { *shown = nullptr; });
   // The solver state is large (fixed-size scratch tables), so it lives on the heap, once, for the whole run.
   auto state = std::make_unique<ks::SolverState>();
   ks::SolveObserver afterSolve = [&options](const ks::SolverState& solved) {
@@ -75,10 +99,6 @@ int main(int argc, char** argv) {
   };
   ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve);
 
-  if (options.text) printTextScreen(console);
-  if (options.pngPath && !ks::writePng(console.canvas(), *options.pngPath, reason)) {
-    std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), reason.c_str());
-    return kUsageError;
-  }
+  if (!writeWhatTheRunLeaves(console, options)) return kUsageError;
   return ks::standardOutput().exitStatus(static_cast<int>(end));
 }

@@ -111,6 +111,9 @@ while [ -e "/tmp/.X11-unix/X$unused_display" ] || [ -e "/tmp/.X$unused_display-l
   unused_display=$((unused_display + 1))
 done
 expect_refusal "no X server on the display" DISPLAY=":$unused_display"
+# Without XDG_RUNTIME_DIR the library's Wayland attempt has its own complaint, which must not show.
+expect_refusal "no X server and no XDG_RUNTIME_DIR" -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+  DISPLAY=":$unused_display"
 expect_refusal "unknown video driver" SDL_VIDEODRIVER=nowhere
 expect_refusal "driver without windows" SDL_VIDEODRIVER=offscreen
 expect_refusal "dummy driver" SDL_VIDEODRIVER=dummy
@@ -139,7 +142,7 @@ reference prompt 0 --png "$work/prompt.png" </dev/null
 printf '%s\b\b%s\n%s' "$typed_name" "$mended_name" "$hot_keys" >"$work/session.in"
 reference session 0 --png "$work/session.png" --cube --text <"$work/session.in"
 reference failure 1 --png "$work/failure.png" missing.txt </dev/null
-reference board 0 --png "$work/board.png" Samp.txt </dev/null
+reference board 0 --png "$work/board.png" --text Samp.txt </dev/null
 # One cube line for the first solve and one for each key that means something: a, x and p, not B.
 cube_lines=$(grep -c '^[0-9]\{10\}\( [0-9]\{10\}\)\{80\}$' "$work/session.out")
 [ "$cube_lines" -eq 4 ] || fail "the headless session printed $cube_lines cube lines, expected 4"
@@ -297,5 +300,71 @@ wait_picture "board at the scale that fits the screen" "$work/board.png" 1280 80
 request_close
 wait_exit 20
 expect_status 0 "window closed in the command loop" board-close
+
+# A scale whose window would not fit the screen is lowered to the largest that fits, with one line.
+launch scale-lowered --scale 9 Samp.txt
+wait_window scale-lowered
+wait_picture "board at --scale 9 lowered to fit the screen" "$work/board.png" 1280 800
+request_close
+wait_exit 20
+expect_status 0 "window closed after a lowered scale" scale-lowered
+[ "$(cat "$work/scale-lowered.err")" = \
+  "killer-sudoku: a window at --scale 9 would not fit the display (1280 x 1024); using --scale 4" ] ||
+  fail "lowered scale: stderr was: $(cat "$work/scale-lowered.err")"
+
+# Started with standard output or standard error closed, the X connection must not take descriptor 1 or 2:
+# the keys still reach the program and "e" still ends it. Output into a closed standard output is an error.
+for closed in 1 2; do
+  if [ "$closed" = 1 ]; then
+    (cd "$run" && exec "$binary" --scale 1 --cube Samp.txt >&- 2>"$work/closed-$closed.err") &
+  else
+    # The failure message beeps, and the sound device is looked for with standard error sent elsewhere.
+    (cd "$run" && exec "$binary" --scale 2 missing.txt >"$work/closed-$closed.out" 2>&-) &
+  fi
+  program_pid=$!
+  wait_window "closed-$closed"
+  if [ "$closed" = 1 ]; then
+    wait_picture "board with standard output closed" "$work/board.png" 320 200
+    focus
+    type_keys pxpe
+    wait_exit 20
+    expect_status 2 "window with standard output closed" "closed-$closed"
+    grep -qF 'closed when the program started' "$work/closed-1.err" ||
+      fail "window with standard output closed: stderr was: $(cat "$work/closed-1.err")"
+  else
+    wait_picture "failure message with standard error closed" "$work/failure.png" 640 400
+    focus
+    type_keys xe
+    wait_exit 20
+    expect_status 1 "window with standard error closed" "closed-$closed"
+  fi
+done
+
+# Losing the display: the window destroyed from outside, then the X server gone. Each time the program ends
+# with one line and status 2, after writing the --text and --png it was asked for (here: the board as the
+# headless program leaves it).
+expect_lost_display() {
+  local name=$1 what=$2
+  wait_exit 20
+  expect_status 2 "$what" "$name"
+  grep -qx "killer-sudoku: lost the display (.*)" "$work/$name.err" && [ "$(wc -l <"$work/$name.err")" -eq 1 ] ||
+    fail "$what: expected one line on stderr, got: $(cat "$work/$name.err")"
+  cmp -s "$work/board.out" "$work/$name.out" || fail "$what: --text differs from the headless board"
+  same_pixels "$work/$name.png" "$work/board.png" || fail "$what: --png differs from the headless board"
+  note "ok: $what: $(cat "$work/$name.err")"
+}
+launch destroyed --scale 1 --text --png "$work/destroyed.png" Samp.txt
+wait_window destroyed
+wait_picture "board before the window is destroyed" "$work/board.png" 320 200
+bounded 10 "$close_window" --destroy "$window" || fail "the close helper could not destroy window $window"
+expect_lost_display destroyed "window destroyed from outside"
+
+launch server-gone --scale 1 --text --png "$work/server-gone.png" Samp.txt
+wait_window server-gone
+wait_picture "board before the X server goes" "$work/board.png" 320 200
+kill -KILL "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=
+expect_lost_display server-gone "X server gone"
 
 note "all cases passed"
