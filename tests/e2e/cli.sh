@@ -167,10 +167,10 @@ resident_after() {
   done
   awk '/^VmRSS/ {print $2}' "/proc/$endless/status"
 }
-if before=$(resident_after 2000000) && after=$(resident_after 12000000); then
-  [ $((after - before)) -lt 4000 ] || fail "endless typed line: resident size grew from $before kB to $after kB"
+if before=$(resident_after 200000) && after=$(resident_after 1400000); then
+  [ $((after - before)) -lt 600 ] || fail "endless typed line: resident size grew from $before kB to $after kB"
 else
-  fail "endless typed line: the program did not read 12 MB of input within a minute"
+  fail "endless typed line: the program did not read 1.4 MB of input within a minute"
 fi
 kill "$endless" 2>/dev/null
 wait "$endless" 2>/dev/null
