@@ -35,17 +35,17 @@ inline constexpr int digitCount(DigitMask m) { return detail::kDigitCounts.of[m 
 // Per cell: slot 0, the placed digit (0 while unsolved), and the open flags of digits 1..9 as a bit mask.
 class CandidateCube {
  public:
-  int placed(int x, int y) const { return placed_[cellIndex(x, y)]; }
-  bool isOpen(int x, int y, int d) const { return (open_[cellIndex(x, y)] & digitBit(d)) != 0; }
-  DigitMask openMask(int x, int y) const { return open_[cellIndex(x, y)]; }
-  int openCount(int x, int y) const;
+  int placed(int column, int row) const { return placed_[cellIndex(column, row)]; }
+  bool isOpen(int column, int row, int d) const { return (open_[cellIndex(column, row)] & digitBit(d)) != 0; }
+  DigitMask openMask(int column, int row) const { return open_[cellIndex(column, row)]; }
+  int openCount(int column, int row) const;
 
-  void remove(int x, int y, int d) { open_[cellIndex(x, y)] &= static_cast<DigitMask>(~digitBit(d)); }
-  void keepOnly(int x, int y, DigitMask keep) { open_[cellIndex(x, y)] &= keep; }
+  void remove(int column, int row, int d) { open_[cellIndex(column, row)] &= static_cast<DigitMask>(~digitBit(d)); }
+  void keepOnly(int column, int row, DigitMask keep) { open_[cellIndex(column, row)] &= keep; }
 
   // Only digit placement and the reset write these.
-  void setPlaced(int x, int y, int d) { placed_[cellIndex(x, y)] = static_cast<std::uint8_t>(d); }
-  void setOpenMask(int x, int y, DigitMask m) { open_[cellIndex(x, y)] = m; }
+  void setPlaced(int column, int row, int d) { placed_[cellIndex(column, row)] = static_cast<std::uint8_t>(d); }
+  void setOpenMask(int column, int row, DigitMask m) { open_[cellIndex(column, row)] = m; }
 
   // Raw cells, indexed by cellIndex, for the quarter turn and bulk scans.
   std::array<DigitMask, kCells>& openCells() { return open_; }
@@ -62,8 +62,8 @@ class CandidateCube {
 // Cage number per cell, indexed (column, row); 0 = no cage.
 class CageMap {
  public:
-  int at(int x, int y) const { return cage_[cellIndex(x, y)]; }
-  void set(int x, int y, int cage) { cage_[cellIndex(x, y)] = static_cast<std::uint8_t>(cage); }
+  int at(int column, int row) const { return cage_[cellIndex(column, row)]; }
+  void set(int column, int row, int cage) { cage_[cellIndex(column, row)] = static_cast<std::uint8_t>(cage); }
   std::array<std::uint8_t, kCells>& cells() { return cage_; }
   const std::array<std::uint8_t, kCells>& cells() const { return cage_; }
   bool operator==(const CageMap&) const = default;

@@ -3,7 +3,7 @@
 // it uses; the pictures show box numbers on the board and, for one box, the position of each cell.
 //
 // ReadingBoxes: box b sits in box-column b % 3 and box-row b / 3 (the usual number 3 * (row / 3) + column / 3).
-//   Used by cage confinement, the innie/outie box families and addGroupCell's box argument.
+//   Used by cage confinement and the innie/outie box families.
 //
 //     +---+---+---+
 //     | 0 | 1 | 2 |

@@ -1,5 +1,6 @@
 #pragma once
-// A set of cells as 81 bits (bit cellIndex(x, y)), for testing whole units against a digit's open places at once.
+// A set of cells as 81 bits (bit cellIndex(column, row)), for testing whole units against a digit's open places at
+// once.
 
 #include <bit>
 #include <cstdint>

@@ -7,7 +7,7 @@
 namespace ks {
 
 // Turns a 9 x 9 table indexed by cellIndex a quarter turn clockwise in place, in rings of four cells:
-// the new cell (x, y) is the old cell (y, 8 - x); the centre stays.
+// the new cell (column, row) is the old cell (row, 8 - column); the centre stays.
 template <typename T>
 void turnCells(std::array<T, kCells>& cells) {
   for (int a = 0; a <= 4; ++a) {

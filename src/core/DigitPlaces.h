@@ -79,8 +79,8 @@ std::array<DigitMask, kSide> openMasksAlong(const CandidateCube& cube, CellOf ce
 }
 
 // The places are the rows 0..8 of column x.
-inline PlacesOfDigits placesInColumn(const CandidateCube& cube, int x) {
-  return placesOfDigits(openMasksAlong(cube, [x](int y) { return CellAt{x, y}; }));
+inline PlacesOfDigits placesInColumn(const CandidateCube& cube, int column) {
+  return placesOfDigits(openMasksAlong(cube, [column](int row) { return CellAt{column, row}; }));
 }
 
 }  // namespace ks

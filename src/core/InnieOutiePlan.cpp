@@ -27,10 +27,10 @@ struct UnitSet {
 void planUnitSet(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, UnitOfCell unitOf, UnitSet set,
                  Form form, PlannedRun& run) {
   std::array<bool, kMaxCage + 1> selected{};
-  for (int x = 0; x < kSide; ++x) {
-    for (int y = 0; y < kSide; ++y) {
-      bool inSet = (set.units >> unitOf(x, y)) & 1u;
-      if (inSet == (form == Form::Outie)) selected[map.at(x, y)] = true;
+  for (int column = 0; column < kSide; ++column) {
+    for (int row = 0; row < kSide; ++row) {
+      bool inSet = (set.units >> unitOf(column, row)) & 1u;
+      if (inSet == (form == Form::Outie)) selected[map.at(column, row)] = true;
     }
   }
   selected[0] = false;  // cage 0 is no cage; the sweep only runs when no cell has it
@@ -38,16 +38,16 @@ void planUnitSet(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, 
   PlannedGroup group;
   int size = 0;
   unsigned rows = 0, columns = 0, boxes = 0;
-  for (int x = 0; x < kSide; ++x) {
-    for (int y = 0; y < kSide; ++y) {
-      if (!selected[map.at(x, y)]) continue;
-      bool inSet = (set.units >> unitOf(x, y)) & 1u;
+  for (int column = 0; column < kSide; ++column) {
+    for (int row = 0; row < kSide; ++row) {
+      if (!selected[map.at(column, row)]) continue;
+      bool inSet = (set.units >> unitOf(column, row)) & 1u;
       if (inSet != (form == Form::Innie)) continue;
-      rows |= 1u << y;
-      columns |= 1u << x;
-      boxes |= 1u << ReadingBoxes::boxOf(x, y);
+      rows |= 1u << row;
+      columns |= 1u << column;
+      boxes |= 1u << ReadingBoxes::boxOf(column, row);
       if (size < 8)
-        group.cells[static_cast<std::size_t>(size)] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
+        group.cells[static_cast<std::size_t>(size)] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};
       ++size;
     }
   }

@@ -2,7 +2,7 @@
 
 namespace ks {
 
-int CandidateCube::openCount(int x, int y) const { return digitCount(openMask(x, y)); }
+int CandidateCube::openCount(int column, int row) const { return digitCount(openMask(column, row)); }
 
 void setPuzzle(SolverState& state, const Puzzle& puzzle) {
   state.cageMap = puzzle.cageMap;

@@ -32,7 +32,7 @@ using MemberMask = std::uint16_t;  // bit i: member i, 0..8
 
 // Whether every place of the union must be covered by at least two members of the set. The hidden triples and
 // quads make this test; with it a cell holding only one digit of the set drops the set.
-enum class SharedPlaces { notRequired, required };
+enum class SharedPlaces { NotRequired, Required };
 
 // Per set size k (2..4) and cover mask: 1 when the mask has 2..k places, the members that may join a set.
 struct EligibleCovers {
@@ -99,7 +99,7 @@ class SubsetSearch {
 
   void tryApply(MemberMask members, PlaceMask united) {
     if (digitCount(united) != size_) return;
-    if (shared_ == SharedPlaces::required && placesCoveredOnce(covers_, members) != 0) return;
+    if (shared_ == SharedPlaces::Required && placesCoveredOnce(covers_, members) != 0) return;
     for (int i = 0; i < kSubsetMembers; ++i)
       if ((members & (1u << i)) == 0) covers_[i] &= static_cast<PlaceMask>(~united);
     applyToBoard_(members, united);

@@ -9,11 +9,8 @@ namespace ks {
 
 void SumGroup::reset() { *this = SumGroup{}; }
 
-void addGroupCell(SolverState& state, int column, int row, int box) {
+void addGroupCell(SolverState& state, int column, int row) {
   SumGroup& g = state.sumGroup;
-  g.touchedRows[row] = 1;
-  g.touchedColumns[column] = 1;
-  g.touchedBoxes[box] = 1;
   ++g.groupSize;
   if (g.groupSize >= 9) return;
   g.groupCells[g.groupSize] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};

@@ -21,17 +21,14 @@ struct SumGroup {
   std::array<int, 11> requiredDigits{};  // entries 1..requiredCount (a 10-cell cage may list 10)
   int requiredCount = 0;
   std::array<std::uint8_t, 10> keepDigits{};  // 1 = digit stays allowed in every cell of the group
-  std::array<std::uint8_t, 9> touchedColumns{};
-  std::array<std::uint8_t, 9> touchedRows{};
-  std::array<std::uint8_t, 9> touchedBoxes{};
 
-  // Back to an empty group: no cells, no required or kept digits, nothing touched, sum 0.
+  // Back to an empty group: no cells, no required or kept digits, sum 0.
   void reset();
 };
 
-// Appends a cell: marks its units, counts it, stores it while the group has at most 8 cells and records its
+// Appends a cell: counts it, stores it while the group has at most 8 cells and records its
 // placed digit as required.
-void addGroupCell(SolverState& state, int column, int row, int box);
+void addGroupCell(SolverState& state, int column, int row);
 
 // Keeps in the group's cells only the digits of the accepted sum combinations (and those flagged in
 // keepDigits beforehand).

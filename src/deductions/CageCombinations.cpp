@@ -27,8 +27,9 @@ struct ConfinementUnits {
         cells[3 * j + 2].add(cellIndex(b.column, b.row));
       }
     }
-    for (int x = 0; x < kSide; ++x)
-      for (int y = 0; y < kSide; ++y) ofCell[cellIndex(x, y)] = {3 * x, 3 * y + 1, 3 * ReadingBoxes::boxOf(x, y) + 2};
+    for (int column = 0; column < kSide; ++column)
+      for (int row = 0; row < kSide; ++row)
+        ofCell[cellIndex(column, row)] = {3 * column, 3 * row + 1, 3 * ReadingBoxes::boxOf(column, row) + 2};
   }
 };
 
@@ -41,9 +42,9 @@ using UnitMask = std::uint32_t;  // bit u = confinement unit u
 class OpenPlaces {
  public:
   explicit OpenPlaces(const CandidateCube& cube) : known_(cube.openCells()) {
-    for (int x = 0; x < kSide; ++x) {
-      const PlacesOfDigits rows = placesInColumn(cube, x);
-      for (int d = 1; d <= 9; ++d) ofDigit_[d].addColumn(x, rows[d]);
+    for (int column = 0; column < kSide; ++column) {
+      const PlacesOfDigits rows = placesInColumn(cube, column);
+      for (int d = 1; d <= 9; ++d) ofDigit_[d].addColumn(column, rows[d]);
     }
     for (int d = 1; d <= 9; ++d)
       for (int u = 0; u < 27; ++u)
@@ -117,9 +118,9 @@ void collectCage(SolverState& state, CellSet cage) {
     ++g.groupSize;
     // The loader refuses cages of more than 10 cells; restrictGroup leaves groups of 9 or more alone.
     if (g.groupSize > 10) return;
-    const int x = cell / kSide, y = cell % kSide;
-    g.groupCells[g.groupSize] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
-    int placed = state.cube.placed(x, y);
+    const int column = cell / kSide, row = cell % kSide;
+    g.groupCells[g.groupSize] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};
+    int placed = state.cube.placed(column, row);
     if (placedAreRequired && placed != 0) {
       ++g.requiredCount;
       g.requiredDigits[g.requiredCount] = placed;

@@ -1,6 +1,5 @@
 #include "deductions/InnieOutie.h"
 
-#include "core/BoxWalks.h"
 #include "core/DerivedTables.h"
 #include "core/SumGroup.h"
 #include "deductions/QuarterTurn.h"
@@ -17,7 +16,7 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run) {
     state.sumGroup.reset();
     for (int c = 0; c < planned.size; ++c) {
       GroupCell cell = planned.cells[static_cast<std::size_t>(c)];
-      addGroupCell(state, cell.column, cell.row, ReadingBoxes::boxOf(cell.column, cell.row));
+      addGroupCell(state, cell.column, cell.row);
     }
     state.sumGroup.groupSum = planned.sum;
     restrictGroup(state);

@@ -7,32 +7,32 @@
 
 namespace ks {
 
-void placeDigit(SolverState& state, int x, int y, int d) {
+void placeDigit(SolverState& state, int column, int row, int d) {
   CandidateCube& cube = state.cube;
-  const int cage = state.cageMap.at(x, y);
+  const int cage = state.cageMap.at(column, row);
   for (int i = 0; i < kSide; ++i) {
-    cube.remove(x, i, d);
-    cube.remove(i, y, d);
+    cube.remove(column, i, d);
+    cube.remove(i, row, d);
   }
-  const int left = x - x % 3;
-  const int top = y - y % 3;
-  for (int bx = left; bx < left + 3; ++bx)
-    for (int by = top; by < top + 3; ++by) cube.remove(bx, by, d);
+  const int left = column - column % 3;
+  const int top = row - row % 3;
+  for (int boxColumn = left; boxColumn < left + 3; ++boxColumn)
+    for (int boxRow = top; boxRow < top + 3; ++boxRow) cube.remove(boxColumn, boxRow, d);
   if (cage != 0) {
-    for (int cx = 0; cx < kSide; ++cx)
-      for (int cy = 0; cy < kSide; ++cy)
-        if (state.cageMap.at(cx, cy) == cage) cube.remove(cx, cy, d);
+    for (int cageColumn = 0; cageColumn < kSide; ++cageColumn)
+      for (int cageRow = 0; cageRow < kSide; ++cageRow)
+        if (state.cageMap.at(cageColumn, cageRow) == cage) cube.remove(cageColumn, cageRow, d);
   }
-  cube.setPlaced(x, y, d);
-  cube.setOpenMask(x, y, digitBit(d));
+  cube.setPlaced(column, row, d);
+  cube.setOpenMask(column, row, digitBit(d));
 }
 
 void NakedSingleSweep(SolverState& state) {
-  for (int x = 0; x < kSide; ++x) {
-    for (int y = 0; y < kSide; ++y) {
-      if (state.cube.placed(x, y) != 0) continue;
-      DigitMask open = state.cube.openMask(x, y);
-      if (digitCount(open) == 1) placeDigit(state, x, y, std::countr_zero(open));
+  for (int column = 0; column < kSide; ++column) {
+    for (int row = 0; row < kSide; ++row) {
+      if (state.cube.placed(column, row) != 0) continue;
+      DigitMask open = state.cube.openMask(column, row);
+      if (digitCount(open) == 1) placeDigit(state, column, row, std::countr_zero(open));
     }
   }
 }
@@ -56,7 +56,8 @@ void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf) {
 }  // namespace
 
 void HiddenSingleSweep(SolverState& state) {
-  for (int x = 0; x < kSide; ++x) placeHiddenSinglesInUnit(state, [x](int p) { return CellAt{x, p}; });
+  for (int column = 0; column < kSide; ++column)
+    placeHiddenSinglesInUnit(state, [column](int p) { return CellAt{column, p}; });
   for (int b = 0; b < kSide; ++b) placeHiddenSinglesInUnit(state, [b](int p) { return ColumnMajorBoxes::cell(b, p); });
 }
 

@@ -4,9 +4,9 @@
 
 namespace ks {
 
-// Places digit d in cell (x, y): it becomes the cell's only open digit and leaves every other cell of the
+// Places digit d in cell (column, row): it becomes the cell's only open digit and leaves every other cell of the
 // cell's column, row, box and cage (cage 0 joins no cells).
-void placeDigit(SolverState& state, int x, int y, int d);
+void placeDigit(SolverState& state, int column, int row, int d);
 
 // Places every unsolved cell with exactly one open digit, columns left to right, each top to bottom; a
 // placement is seen by the cells visited after it.

@@ -17,7 +17,7 @@ using namespace layout;
 constexpr int kMarksPerSide = 3;  // a CandidateGrid cell holds its nine marks as 3 rows of 3
 
 // A radius-0 circle only places the pen; whatever is drawn next covers its pixel.
-void movePen(Console& console, float x, float y) { console.drawCircle(x, y, 0, colour::black); }
+void movePen(Console& console, float x, float y) { console.drawCircle(x, y, 0, colour::kBlack); }
 
 // The first cell of cage k in reading order (rows outer, columns inner), so the leftmost cell of the cage's
 // topmost row. A cage number that no cell carries has none.
@@ -65,10 +65,10 @@ void drawCellOutline(Console& console, const CageMap& cages, int c, int r) {
   const float y0 = cageGridLineY(r);
   const float nearX = x0 + kOutlineNear, farX = x0 + kOutlineFar;
   const float nearY = y0 + kOutlineNear, farY = y0 + kOutlineFar;
-  if (r == 0 || cage != cages.at(c, r - 1)) console.drawLine(farX, nearY, nearX, nearY, colour::cyan);
-  if (c == kSide - 1 || cage != cages.at(c + 1, r)) console.drawLine(farX, farY, farX, nearY, colour::cyan);
-  if (c == 0 || cage != cages.at(c - 1, r)) console.drawLine(nearX, farY, nearX, nearY, colour::cyan);
-  if (r == kSide - 1 || cage != cages.at(c, r + 1)) console.drawLine(farX, farY, nearX, farY, colour::cyan);
+  if (r == 0 || cage != cages.at(c, r - 1)) console.drawLine(farX, nearY, nearX, nearY, colour::kCyan);
+  if (c == kSide - 1 || cage != cages.at(c + 1, r)) console.drawLine(farX, farY, farX, nearY, colour::kCyan);
+  if (c == 0 || cage != cages.at(c - 1, r)) console.drawLine(nearX, farY, nearX, nearY, colour::kCyan);
+  if (r == kSide - 1 || cage != cages.at(c, r + 1)) console.drawLine(farX, farY, nearX, farY, colour::kCyan);
 }
 
 void drawCageOutlines(Console& console, const CageMap& cages) {
@@ -90,7 +90,7 @@ void drawCandidatesAndDigits(Console& console, const CandidateCube& cube) {
       for (int c = 0; c < kSide; ++c) {
         for (int m = 1; m <= kMarksPerSide; ++m) {
           const int d = kMarksPerSide * i + m;
-          console.drawCircle(markCentreX(c, m - 1), markCentreY(r, i), 2, colour::black);
+          console.drawCircle(markCentreX(c, m - 1), markCentreY(r, i), 2, colour::kBlack);
           drawCandidateMark(console, d, cube.isOpen(c, r, d));
         }
         drawPlacedDigit(console, cube, c, r);
@@ -101,7 +101,7 @@ void drawCandidatesAndDigits(Console& console, const CandidateCube& cube) {
 
 void renderBoard(Console& console, const SolverState& state) {
   drawOptionsPanel(console, state.switches);
-  console.setColour(colour::white);
+  console.setColour(colour::kWhite);
   drawCageSums(console, state);
   drawCageOutlines(console, state.cageMap);
   drawCandidatesAndDigits(console, state.cube);

@@ -29,9 +29,9 @@ void drawGridLines(Console& console, int i, int bigColour, int smallColour) {
 void drawBoardGrid(Console& console) {
   for (int i = 0; i <= kGridSide; ++i) {
     const bool box = isBoxLine(i);
-    drawGridLines(console, i, box ? colour::black : colour::red, box ? colour::black : colour::darkGrey);
+    drawGridLines(console, i, box ? colour::kBlack : colour::kRed, box ? colour::kBlack : colour::kDarkGrey);
   }
-  for (int i = 0; i <= kGridSide; i += kBoxSide) drawGridLines(console, i, colour::lightGrey, colour::lightGrey);
+  for (int i = 0; i <= kGridSide; i += kBoxSide) drawGridLines(console, i, colour::kLightGrey, colour::kLightGrey);
 }
 
 }  // namespace ks

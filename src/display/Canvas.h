@@ -14,7 +14,7 @@ inline constexpr int kCellPixels = 8;
 
 // Colour indices the program uses.
 namespace colour {
-inline constexpr int black = 0, blue = 1, cyan = 3, red = 4, lightGrey = 7, darkGrey = 8, white = 15;
+inline constexpr int kBlack = 0, kBlue = 1, kCyan = 3, kRed = 4, kLightGrey = 7, kDarkGrey = 8, kWhite = 15;
 }
 
 struct Canvas {

@@ -41,11 +41,11 @@ int roundToPixel(float v) {
 
 void Console::setGraphicsMode() {
   clearScreen();
-  colour_ = colour::white;
+  colour_ = colour::kWhite;
 }
 
 void Console::clearScreen() {
-  canvas_.pixels.fill(colour::black);
+  canvas_.pixels.fill(colour::kBlack);
   text_.clear();
   row_ = 1;
   column_ = 1;
@@ -81,7 +81,7 @@ void Console::paintCell(int row, int column, char ch, int c) {
   for (int y = 0; y < kCellPixels; ++y)
     for (int x = 0; x < kCellPixels; ++x) {
       const bool ink = (glyph[static_cast<std::size_t>(y)] >> (kCellPixels - 1 - x)) & 1;
-      plot(left + x, top + y, ink ? c : colour::black);
+      plot(left + x, top + y, ink ? c : colour::kBlack);
     }
   const char shown = isPrintableCharacter(ch) ? ch : ' ';
   text_.put(row, column, TextCell{shown, static_cast<std::uint8_t>(c)});
@@ -96,10 +96,10 @@ void Console::advanceRow() {
 }
 
 void Console::scrollUp() {
-  constexpr std::size_t rowBytes = static_cast<std::size_t>(kScreenWidth * kCellPixels);
+  constexpr std::size_t kRowBytes = static_cast<std::size_t>(kScreenWidth * kCellPixels);
   auto& px = canvas_.pixels;
-  std::copy(px.begin() + rowBytes, px.end(), px.begin());
-  std::fill(px.end() - rowBytes, px.end(), static_cast<std::uint8_t>(colour::black));
+  std::copy(px.begin() + kRowBytes, px.end(), px.begin());
+  std::fill(px.end() - kRowBytes, px.end(), static_cast<std::uint8_t>(colour::kBlack));
   text_.scrollUp();
   changed_ = true;
 }

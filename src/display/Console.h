@@ -75,12 +75,12 @@ class Console {
   Host& host_;
   Canvas canvas_;
   TextGrid text_;
-  int colour_ = colour::white;
+  int colour_ = colour::kWhite;
   int row_ = 1;
   int column_ = 1;
   float penX_ = 0;
   float penY_ = 0;
-  int pathColour_ = colour::white;
+  int pathColour_ = colour::kWhite;
   bool changed_ = true;
 };
 

@@ -16,30 +16,30 @@ std::string_view glyphOf(const std::array<std::string_view, 10>& table, int d) {
 // fillBox leaves the pen at the box's bottom-left corner; the black path walks it back to the anchor along
 // the box edge and leaves light grey as the path colour for the glyph.
 void eraseSmallBox(Console& console) {
-  console.fillBox(-2, 4, colour::black);
+  console.fillBox(-2, 4, colour::kBlack);
   console.drawPath("c0r2u4c7");
 }
 
 }  // namespace
 
 void drawLargeDigit(Console& console, int d) {
-  console.fillBox(-4, 5, colour::black);
+  console.fillBox(-4, 5, colour::kBlack);
   console.drawPath("c0r4u5c7");
-  if (d >= 1 && d <= 9) console.drawPath(glyphOf(LargeDigitGlyphs, d));
+  if (d >= 1 && d <= 9) console.drawPath(glyphOf(kLargeDigitGlyphs, d));
 }
 
 void drawSmallDigit(Console& console, int d) {
   eraseSmallBox(console);
-  console.drawPath(glyphOf(SmallDigitGlyphs, d));
+  console.drawPath(glyphOf(kSmallDigitGlyphs, d));
 }
 
 void drawSmallDash(Console& console) {
   eraseSmallBox(console);
-  console.drawPath(SmallDashGlyph);
+  console.drawPath(kSmallDashGlyph);
 }
 
 void drawCandidateMark(Console& console, int d, bool open) {
-  const std::string_view glyph = glyphOf(CandidateMarkGlyphs, d);
+  const std::string_view glyph = glyphOf(kCandidateMarkGlyphs, d);
   if (glyph.empty()) return;
   std::string path(open ? "c1" : "c0");
   path += glyph;

@@ -12,11 +12,11 @@ namespace {
 // and its y or n go dark grey while the switch is off. Printing whole cells replaces the old letter.
 void drawPanelRow(Console& console, const SwitchInfo& info, bool on) {
   console.moveCursor(info.panelRow, layout::kPanelKeyColumn);
-  console.setColour(colour::white);
+  console.setColour(colour::kWhite);
   console.printText(std::string_view(&info.key, 1));
   console.newLine();
   console.moveCursor(info.panelRow, layout::kPanelLabelColumn);
-  console.setColour(on ? colour::white : colour::darkGrey);
+  console.setColour(on ? colour::kWhite : colour::kDarkGrey);
   console.printText(info.label);
   console.printText(on ? "y" : "n");
   console.newLine();
@@ -26,7 +26,7 @@ void drawPanelRow(Console& console, const SwitchInfo& info, bool on) {
 
 void drawOptionsPanel(Console& console, const TechniqueSwitches& switches) {
   for (const SwitchInfo& info : kSwitchTable) drawPanelRow(console, info, switches.isOn(info.id));
-  console.setColour(colour::white);
+  console.setColour(colour::kWhite);
 }
 
 }  // namespace ks

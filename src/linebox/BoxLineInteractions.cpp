@@ -31,23 +31,23 @@ void pointFromBox(CandidateCube& cube, int box) {
   const int boxRow = box % 3;
   for (int m = 0; m < kSegments; ++m) {
     if (confined[m] == 0) continue;
-    const int x = 3 * (box / 3) + m;
-    for (int y = 0; y < kSide; ++y)
-      if (y / 3 != boxRow) cube.keepOnly(x, y, static_cast<DigitMask>(~confined[m]));
+    const int column = 3 * (box / 3) + m;
+    for (int row = 0; row < kSide; ++row)
+      if (row / 3 != boxRow) cube.keepOnly(column, row, static_cast<DigitMask>(~confined[m]));
   }
 }
 
-void claimFromColumn(CandidateCube& cube, int x) {
+void claimFromColumn(CandidateCube& cube, int column) {
   std::array<DigitMask, kSegments> openInSegment{};
-  for (int y = 0; y < kSide; ++y) openInSegment[y / 3] |= cube.openMask(x, y);
+  for (int row = 0; row < kSide; ++row) openInSegment[row / 3] |= cube.openMask(column, row);
   const std::array<DigitMask, kSegments> confined = digitsOnlyIn(openInSegment);
   for (int m = 0; m < kSegments; ++m) {
     if (confined[m] == 0) continue;
-    // The box where column x meets box-row m, in the column-major walk.
-    const int box = 3 * (x / 3) + m;
+    // The box where this column meets box-row m, in the column-major walk.
+    const int box = 3 * (column / 3) + m;
     for (int i = 0; i < kSide; ++i) {
       const CellAt c = ColumnMajorBoxes::cell(box, i);
-      if (c.column != x) cube.keepOnly(c.column, c.row, static_cast<DigitMask>(~confined[m]));
+      if (c.column != column) cube.keepOnly(c.column, c.row, static_cast<DigitMask>(~confined[m]));
     }
   }
 }
@@ -59,7 +59,7 @@ void PointingSweep(SolverState& state) {
 }
 
 void ClaimingSweep(SolverState& state) {
-  for (int x = 0; x < kSide; ++x) claimFromColumn(state.cube, x);
+  for (int column = 0; column < kSide; ++column) claimFromColumn(state.cube, column);
 }
 
 }  // namespace ks

@@ -9,7 +9,7 @@ namespace ks {
 
 namespace {
 
-using RowMask = PlaceMask;  // bit y: row y
+using RowMask = PlaceMask;  // bit r: row r
 
 // Per digit 1..9, the rows where it is open in each column. A sweep takes them all at once at its start: the
 // search for one digit removes only that digit, so every later digit's rows are still as taken.
@@ -17,19 +17,19 @@ using OpenRows = std::array<std::array<RowMask, kSide>, 10>;
 
 OpenRows openRowsOfDigits(const CandidateCube& cube) {
   OpenRows rows{};
-  for (int x = 0; x < kSide; ++x) {
-    const PlacesOfDigits column = placesInColumn(cube, x);
-    for (int d = 1; d <= 9; ++d) rows[d][x] = column[d];
+  for (int column = 0; column < kSide; ++column) {
+    const PlacesOfDigits open = placesInColumn(cube, column);
+    for (int d = 1; d <= 9; ++d) rows[d][column] = open[d];
   }
   return rows;
 }
 
 // Clears d in the given rows of every column outside `fishColumns`.
 void clearDigitInRows(CandidateCube& cube, int d, MemberMask fishColumns, RowMask rows) {
-  for (int y = 0; y < kSide; ++y) {
-    if ((rows & (1u << y)) == 0) continue;
-    for (int x = 0; x < kSide; ++x)
-      if ((fishColumns & (1u << x)) == 0) cube.remove(x, y, d);
+  for (int row = 0; row < kSide; ++row) {
+    if ((rows & (1u << row)) == 0) continue;
+    for (int column = 0; column < kSide; ++column)
+      if ((fishColumns & (1u << column)) == 0) cube.remove(column, row, d);
   }
 }
 
@@ -49,8 +49,8 @@ void XWingSweep(SolverState& state) {
         if (openRows[x2] != pairRows) continue;
         const MemberMask wing = static_cast<MemberMask>((1u << x1) | (1u << x2));
         clearDigitInRows(cube, d, wing, pairRows);
-        for (int x = 0; x < kSide; ++x)
-          if ((wing & (1u << x)) == 0) openRows[x] &= static_cast<RowMask>(~pairRows);
+        for (int column = 0; column < kSide; ++column)
+          if ((wing & (1u << column)) == 0) openRows[column] &= static_cast<RowMask>(~pairRows);
       }
     }
   }
@@ -62,7 +62,7 @@ void FishSweep(SolverState& state, int k) {
   for (int d = 1; d <= 9; ++d) {
     // The search takes each column's tally of d once, here, and keeps it for the whole digit.
     std::array<RowMask, kSide>& openRows = rowsOfDigits[d];
-    searchSubsets(openRows, k, SharedPlaces::notRequired, [&](MemberMask fishColumns, RowMask coverRows) {
+    searchSubsets(openRows, k, SharedPlaces::NotRequired, [&](MemberMask fishColumns, RowMask coverRows) {
       clearDigitInRows(cube, d, fishColumns, coverRows);
     });
   }

@@ -5,11 +5,11 @@ namespace ks {
 std::string cubeLine(const CandidateCube& cube) {
   std::string out;
   out.reserve(kCells * 11);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
       if (!out.empty()) out += ' ';
-      out += static_cast<char>('0' + cube.placed(x, y));
-      for (int d = 1; d <= 9; ++d) out += cube.isOpen(x, y, d) ? '1' : '0';
+      out += static_cast<char>('0' + cube.placed(column, row));
+      for (int d = 1; d <= 9; ++d) out += cube.isOpen(column, row, d) ? '1' : '0';
     }
   }
   return out;

@@ -1,6 +1,7 @@
 #include "shell/RunProgram.h"
 
 #include "display/BoardGrid.h"
+#include "display/BoardLayout.h"
 #include "display/OptionsPanel.h"
 #include "shell/FailureReport.h"
 #include "shell/FileNamePrompt.h"
@@ -13,7 +14,7 @@ namespace {
 
 void buildBoard(Console& console, SolverState& state) {
   console.clearScreen();
-  console.moveCursor(3, 1);
+  console.moveCursor(layout::kEndHintRow, layout::kEndHintColumn);
   console.printText("Press e to end");
   console.newLine();
   drawOptionsPanel(console, state.switches);

@@ -1,15 +1,16 @@
 #include "shell/SolveDriver.h"
 
 #include "display/BoardContents.h"
+#include "display/BoardLayout.h"
 #include "shell/SolveLoop.h"
 
 namespace ks {
 
 void checkContradiction(SolverState& state, Console& console) {
   state.fatal = hasContradiction(state);
-  console.moveCursor(23, 34);
+  console.moveCursor(layout::kFatalRow, layout::kFatalColumn);
   if (state.fatal) {
-    console.setColour(colour::red);
+    console.setColour(colour::kRed);
     console.printText("Fatal");
     console.newLine();
     console.beep();
@@ -17,7 +18,7 @@ void checkContradiction(SolverState& state, Console& console) {
     console.printText("     ");
     console.newLine();
   }
-  console.setColour(colour::white);
+  console.setColour(colour::kWhite);
 }
 
 void SolveDriver(SolverState& state, Console& console) {

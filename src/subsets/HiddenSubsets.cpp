@@ -15,7 +15,7 @@ void searchHiddenSubsetsInUnit(CandidateCube& cube, int unit, int k) {
   const PlacesOfDigits places = placesOfDigits(open);
   std::array<PlaceMask, kSubsetMembers> cellsOfDigit{};
   for (int d = 1; d <= 9; ++d) cellsOfDigit[d - 1] = places[d];
-  const SharedPlaces shared = k == 2 ? SharedPlaces::notRequired : SharedPlaces::required;
+  const SharedPlaces shared = k == 2 ? SharedPlaces::NotRequired : SharedPlaces::Required;
   searchSubsets(cellsOfDigit, k, shared, [&](MemberMask subset, PlaceMask cells) {
     const DigitMask keep = static_cast<DigitMask>(subset << 1);
     for (int p = 0; p < kSide; ++p)

@@ -13,7 +13,7 @@ void searchNakedSubsetsInUnit(CandidateCube& cube, int unit, int k) {
   if (unitHasNoChoice(open)) return;
   std::array<PlaceMask, kSubsetMembers> digitsOfCell{};
   for (int p = 0; p < kSide; ++p) digitsOfCell[p] = static_cast<PlaceMask>(open[p] >> 1);
-  searchSubsets(digitsOfCell, k, SharedPlaces::notRequired, [&](MemberMask subset, PlaceMask digits) {
+  searchSubsets(digitsOfCell, k, SharedPlaces::NotRequired, [&](MemberMask subset, PlaceMask digits) {
     const DigitMask keep = static_cast<DigitMask>(~(digits << 1));
     for (int q = 0; q < kSide; ++q)
       if ((subset & (1u << q)) == 0) cube.openCells()[kSubsetUnitCells.index[unit][q]] &= keep;

@@ -28,7 +28,7 @@ TEST_P(RestrictGroupCases, KeepsTheDigitsOfTheAcceptedCombinations) {
   test::setCells(state, c.cellsBefore);
   SumGroup& g = state.sumGroup;
   g.reset();
-  for (int i = 0; i < c.size; ++i) addGroupCell(state, i % 9, i / 9, 0);
+  for (int i = 0; i < c.size; ++i) addGroupCell(state, i % 9, i / 9);
   g.groupSum = c.sum;
   for (int d : c.required) g.requiredDigits[++g.requiredCount] = d;
   for (char d : c.keptBefore) g.keepDigits[d - '0'] = 1;
@@ -66,14 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"nine_cells_change_nothing", 9, 1, {}, "", "", "123456789", "123456789"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(AddGroupCell, CountsAndMarksPastTheEighthCellButStoresOnlyEight) {
+TEST(AddGroupCell, CountsPastTheEighthCellButStoresOnlyEight) {
   SolverState state = test::openState();
   state.sumGroup.reset();
-  for (int y = 0; y < 9; ++y) addGroupCell(state, y % 2, y, y / 3);
+  for (int y = 0; y < 9; ++y) addGroupCell(state, y % 2, y);
   const SumGroup& g = state.sumGroup;
   EXPECT_EQ(g.groupSize, 9);
-  EXPECT_EQ(g.touchedRows[8], 1);
-  EXPECT_EQ(g.touchedBoxes[2], 1);
   EXPECT_EQ(g.groupCells[8].row, 7);
   EXPECT_EQ(g.groupCells[9].row, 0);  // the ninth cell is not stored
 }
@@ -85,7 +83,7 @@ TEST(AddGroupCell, RecordsPlacedDigitsAsRequiredInTheOrderAdded) {
   state.cube.setPlaced(0, 1, 2);
   state.cube.setOpenMask(0, 1, test::digits("2"));
   state.sumGroup.reset();
-  for (int y = 0; y < 4; ++y) addGroupCell(state, 0, y, 0);
+  for (int y = 0; y < 4; ++y) addGroupCell(state, 0, y);
   EXPECT_EQ(state.sumGroup.requiredCount, 2);
   EXPECT_EQ(state.sumGroup.requiredDigits[1], 2);
   EXPECT_EQ(state.sumGroup.requiredDigits[2], 6);

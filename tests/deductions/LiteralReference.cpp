@@ -167,19 +167,24 @@ void evaluateUnitSet(SolverState& s, bool boxes, const std::array<int, 4>& units
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y)
       if (inSet(x, y) != innie) selected[s.cageMap.at(x, y)] = 1;
+  std::array<int, 9> touchedColumns{}, touchedRows{}, touchedBoxes{};
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y)
-      if (s.cageMap.at(x, y) != 0 && selected[s.cageMap.at(x, y)] == 1 && inSet(x, y) == innie)
-        addGroupCell(s, x, y, boxNumber(x, y));
+      if (s.cageMap.at(x, y) != 0 && selected[s.cageMap.at(x, y)] == 1 && inSet(x, y) == innie) {
+        addGroupCell(s, x, y);
+        touchedColumns[x] = 1;
+        touchedRows[y] = 1;
+        touchedBoxes[boxNumber(x, y)] = 1;
+      }
   int total = 0;
   for (int c = 1; c <= kMaxCage; ++c)
     if (selected[c] == 1) total += s.cageSums[c];
   g.groupSum = total - 45 * (innie ? 9 - m : m);
   int rows = 0, columns = 0, boxesTouched = 0;
   for (int i = 0; i < 9; ++i) {
-    rows += g.touchedRows[i];
-    columns += g.touchedColumns[i];
-    boxesTouched += g.touchedBoxes[i];
+    rows += touchedRows[i];
+    columns += touchedColumns[i];
+    boxesTouched += touchedBoxes[i];
   }
   bool oneUnit = rows == 1 || boxesTouched == 1 || columns == 1;
   bool trigger = (s.switches.isOn(Switch::ic) && g.groupSize <= 8) || (s.switches.isOn(Switch::io) && g.groupSize == 1);

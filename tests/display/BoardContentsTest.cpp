@@ -69,10 +69,10 @@ TEST_F(BoardContents, CageSumsStandInTheFirstCellOfEachCage) {
   render();
   for (const Label& l : kLabels) {
     SCOPED_TRACE(::testing::Message() << "label cell (" << l.column << ", " << l.row << ")");
-    EXPECT_TRUE(
-        showsPicture(console.canvas(), tensLeft(l.column), labelTop(l.row), *l.tens, colour::lightGrey, colour::black));
-    EXPECT_TRUE(showsPicture(console.canvas(), unitsLeft(l.column), labelTop(l.row), *l.units, colour::lightGrey,
-                             colour::black));
+    EXPECT_TRUE(showsPicture(console.canvas(), tensLeft(l.column), labelTop(l.row), *l.tens, colour::kLightGrey,
+                             colour::kBlack));
+    EXPECT_TRUE(showsPicture(console.canvas(), unitsLeft(l.column), labelTop(l.row), *l.units, colour::kLightGrey,
+                             colour::kBlack));
   }
 }
 
@@ -84,9 +84,9 @@ TEST_F(BoardContents, NoOtherCellCarriesALabel) {
       if (isLabelCell(c, r)) continue;
       SCOPED_TRACE(::testing::Message() << "cell (" << c << ", " << r << ")");
       EXPECT_TRUE(
-          showsPicture(console.canvas(), tensLeft(c), labelTop(r), kSmallBlank, colour::lightGrey, colour::black));
+          showsPicture(console.canvas(), tensLeft(c), labelTop(r), kSmallBlank, colour::kLightGrey, colour::kBlack));
       EXPECT_TRUE(
-          showsPicture(console.canvas(), unitsLeft(c), labelTop(r), kSmallBlank, colour::lightGrey, colour::black));
+          showsPicture(console.canvas(), unitsLeft(c), labelTop(r), kSmallBlank, colour::kLightGrey, colour::kBlack));
     }
 }
 
@@ -108,23 +108,23 @@ TEST_F(BoardContents, OutlinesLieOnePixelInsideTheGridLines) {
     int x1, y1, x2, y2, colour;
   };
   const Segment segments[] = {
-      {"cage 1 | cage 2: right outline of (1, 0)", 184, 1, 184, 10, colour::cyan},
-      {"cage 1 | cage 2: grid line between", 185, 1, 185, 10, colour::darkGrey},
-      {"cage 1 | cage 2: left outline of (2, 0)", 186, 1, 186, 10, colour::cyan},
-      {"inside cage 1: no outline left of the grid line", 173, 2, 173, 9, colour::black},
-      {"inside cage 1: the grid line alone", 174, 2, 174, 10, colour::darkGrey},
-      {"inside cage 1: no outline right of the grid line", 175, 2, 175, 9, colour::black},
-      {"cage 2 over cage 3: bottom outline of (2, 0)", 186, 10, 195, 10, colour::cyan},
-      {"cage 2 over cage 3: grid line between", 187, 11, 194, 11, colour::darkGrey},
-      {"cage 2 over cage 3: top outline of (2, 1)", 186, 12, 195, 12, colour::cyan},
-      {"sum-0 cage 4: left side of (4, 0)", 208, 1, 208, 10, colour::cyan},
-      {"sum-0 cage 4: left side of (4, 1)", 208, 12, 208, 21, colour::cyan},
-      {"sum-0 cage 4: right side of (4, 0)", 217, 1, 217, 10, colour::cyan},
-      {"sum-0 cage 4: right side of (4, 1)", 217, 12, 217, 21, colour::cyan},
-      {"sum-0 cage 4: top", 208, 1, 217, 1, colour::cyan},
-      {"sum-0 cage 4: bottom", 208, 21, 217, 21, colour::cyan},
-      {"sum-0 cage 4: nothing between its two cells", 209, 10, 216, 10, colour::black},
-      {"sum-0 cage 4: nothing between its two cells", 209, 12, 216, 12, colour::black},
+      {"cage 1 | cage 2: right outline of (1, 0)", 184, 1, 184, 10, colour::kCyan},
+      {"cage 1 | cage 2: grid line between", 185, 1, 185, 10, colour::kDarkGrey},
+      {"cage 1 | cage 2: left outline of (2, 0)", 186, 1, 186, 10, colour::kCyan},
+      {"inside cage 1: no outline left of the grid line", 173, 2, 173, 9, colour::kBlack},
+      {"inside cage 1: the grid line alone", 174, 2, 174, 10, colour::kDarkGrey},
+      {"inside cage 1: no outline right of the grid line", 175, 2, 175, 9, colour::kBlack},
+      {"cage 2 over cage 3: bottom outline of (2, 0)", 186, 10, 195, 10, colour::kCyan},
+      {"cage 2 over cage 3: grid line between", 187, 11, 194, 11, colour::kDarkGrey},
+      {"cage 2 over cage 3: top outline of (2, 1)", 186, 12, 195, 12, colour::kCyan},
+      {"sum-0 cage 4: left side of (4, 0)", 208, 1, 208, 10, colour::kCyan},
+      {"sum-0 cage 4: left side of (4, 1)", 208, 12, 208, 21, colour::kCyan},
+      {"sum-0 cage 4: right side of (4, 0)", 217, 1, 217, 10, colour::kCyan},
+      {"sum-0 cage 4: right side of (4, 1)", 217, 12, 217, 21, colour::kCyan},
+      {"sum-0 cage 4: top", 208, 1, 217, 1, colour::kCyan},
+      {"sum-0 cage 4: bottom", 208, 21, 217, 21, colour::kCyan},
+      {"sum-0 cage 4: nothing between its two cells", 209, 10, 216, 10, colour::kBlack},
+      {"sum-0 cage 4: nothing between its two cells", 209, 12, 216, 12, colour::kBlack},
   };
   render();
   for (const Segment& s : segments)
@@ -137,10 +137,10 @@ void expectOuterBorderLined(const Canvas& canvas) {
   for (int t = 0; t < 9; ++t)
     for (int k = 1; k <= 10; ++k) {
       SCOPED_TRACE(::testing::Message() << "cell " << t << ", pixel " << k);
-      EXPECT_EQ(canvas.at(163 + 11 * t + k, 1), colour::cyan) << "top";
-      EXPECT_EQ(canvas.at(163 + 11 * t + k, 98), colour::cyan) << "bottom";
-      EXPECT_EQ(canvas.at(164, 11 * t + k), colour::cyan) << "left";
-      EXPECT_EQ(canvas.at(261, 11 * t + k), colour::cyan) << "right";
+      EXPECT_EQ(canvas.at(163 + 11 * t + k, 1), colour::kCyan) << "top";
+      EXPECT_EQ(canvas.at(163 + 11 * t + k, 98), colour::kCyan) << "bottom";
+      EXPECT_EQ(canvas.at(164, 11 * t + k), colour::kCyan) << "left";
+      EXPECT_EQ(canvas.at(261, 11 * t + k), colour::kCyan) << "right";
     }
 }
 
@@ -157,17 +157,17 @@ TEST_F(BoardContents, UncagedBoardGetsOneOutlineAlongTheBorder) {
       {});
   render();
   expectOuterBorderLined(console.canvas());
-  EXPECT_FALSE(anyPixel(console.canvas(), 165, 2, 260, 97, colour::cyan));
+  EXPECT_FALSE(anyPixel(console.canvas(), 165, 2, 260, 97, colour::kCyan));
 }
 
 TEST_F(BoardContents, OpenCellShowsNineBlueMarksAndAnEmptySolutionBox) {
   render();
   for (int d = 1; d <= 9; ++d) {
     SCOPED_TRACE(d);
-    EXPECT_TRUE(showsPicture(console.canvas(), markLeft(8, d), markTop(8, d), mark(d), colour::blue, colour::black));
+    EXPECT_TRUE(showsPicture(console.canvas(), markLeft(8, d), markTop(8, d), mark(d), colour::kBlue, colour::kBlack));
   }
   // SolutionGrid cell (8, 8), inside its grid lines.
-  EXPECT_TRUE(showsPicture(console.canvas(), 252, 189, Picture(10, ".........."), colour::lightGrey, colour::black));
+  EXPECT_TRUE(showsPicture(console.canvas(), 252, 189, Picture(10, ".........."), colour::kLightGrey, colour::kBlack));
 }
 
 TEST_F(BoardContents, RemovedDigitTurnsItsMarkBlack) {
@@ -175,12 +175,12 @@ TEST_F(BoardContents, RemovedDigitTurnsItsMarkBlack) {
   setCells(state, "c0r0=12346789");
   render();
   // Mark 5 of cell (0, 0) is centred on (9, 34).
-  EXPECT_TRUE(showsPicture(console.canvas(), 7, 32, mark(0), colour::blue, colour::black));
+  EXPECT_TRUE(showsPicture(console.canvas(), 7, 32, mark(0), colour::kBlue, colour::kBlack));
   for (int d : {1, 2, 3, 4, 6, 7, 8, 9})
-    EXPECT_TRUE(showsPicture(console.canvas(), markLeft(0, d), markTop(0, d), mark(d), colour::blue, colour::black))
+    EXPECT_TRUE(showsPicture(console.canvas(), markLeft(0, d), markTop(0, d), mark(d), colour::kBlue, colour::kBlack))
         << d;
   // SolutionGrid cell (0, 0) stays an empty black box inside its grid lines.
-  EXPECT_TRUE(showsPicture(console.canvas(), 164, 101, Picture(10, ".........."), colour::lightGrey, colour::black));
+  EXPECT_TRUE(showsPicture(console.canvas(), 164, 101, Picture(10, ".........."), colour::kLightGrey, colour::kBlack));
 }
 
 TEST_F(BoardContents, PlacedDigitReplacesTheOneBefore) {
@@ -192,10 +192,11 @@ TEST_F(BoardContents, PlacedDigitReplacesTheOneBefore) {
   state.cube.setOpenMask(5, 7, digitBit(4));
   render();
 
-  EXPECT_TRUE(showsPicture(console.canvas(), placedLeft(5), placedTop(7), large(4), colour::lightGrey, colour::black));
+  EXPECT_TRUE(
+      showsPicture(console.canvas(), placedLeft(5), placedTop(7), large(4), colour::kLightGrey, colour::kBlack));
   for (int d = 1; d <= 9; ++d)
-    EXPECT_TRUE(showsPicture(console.canvas(), markLeft(5, d), markTop(7, d), d == 4 ? mark(4) : mark(0), colour::blue,
-                             colour::black))
+    EXPECT_TRUE(showsPicture(console.canvas(), markLeft(5, d), markTop(7, d), d == 4 ? mark(4) : mark(0), colour::kBlue,
+                             colour::kBlack))
         << d;
 }
 
@@ -204,7 +205,7 @@ TEST_F(BoardContents, DrawsThePanelOfTheStateAndLeavesTheColourWhite) {
   render();
   EXPECT_EQ(console.text().rowText(8), std::string(33, ' ') + "b b1:n");
   EXPECT_EQ(console.text().rowText(9), std::string(33, ' ') + "g b2:y");
-  EXPECT_EQ(console.colour(), colour::white);
+  EXPECT_EQ(console.colour(), colour::kWhite);
 }
 
 }  // namespace

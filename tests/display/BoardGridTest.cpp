@@ -54,35 +54,35 @@ TEST_F(BoardGrid, PixelsWhereLinesMeetAndEnd) {
     int x, y, colour;
   };
   const Case cases[] = {
-      {"two box lines cross", 54, 79, colour::lightGrey},
-      {"thin vertical crosses box horizontal", 18, 79, colour::lightGrey},
-      {"two thin lines cross", 18, 61, colour::red},
-      {"thin vertical between crossings", 18, 70, colour::red},
-      {"left line at x = 0", 0, 100, colour::lightGrey},
-      {"right line at x = 162", 162, 100, colour::lightGrey},
-      {"nothing left of the right line", 161, 100, colour::black},
-      {"thin horizontal starts at x = 0 (box line over it)", 0, 43, colour::lightGrey},
-      {"thin horizontal, first pixel right of the border", 1, 43, colour::red},
-      {"thin horizontal, last pixel left of the border", 161, 43, colour::red},
-      {"thin vertical top end on the box line", 18, 25, colour::lightGrey},
-      {"thin vertical, first pixel below the top", 18, 26, colour::red},
-      {"thin vertical, last pixel above the bottom", 18, 186, colour::red},
-      {"nothing above the CandidateGrid", 18, 24, colour::black},
-      {"nothing below the CandidateGrid", 18, 188, colour::black},
-      {"CandidateGrid bottom right corner", 162, 187, colour::lightGrey},
-      {"CageGrid bottom line, y = 99", 200, 99, colour::lightGrey},
-      {"SolutionGrid top line, y = 100", 200, 100, colour::lightGrey},
-      {"between them nothing is left out, y = 98", 200, 98, colour::black},
-      {"CageGrid thin horizontal", 200, 11, colour::darkGrey},
-      {"CageGrid thin vertical", 174, 5, colour::darkGrey},
-      {"CageGrid thin lines cross", 174, 11, colour::darkGrey},
-      {"CageGrid thin vertical crosses box horizontal", 174, 33, colour::lightGrey},
-      {"SolutionGrid thin vertical", 174, 150, colour::darkGrey},
-      {"SolutionGrid box vertical", 196, 150, colour::lightGrey},
-      {"small grids left edge, x = 163", 163, 150, colour::lightGrey},
-      {"small grids top left corner", 163, 0, colour::lightGrey},
-      {"small grids bottom right corner", 262, 199, colour::lightGrey},
-      {"nothing right of the small grids", 263, 50, colour::black},
+      {"two box lines cross", 54, 79, colour::kLightGrey},
+      {"thin vertical crosses box horizontal", 18, 79, colour::kLightGrey},
+      {"two thin lines cross", 18, 61, colour::kRed},
+      {"thin vertical between crossings", 18, 70, colour::kRed},
+      {"left line at x = 0", 0, 100, colour::kLightGrey},
+      {"right line at x = 162", 162, 100, colour::kLightGrey},
+      {"nothing left of the right line", 161, 100, colour::kBlack},
+      {"thin horizontal starts at x = 0 (box line over it)", 0, 43, colour::kLightGrey},
+      {"thin horizontal, first pixel right of the border", 1, 43, colour::kRed},
+      {"thin horizontal, last pixel left of the border", 161, 43, colour::kRed},
+      {"thin vertical top end on the box line", 18, 25, colour::kLightGrey},
+      {"thin vertical, first pixel below the top", 18, 26, colour::kRed},
+      {"thin vertical, last pixel above the bottom", 18, 186, colour::kRed},
+      {"nothing above the CandidateGrid", 18, 24, colour::kBlack},
+      {"nothing below the CandidateGrid", 18, 188, colour::kBlack},
+      {"CandidateGrid bottom right corner", 162, 187, colour::kLightGrey},
+      {"CageGrid bottom line, y = 99", 200, 99, colour::kLightGrey},
+      {"SolutionGrid top line, y = 100", 200, 100, colour::kLightGrey},
+      {"between them nothing is left out, y = 98", 200, 98, colour::kBlack},
+      {"CageGrid thin horizontal", 200, 11, colour::kDarkGrey},
+      {"CageGrid thin vertical", 174, 5, colour::kDarkGrey},
+      {"CageGrid thin lines cross", 174, 11, colour::kDarkGrey},
+      {"CageGrid thin vertical crosses box horizontal", 174, 33, colour::kLightGrey},
+      {"SolutionGrid thin vertical", 174, 150, colour::kDarkGrey},
+      {"SolutionGrid box vertical", 196, 150, colour::kLightGrey},
+      {"small grids left edge, x = 163", 163, 150, colour::kLightGrey},
+      {"small grids top left corner", 163, 0, colour::kLightGrey},
+      {"small grids bottom right corner", 262, 199, colour::kLightGrey},
+      {"nothing right of the small grids", 263, 50, colour::kBlack},
   };
   for (const Case& c : cases) EXPECT_EQ(at(c.x, c.y), c.colour) << c.what << " (" << c.x << ", " << c.y << ")";
 }
@@ -90,22 +90,22 @@ TEST_F(BoardGrid, PixelsWhereLinesMeetAndEnd) {
 // The whole canvas as a rule: a pixel on a box line is light grey, else on a thin line red (CandidateGrid) or
 // dark grey (small grids), else black.
 int expectedGridPixel(int x, int y) {
-  int shown = colour::black;
+  int shown = colour::kBlack;
   auto line = [&](bool on, int number, int thinColour) {
     if (!on) return;
     if (number % 3 == 0)
-      shown = colour::lightGrey;
-    else if (shown == colour::black)
+      shown = colour::kLightGrey;
+    else if (shown == colour::kBlack)
       shown = thinColour;
   };
   if (x >= 0 && x <= 162 && y >= 25 && y <= 187) {
-    line(x % 18 == 0, x / 18, colour::red);
-    line((y - 25) % 18 == 0, (y - 25) / 18, colour::red);
+    line(x % 18 == 0, x / 18, colour::kRed);
+    line((y - 25) % 18 == 0, (y - 25) / 18, colour::kRed);
   }
   if (x >= 163 && x <= 262) {
     const int gridY = y < 100 ? y : y - 100;
-    line((x - 163) % 11 == 0, (x - 163) / 11, colour::darkGrey);
-    line(gridY % 11 == 0, gridY / 11, colour::darkGrey);
+    line((x - 163) % 11 == 0, (x - 163) / 11, colour::kDarkGrey);
+    line(gridY % 11 == 0, gridY / 11, colour::kDarkGrey);
   }
   return shown;
 }

@@ -48,9 +48,9 @@ TEST(RoundToPixel, FarValuesStayFarOffScreen) {
 }
 
 TEST_F(ConsoleDrawing, LineCoordinatesAreRoundedTiesToEven) {
-  console.drawLine(17.5f, 2.0f, 18.5f, 2.0f, colour::red);  // both ends round to 18
+  console.drawLine(17.5f, 2.0f, 18.5f, 2.0f, colour::kRed);  // both ends round to 18
   EXPECT_EQ(litPixels(console.canvas()), 1);
-  EXPECT_EQ(console.canvas().at(18, 2), colour::red);
+  EXPECT_EQ(console.canvas().at(18, 2), colour::kRed);
   EXPECT_FLOAT_EQ(console.penX(), 18.5f);  // the pen keeps the real value, not the pixel
   EXPECT_FLOAT_EQ(console.penY(), 2.0f);
 }
@@ -66,13 +66,13 @@ TEST_F(ConsoleDrawing, LinesIncludeBothEndsAndFollowTheExactLine) {
   for (const Case& c : cases) {
     console.clearScreen();
     console.drawLine(static_cast<float>(c.x1), static_cast<float>(c.y1), static_cast<float>(c.x2),
-                     static_cast<float>(c.y2), colour::cyan);
+                     static_cast<float>(c.y2), colour::kCyan);
     const Canvas& canvas = console.canvas();
     const int dx = c.x2 - c.x1, dy = c.y2 - c.y1;
     const int steps = std::max(std::abs(dx), std::abs(dy));
     SCOPED_TRACE(::testing::Message() << "line " << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2);
-    EXPECT_EQ(canvas.at(c.x1, c.y1), colour::cyan);
-    EXPECT_EQ(canvas.at(c.x2, c.y2), colour::cyan);
+    EXPECT_EQ(canvas.at(c.x1, c.y1), colour::kCyan);
+    EXPECT_EQ(canvas.at(c.x2, c.y2), colour::kCyan);
     EXPECT_EQ(litPixels(canvas), steps + 1);
     for (int y = 0; y < kScreenHeight; ++y)
       for (int x = 0; x < kScreenWidth; ++x) {
@@ -87,35 +87,36 @@ TEST_F(ConsoleDrawing, LinesIncludeBothEndsAndFollowTheExactLine) {
 }
 
 TEST_F(ConsoleDrawing, LineRunningOffTheScreenIsClipped) {
-  console.drawLine(-5, 3, 2, 3, colour::white);
+  console.drawLine(-5, 3, 2, 3, colour::kWhite);
   EXPECT_EQ(litPixels(console.canvas()), 3);
-  EXPECT_EQ(console.canvas().at(0, 3), colour::white);
+  EXPECT_EQ(console.canvas().at(0, 3), colour::kWhite);
 }
 
 TEST_F(ConsoleDrawing, FillBoxWithNegativeExtentsCoversBothCorners) {
   test::penTo(console, 10, 10);
-  console.fillBox(-3, 2, colour::red);  // x 7..10, y 10..12
-  EXPECT_TRUE(showsPicture(console.canvas(), 6, 9, {"......", ".####.", ".####.", ".####.", "......"}, colour::red, 0));
+  console.fillBox(-3, 2, colour::kRed);  // x 7..10, y 10..12
+  EXPECT_TRUE(
+      showsPicture(console.canvas(), 6, 9, {"......", ".####.", ".####.", ".####.", "......"}, colour::kRed, 0));
   EXPECT_EQ(litPixels(console.canvas()), 12);
   EXPECT_FLOAT_EQ(console.penX(), 7);
   EXPECT_FLOAT_EQ(console.penY(), 12);
 
-  console.fillBox(2, -2, colour::blue);  // from the new pen: x 7..9, y 10..12
-  EXPECT_TRUE(showsPicture(console.canvas(), 7, 10, {"###", "###", "###"}, colour::blue, 0));
-  EXPECT_EQ(console.canvas().at(10, 11), colour::red);
+  console.fillBox(2, -2, colour::kBlue);  // from the new pen: x 7..9, y 10..12
+  EXPECT_TRUE(showsPicture(console.canvas(), 7, 10, {"###", "###", "###"}, colour::kBlue, 0));
+  EXPECT_EQ(console.canvas().at(10, 11), colour::kRed);
   EXPECT_FLOAT_EQ(console.penX(), 9);
   EXPECT_FLOAT_EQ(console.penY(), 10);
 }
 
 TEST_F(ConsoleDrawing, FillBoxAtTheScreenEdgeKeepsOnlyPixelsOnScreen) {
   test::penTo(console, 318, 198);
-  console.fillBox(10, 10, colour::white);
+  console.fillBox(10, 10, colour::kWhite);
   EXPECT_EQ(litPixels(console.canvas()), 4);
   EXPECT_FLOAT_EQ(console.penX(), 328);
 }
 
 TEST_F(ConsoleDrawing, CircleIsAnOutlineAroundThePen) {
-  console.drawCircle(50.0f, 60.0f, 2.0f, colour::white);
+  console.drawCircle(50.0f, 60.0f, 2.0f, colour::kWhite);
   EXPECT_FLOAT_EQ(console.penX(), 50);
   EXPECT_FLOAT_EQ(console.penY(), 60);
   const Canvas& canvas = console.canvas();
@@ -125,16 +126,16 @@ TEST_F(ConsoleDrawing, CircleIsAnOutlineAroundThePen) {
       if (canvas.at(x, y) == 0) continue;
       const int ox = x - 50, oy = y - 60;
       EXPECT_NEAR(std::hypot(ox, oy), 2.0, 0.75) << "pixel " << x << "," << y;
-      EXPECT_EQ(canvas.at(50 - oy, 60 + ox), colour::white) << "not symmetric at " << x << "," << y;
+      EXPECT_EQ(canvas.at(50 - oy, 60 + ox), colour::kWhite) << "not symmetric at " << x << "," << y;
     }
   for (const auto& [x, y] : {std::pair{52, 60}, std::pair{48, 60}, std::pair{50, 58}, std::pair{50, 62}})
-    EXPECT_EQ(canvas.at(x, y), colour::white);
+    EXPECT_EQ(canvas.at(x, y), colour::kWhite);
 }
 
 TEST_F(ConsoleDrawing, CircleOfRadiusZeroIsItsCentrePixel) {
-  console.drawCircle(30.5f, 7.0f, 0.0f, colour::red);
+  console.drawCircle(30.5f, 7.0f, 0.0f, colour::kRed);
   EXPECT_EQ(litPixels(console.canvas()), 1);
-  EXPECT_EQ(console.canvas().at(30, 7), colour::red);
+  EXPECT_EQ(console.canvas().at(30, 7), colour::kRed);
   EXPECT_FLOAT_EQ(console.penX(), 30.5f);
 }
 
@@ -151,29 +152,29 @@ struct PathCase {
 
 TEST_F(ConsoleDrawing, PathsDrawExactlyTheirPixels) {
   const PathCase cases[] = {
-      {"r3", 10, 10, 9, 9, {"......", ".####.", "......"}, colour::white, 13, 10},
-      {"c4d2", 10, 10, 10, 10, {"#", "#", "#"}, colour::red, 10, 12},
-      {"c1bu2r4d2", 10, 10, 10, 8, {"#####", "....#", "....#"}, colour::blue, 14, 10},
-      {"c1u1l1d1r1", 10, 10, 9, 9, {"##", "##"}, colour::blue, 10, 10},
+      {"r3", 10, 10, 9, 9, {"......", ".####.", "......"}, colour::kWhite, 13, 10},
+      {"c4d2", 10, 10, 10, 10, {"#", "#", "#"}, colour::kRed, 10, 12},
+      {"c1bu2r4d2", 10, 10, 10, 8, {"#####", "....#", "....#"}, colour::kBlue, 14, 10},
+      {"c1u1l1d1r1", 10, 10, 9, 9, {"##", "##"}, colour::kBlue, 10, 10},
       {"c7l4r4d2l4d3r4bu5", 20, 20, 16, 20, {"#####", "....#", "#####", "#....", "#....", "#####"}, 7, 20, 20},
-      {"c1br1u2d4bu2", 10, 10, 8, 8, {"...#.", "...#.", "...#.", "...#.", "...#."}, colour::blue, 11, 10},
-      {"r0", 5, 5, 5, 5, {"#"}, colour::white, 5, 5},
-      {"r12", 0, 0, 0, 0, {"#############"}, colour::white, 12, 0},
-      {"bl2bd1", 10, 10, 0, 0, {"."}, colour::white, 8, 11},      // moves only
-      {"r2", 10.5f, 3, 10, 3, {"###"}, colour::white, 12.5f, 3},  // 10.5 -> 10, 12.5 -> 12
+      {"c1br1u2d4bu2", 10, 10, 8, 8, {"...#.", "...#.", "...#.", "...#.", "...#."}, colour::kBlue, 11, 10},
+      {"r0", 5, 5, 5, 5, {"#"}, colour::kWhite, 5, 5},
+      {"r12", 0, 0, 0, 0, {"#############"}, colour::kWhite, 12, 0},
+      {"bl2bd1", 10, 10, 0, 0, {"."}, colour::kWhite, 8, 11},      // moves only
+      {"r2", 10.5f, 3, 10, 3, {"###"}, colour::kWhite, 12.5f, 3},  // 10.5 -> 10, 12.5 -> 12
       // Malformed commands are skipped: unknown letters, a move or colour without its count, a colour
       // beyond 15, and a b that does not stand directly before a move.
-      {"zr2cu d1", 0, 0, 0, 0, {"###", "..#"}, colour::white, 2, 1},
-      {"c99r1c3", 0, 0, 0, 0, {"##"}, colour::white, 1, 0},
+      {"zr2cu d1", 0, 0, 0, 0, {"###", "..#"}, colour::kWhite, 2, 1},
+      {"c99r1c3", 0, 0, 0, 0, {"##"}, colour::kWhite, 1, 0},
       {"c2bxr1", 0, 0, 0, 0, {"##"}, 2, 1, 0},
-      {"b", 4, 4, 0, 0, {"."}, colour::white, 4, 4},
+      {"b", 4, 4, 0, 0, {"."}, colour::kWhite, 4, 4},
   };
   for (const PathCase& c : cases) {
     SCOPED_TRACE(c.path);
     ScriptedHost freshHost;
     Console fresh{freshHost};
     fresh.setGraphicsMode();
-    fresh.drawCircle(c.penX, c.penY, 0, colour::black);
+    fresh.drawCircle(c.penX, c.penY, 0, colour::kBlack);
     fresh.drawPath(c.path);
     EXPECT_TRUE(showsPicture(fresh.canvas(), c.left, c.top, c.picture, c.ink, 0));
     int inPicture = 0;
@@ -188,17 +189,17 @@ TEST_F(ConsoleDrawing, HugeCountsRunToTheScreenEdge) {
   test::penTo(console, 3, 199);
   console.drawPath("u99999999999999999999");
   EXPECT_EQ(litPixels(console.canvas()), kScreenHeight);
-  EXPECT_EQ(console.canvas().at(3, 0), colour::white);
+  EXPECT_EQ(console.canvas().at(3, 0), colour::kWhite);
 }
 
 TEST_F(ConsoleDrawing, PathColourPersistsAcrossPathsAndIsIndependentOfOtherColours) {
   console.drawPath("c4");
-  console.setColour(colour::cyan);
-  console.drawLine(0, 0, 0, 0, colour::white);
+  console.setColour(colour::kCyan);
+  console.drawLine(0, 0, 0, 0, colour::kWhite);
   test::penTo(console, 5, 5);
   console.drawPath("r1");
-  EXPECT_EQ(console.canvas().at(5, 5), colour::red);
-  EXPECT_EQ(console.canvas().at(6, 5), colour::red);
+  EXPECT_EQ(console.canvas().at(5, 5), colour::kRed);
+  EXPECT_EQ(console.canvas().at(6, 5), colour::kRed);
 }
 
 }  // namespace

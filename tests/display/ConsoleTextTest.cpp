@@ -42,24 +42,24 @@ class ConsoleText : public ::testing::Test {
 };
 
 TEST_F(ConsoleText, TextRepaintsWholeCellsOverGraphics) {
-  test::paintArea(console, 0, 0, 79, 31, colour::red);
-  console.setColour(colour::cyan);
+  test::paintArea(console, 0, 0, 79, 31, colour::kRed);
+  console.setColour(colour::kCyan);
   console.moveCursor(2, 3);
   console.printText("A#");
-  EXPECT_TRUE(cellShows(console.canvas(), 2, 3, 'A', colour::cyan));
-  EXPECT_TRUE(cellShows(console.canvas(), 2, 4, '#', colour::cyan));
-  EXPECT_EQ(console.canvas().at(15, 8), colour::red);  // the cells beside are untouched
-  EXPECT_EQ(console.canvas().at(32, 15), colour::red);
-  EXPECT_EQ(console.canvas().at(20, 16), colour::red);
+  EXPECT_TRUE(cellShows(console.canvas(), 2, 3, 'A', colour::kCyan));
+  EXPECT_TRUE(cellShows(console.canvas(), 2, 4, '#', colour::kCyan));
+  EXPECT_EQ(console.canvas().at(15, 8), colour::kRed);  // the cells beside are untouched
+  EXPECT_EQ(console.canvas().at(32, 15), colour::kRed);
+  EXPECT_EQ(console.canvas().at(20, 16), colour::kRed);
   EXPECT_EQ(console.text().at(2, 3).ch, 'A');
-  EXPECT_EQ(console.text().at(2, 3).colour, colour::cyan);
+  EXPECT_EQ(console.text().at(2, 3).colour, colour::kCyan);
   EXPECT_TRUE(cursorAt(console, 2, 5));
 }
 
 TEST_F(ConsoleText, UnprintableCharacterIsABlankCell) {
-  test::paintArea(console, 0, 0, 7, 7, colour::red);
+  test::paintArea(console, 0, 0, 7, 7, colour::kRed);
   console.printText("\t");
-  EXPECT_TRUE(cellShows(console.canvas(), 1, 1, ' ', colour::white));
+  EXPECT_TRUE(cellShows(console.canvas(), 1, 1, ' ', colour::kWhite));
   EXPECT_EQ(console.text().at(1, 1).ch, ' ');
   EXPECT_TRUE(cursorAt(console, 1, 2));
 }
@@ -69,7 +69,7 @@ TEST_F(ConsoleText, TextPastColumn40ContinuesOnTheNextRow) {
   console.printText("abc");
   EXPECT_EQ(console.text().rowText(1), std::string(38, ' ') + "ab");
   EXPECT_EQ(console.text().rowText(2), "c");
-  EXPECT_TRUE(cellShows(console.canvas(), 2, 1, 'c', colour::white));
+  EXPECT_TRUE(cellShows(console.canvas(), 2, 1, 'c', colour::kWhite));
   EXPECT_TRUE(cursorAt(console, 2, 2));
 }
 
@@ -99,7 +99,7 @@ TEST_F(ConsoleText, WritingPastRow25ScrollsPixelsAndTextUp) {
   const Canvas& after = console.canvas();
   for (int y = 0; y < kScreenHeight - kCellPixels; ++y)
     for (int x = 0; x < kScreenWidth; ++x) ASSERT_EQ(after.at(x, y), before.at(x, y + kCellPixels)) << x << "," << y;
-  EXPECT_TRUE(cellShows(after, 25, 1, 'y', colour::white));
+  EXPECT_TRUE(cellShows(after, 25, 1, 'y', colour::kWhite));
   for (int column = 2; column <= kTextColumns; ++column) EXPECT_TRUE(cellShows(after, 25, column, ' ', 0));
 }
 
@@ -109,13 +109,13 @@ TEST_F(ConsoleText, NewLineAtRow25Scrolls) {
   console.newLine();
   EXPECT_EQ(console.text().rowText(24), "    z");
   EXPECT_EQ(console.text().rowText(25), "");
-  EXPECT_TRUE(cellShows(console.canvas(), 24, 5, 'z', colour::white));
+  EXPECT_TRUE(cellShows(console.canvas(), 24, 5, 'z', colour::kWhite));
   EXPECT_TRUE(cellShows(console.canvas(), 25, 5, ' ', 0));
   EXPECT_TRUE(cursorAt(console, 25, 1));
 }
 
 TEST_F(ConsoleText, ClearScreenBlanksEverythingAndHomesTheCursor) {
-  console.drawLine(0, 0, 319, 199, colour::red);
+  console.drawLine(0, 0, 319, 199, colour::kRed);
   console.moveCursor(10, 10);
   console.printText("abc");
   console.clearScreen();
@@ -125,21 +125,21 @@ TEST_F(ConsoleText, ClearScreenBlanksEverythingAndHomesTheCursor) {
 }
 
 TEST_F(ConsoleText, GraphicsModeRestoresColour15) {
-  console.setColour(colour::red);
+  console.setColour(colour::kRed);
   console.setGraphicsMode();
-  EXPECT_EQ(console.colour(), colour::white);
+  EXPECT_EQ(console.colour(), colour::kWhite);
 }
 
 TEST(ConsoleReadLine, EchoesInTheCurrentColourAndLeavesTheCursorBehindTheText) {
   ScriptedHost host("name\n");
   Console console{host};
   console.setGraphicsMode();
-  console.setColour(colour::cyan);
+  console.setColour(colour::kCyan);
   console.moveCursor(3, 1);
   EXPECT_EQ(console.readLine(), "name");
   EXPECT_EQ(console.text().rowText(3), "? name");
-  EXPECT_EQ(console.text().at(3, 4).colour, colour::cyan);
-  EXPECT_TRUE(cellShows(console.canvas(), 3, 6, 'e', colour::cyan));
+  EXPECT_EQ(console.text().at(3, 4).colour, colour::kCyan);
+  EXPECT_TRUE(cellShows(console.canvas(), 3, 6, 'e', colour::kCyan));
   EXPECT_TRUE(cursorAt(console, 3, 7));  // Enter does not move the cursor
 }
 

@@ -19,18 +19,18 @@ class DigitGlyphs : public ::testing::Test {
   void SetUp() override { console.setGraphicsMode(); }
 
   void whitePatchWithPenAtAnchor() {
-    paintArea(console, kPatchLeft, kPatchTop, kPatchRight, kPatchBottom, colour::white);
-    penTo(console, kX, kY, colour::white);
+    paintArea(console, kPatchLeft, kPatchTop, kPatchRight, kPatchBottom, colour::kWhite);
+    penTo(console, kX, kY, colour::kWhite);
   }
 
   // The picture at (left, top) in ink on boxPaper, white around it on the patch, black everywhere else.
   ::testing::AssertionResult onlyPictureOnPatch(int left, int top, const Picture& picture, int ink,
-                                                int boxPaper = colour::black) {
+                                                int boxPaper = colour::kBlack) {
     const int w = pictureWidth(picture), h = pictureHeight(picture);
     return canvasMatches(console.canvas(), [&](int x, int y) {
       if (x >= left && x < left + w && y >= top && y < top + h)
         return picture[static_cast<std::size_t>(y - top)][static_cast<std::size_t>(x - left)] == '#' ? ink : boxPaper;
-      return insidePatch(x, y) ? colour::white : colour::black;
+      return insidePatch(x, y) ? colour::kWhite : colour::kBlack;
     });
   }
 
@@ -45,7 +45,7 @@ TEST_F(DigitGlyphs, LargeDigitErasesItsBoxAndDrawsOnlyInside) {
     console.clearScreen();
     whitePatchWithPenAtAnchor();
     drawLargeDigit(console, d);
-    EXPECT_TRUE(onlyPictureOnPatch(kX - 4, kY, kLargeDigitPictures[static_cast<std::size_t>(d)], colour::lightGrey));
+    EXPECT_TRUE(onlyPictureOnPatch(kX - 4, kY, kLargeDigitPictures[static_cast<std::size_t>(d)], colour::kLightGrey));
   }
 }
 
@@ -56,14 +56,14 @@ TEST_F(DigitGlyphs, SmallDigitErasesItsBoxAndDrawsOnlyInside) {
     console.clearScreen();
     whitePatchWithPenAtAnchor();
     drawSmallDigit(console, d);
-    EXPECT_TRUE(onlyPictureOnPatch(kX - 2, kY, kSmallDigitPictures[static_cast<std::size_t>(d)], colour::lightGrey));
+    EXPECT_TRUE(onlyPictureOnPatch(kX - 2, kY, kSmallDigitPictures[static_cast<std::size_t>(d)], colour::kLightGrey));
   }
 }
 
 TEST_F(DigitGlyphs, SmallDashIsTheMiddleRowOfAnErasedBox) {
   whitePatchWithPenAtAnchor();
   drawSmallDash(console);
-  EXPECT_TRUE(onlyPictureOnPatch(kX - 2, kY, kSmallDash, colour::lightGrey));
+  EXPECT_TRUE(onlyPictureOnPatch(kX - 2, kY, kSmallDash, colour::kLightGrey));
 }
 
 TEST_F(DigitGlyphs, DigitsWithoutGlyphLeaveTheErasedBoxEmpty) {
@@ -72,12 +72,12 @@ TEST_F(DigitGlyphs, DigitsWithoutGlyphLeaveTheErasedBoxEmpty) {
     console.clearScreen();
     whitePatchWithPenAtAnchor();
     drawLargeDigit(console, d);
-    EXPECT_TRUE(onlyPictureOnPatch(kX - 4, kY, kLargeDigitPictures[0], colour::lightGrey));
+    EXPECT_TRUE(onlyPictureOnPatch(kX - 4, kY, kLargeDigitPictures[0], colour::kLightGrey));
 
     console.clearScreen();
     whitePatchWithPenAtAnchor();
     drawSmallDigit(console, d);
-    EXPECT_TRUE(onlyPictureOnPatch(kX - 2, kY, kSmallBlank, colour::lightGrey));
+    EXPECT_TRUE(onlyPictureOnPatch(kX - 2, kY, kSmallBlank, colour::kLightGrey));
   }
 }
 
@@ -88,12 +88,12 @@ TEST_F(DigitGlyphs, OpenMarkIsBlueAroundItsCentre) {
     console.clearScreen();
     penTo(console, kX, kY);
     drawCandidateMark(console, d, true);
-    EXPECT_TRUE(showsPicture(console.canvas(), kX - 2, kY - 2, kMarkPictures[static_cast<std::size_t>(d)], colour::blue,
-                             colour::black));
-    EXPECT_FALSE(anyPixel(console.canvas(), 0, 0, kScreenWidth - 1, kY - 3, colour::blue));
-    EXPECT_FALSE(anyPixel(console.canvas(), 0, kY + 3, kScreenWidth - 1, kScreenHeight - 1, colour::blue));
-    EXPECT_FALSE(anyPixel(console.canvas(), 0, 0, kX - 3, kScreenHeight - 1, colour::blue));
-    EXPECT_FALSE(anyPixel(console.canvas(), kX + 3, 0, kScreenWidth - 1, kScreenHeight - 1, colour::blue));
+    EXPECT_TRUE(showsPicture(console.canvas(), kX - 2, kY - 2, kMarkPictures[static_cast<std::size_t>(d)],
+                             colour::kBlue, colour::kBlack));
+    EXPECT_FALSE(anyPixel(console.canvas(), 0, 0, kScreenWidth - 1, kY - 3, colour::kBlue));
+    EXPECT_FALSE(anyPixel(console.canvas(), 0, kY + 3, kScreenWidth - 1, kScreenHeight - 1, colour::kBlue));
+    EXPECT_FALSE(anyPixel(console.canvas(), 0, 0, kX - 3, kScreenHeight - 1, colour::kBlue));
+    EXPECT_FALSE(anyPixel(console.canvas(), kX + 3, 0, kScreenWidth - 1, kScreenHeight - 1, colour::kBlue));
   }
 }
 
@@ -106,8 +106,8 @@ TEST_F(DigitGlyphs, RemovedMarkErasesExactlyWhatTheOpenMarkPainted) {
     penTo(console, kX, kY, console.canvas().at(kX, kY));
     drawCandidateMark(console, d, false);
     EXPECT_TRUE(
-        onlyPictureOnPatch(kX - 2, kY - 2, kMarkPictures[static_cast<std::size_t>(d)], colour::black, colour::white));
-    EXPECT_FALSE(anyPixel(console.canvas(), 0, 0, kScreenWidth - 1, kScreenHeight - 1, colour::blue));
+        onlyPictureOnPatch(kX - 2, kY - 2, kMarkPictures[static_cast<std::size_t>(d)], colour::kBlack, colour::kWhite));
+    EXPECT_FALSE(anyPixel(console.canvas(), 0, 0, kScreenWidth - 1, kScreenHeight - 1, colour::kBlue));
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(DigitGlyphs, MarkOutsideOneToNineDrawsNothing) {
     whitePatchWithPenAtAnchor();
     drawCandidateMark(console, d, true);
     // The untouched patch: white at the anchor like everywhere else on it.
-    EXPECT_TRUE(onlyPictureOnPatch(kX, kY, Picture{"#"}, colour::white));
+    EXPECT_TRUE(onlyPictureOnPatch(kX, kY, Picture{"#"}, colour::kWhite));
   }
 }
 

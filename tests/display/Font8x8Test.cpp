@@ -33,10 +33,10 @@ TEST(Font8x8, CharactersOutsidePrintableAsciiAreBlank) {
 }
 
 TEST(Font8x8, CapitalsStandOnTheBaselineAndDescendersGoBelowIt) {
-  constexpr std::size_t baseline = 6, below = 7;
-  EXPECT_NE(glyphFor('E')[baseline], 0);
-  EXPECT_EQ(glyphFor('E')[below], 0);
-  for (char ch : {'g', 'j', 'p', 'q', 'y'}) EXPECT_NE(glyphFor(ch)[below], 0) << "'" << ch << "'";
+  constexpr std::size_t kBaseline = 6, kBelow = 7;
+  EXPECT_NE(glyphFor('E')[kBaseline], 0);
+  EXPECT_EQ(glyphFor('E')[kBelow], 0);
+  for (char ch : {'g', 'j', 'p', 'q', 'y'}) EXPECT_NE(glyphFor(ch)[kBelow], 0) << "'" << ch << "'";
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ class OptionsPanel : public ::testing::Test {
     SCOPED_TRACE(r.row);
     const TextGrid& text = console.text();
     EXPECT_EQ(text.rowText(r.row), expectedRow(r, on));
-    EXPECT_EQ(text.at(r.row, 34).colour, colour::white);
+    EXPECT_EQ(text.at(r.row, 34).colour, colour::kWhite);
     for (int column = 36; column <= 39; ++column)
-      EXPECT_EQ(text.at(r.row, column).colour, on ? colour::white : colour::darkGrey) << "column " << column;
+      EXPECT_EQ(text.at(r.row, column).colour, on ? colour::kWhite : colour::kDarkGrey) << "column " << column;
   }
 
   ScriptedHost host;
@@ -46,7 +46,7 @@ TEST_F(OptionsPanel, AllOnShowsFourteenWhiteRowsEndingInY) {
   for (const PanelRow& r : kRows) expectRow(r, true);
   EXPECT_EQ(console.text().rowText(7), "");
   EXPECT_EQ(console.text().rowText(22), "");
-  EXPECT_EQ(console.colour(), colour::white);
+  EXPECT_EQ(console.colour(), colour::kWhite);
 }
 
 TEST_F(OptionsPanel, AllOffShowsDarkGreyLabelsEndingInNWithWhiteKeys) {
@@ -54,7 +54,7 @@ TEST_F(OptionsPanel, AllOffShowsDarkGreyLabelsEndingInNWithWhiteKeys) {
   switches.setAll(false);
   drawOptionsPanel(console, switches);
   for (const PanelRow& r : kRows) expectRow(r, false);
-  EXPECT_EQ(console.colour(), colour::white);
+  EXPECT_EQ(console.colour(), colour::kWhite);
 }
 
 TEST_F(OptionsPanel, TogglingIoChangesOnlyRow19) {

@@ -111,7 +111,7 @@ inline bool anyPixel(const Canvas& canvas, int left, int top, int right, int bot
 
 // Places the pen without changing the picture: the radius-0 circle paints its one pixel in `under`, the
 // colour already there.
-inline void penTo(Console& console, int x, int y, int under = colour::black) {
+inline void penTo(Console& console, int x, int y, int under = colour::kBlack) {
   console.drawCircle(static_cast<float>(x), static_cast<float>(y), 0, under);
 }
 

@@ -40,7 +40,7 @@ std::vector<std::filesystem::path> savedInputs(const std::string& folder, const 
   return files;
 }
 
-std::string contentOf(const std::filesystem::path& file) {
+std::string bytesOf(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -59,7 +59,7 @@ TEST(FuzzRegression, SavedInputsRunClean) {
     for (const std::filesystem::path& file : files) {
       SCOPED_TRACE(file.parent_path().parent_path().filename().string() + "/" + name + "/" + file.filename().string());
       try {
-        body(contentOf(file));
+        body(bytesOf(file));
       } catch (const fuzz::BrokenExpectation& broken) {
         ADD_FAILURE() << broken.what();
       }

@@ -81,9 +81,9 @@ TEST(ContradictionCheck, ShowsAndErasesFatal) {
   checkContradiction(state, console);
   EXPECT_TRUE(state.fatal);
   EXPECT_EQ(console.text().rowText(23), std::string(33, ' ') + "Fatal");
-  EXPECT_EQ(console.text().at(23, 34).colour, colour::red);
+  EXPECT_EQ(console.text().at(23, 34).colour, colour::kRed);
   EXPECT_EQ(host.beeps, 1);
-  EXPECT_EQ(console.colour(), colour::white);
+  EXPECT_EQ(console.colour(), colour::kWhite);
 
   state.cageSums[1] = 17;
   solvePuzzle(state);

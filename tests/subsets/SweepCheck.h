@@ -11,15 +11,15 @@
 
 namespace ks::test {
 
-enum class Board { asStored, turned };
+enum class Board { AsStored, Turned };
 
 // On the turned board the sweep's columns are the real rows; the board is turned on round afterwards, so the
 // result reads in real coordinates.
 template <typename Sweep>
 void runSweepOn(SolverState& state, Board board, Sweep&& sweep) {
-  if (board == Board::turned) turnBoard(state);
+  if (board == Board::Turned) turnBoard(state);
   sweep(state);
-  if (board == Board::turned)
+  if (board == Board::Turned)
     for (int turn = 0; turn < 3; ++turn) turnBoard(state);
 }
 

@@ -335,7 +335,7 @@ bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
   lostDisplay = LostDisplayWatch{options.lastWords, x11WindowOf(window_.get()), true};
   SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
   SDL_StartTextInput();
-  frame_.fill(argbOf(colour::black));
+  frame_.fill(argbOf(colour::kBlack));
   redraw();
   return true;
 }
