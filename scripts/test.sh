@@ -6,7 +6,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 scripts/install-deps.sh test
-jobs="$(nproc)"
+jobs="${TEST_JOBS:-$(nproc)}"  # TEST_JOBS=8 on a shared machine
 
 echo "== release build and tests"
 cmake --preset release >/dev/null

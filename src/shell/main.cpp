@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
     return ks::standardOutput().exitStatus(early->status);
   }
   const auto& options = std::get<ks::ProgramOptions>(parsed);
+  ks::PngTarget png;
   if (options.pngPath) {
-    if (std::optional<std::string> refused = ks::claimPngFile(*options.pngPath, options.puzzlePath)) {
+    if (std::optional<std::string> refused = png.claim(*options.pngPath, options.puzzlePath)) {
       std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), refused->c_str());
       return kUsageError;
     }
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   if (!host) {
     std::fprintf(stderr, "killer-sudoku: cannot open a window (%s); run with --headless to use the terminal\n",
                  reason.c_str());
+    png.release();
     return kUsageError;
   }
 

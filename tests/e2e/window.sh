@@ -67,7 +67,7 @@ bounded() {
 expect_refusal() {
   local what=$1
   shift
-  bounded 20 env "$@" "$binary" </dev/null >"$work/refusal.out" 2>"$work/refusal.err"
+  bounded 20 env "$@" "$binary" --png "$work/refusal.png" </dev/null >"$work/refusal.out" 2>"$work/refusal.err"
   local status=$?
   if [ "$what" = "no display" ] && grep -q 'no window support' "$work/refusal.err"; then
     skip "this build has no window (configured without KS_BUILD_SDL)"
@@ -76,6 +76,7 @@ expect_refusal() {
   [ -s "$work/refusal.out" ] && fail "$what: wrote to standard output: $(cat "$work/refusal.out")"
   [ "$(wc -l <"$work/refusal.err")" -eq 1 ] || fail "$what: expected one line on stderr, got: $(cat "$work/refusal.err")"
   grep -q -- '--headless' "$work/refusal.err" || fail "$what: message does not mention --headless: $(cat "$work/refusal.err")"
+  [ -e "$work/refusal.png" ] && fail "$what: left the --png file behind"
   note "ok: $what: $(cat "$work/refusal.err")"
 }
 
