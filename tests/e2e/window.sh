@@ -319,8 +319,8 @@ for closed in 1 2; do
   if [ "$closed" = 1 ]; then
     (cd "$run" && exec "$binary" --scale 1 --cube Samp.txt >&- 2>"$work/closed-$closed.err") &
   else
-    # The failure message beeps, and the sound device is looked for with standard error sent elsewhere.
-    (cd "$run" && exec "$binary" --scale 2 missing.txt >"$work/closed-$closed.out" 2>&-) &
+    # The note on the lowered scale is written to standard error while the X connection is open.
+    (cd "$run" && exec "$binary" --scale 9 Samp.txt >"$work/closed-$closed.out" 2>&-) &
   fi
   program_pid=$!
   wait_window "closed-$closed"
@@ -333,11 +333,11 @@ for closed in 1 2; do
     grep -qF 'closed when the program started' "$work/closed-1.err" ||
       fail "window with standard output closed: stderr was: $(cat "$work/closed-1.err")"
   else
-    wait_picture "failure message with standard error closed" "$work/failure.png" 640 400
+    wait_picture "board with standard error closed" "$work/board.png" 1280 800
     focus
-    type_keys xe
+    type_keys pxpe
     wait_exit 20
-    expect_status 1 "window with standard error closed" "closed-$closed"
+    expect_status 0 "window with standard error closed" "closed-$closed"
   fi
 done
 
