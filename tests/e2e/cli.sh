@@ -155,6 +155,22 @@ expect_status 0 "a directory as standard input"
 [ "$(cat "$work/err")" = "killer-sudoku: cannot read standard input (Is a directory); taken as its end" ] ||
   fail "a directory as standard input: stderr was: $(cat "$work/err")"
 
+# A non-blocking standard input is waited for: the keys come after the program has started reading.
+python3 - "$binary" "$sample" <<'PY' || fail "non-blocking standard input: the keys sent late were not all read"
+import os, subprocess, sys, time
+read_end, write_end = os.pipe()
+os.set_blocking(read_end, False)
+program = subprocess.Popen([sys.argv[1], sys.argv[2], "--headless", "--cube"], stdin=read_end,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+os.close(read_end)
+time.sleep(0.3)
+os.write(write_end, b"pa")
+os.close(write_end)
+out, err = program.communicate(timeout=60)
+assert program.returncode == 0 and err == b"", (program.returncode, err)
+assert len(out.splitlines()) == 3, out
+PY
+
 # A typed line without end keeps its memory bounded however long it gets (here: the bytes of /dev/zero).
 "$binary" --headless </dev/zero >/dev/null 2>&1 &
 endless=$!
