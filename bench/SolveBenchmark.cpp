@@ -1,38 +1,21 @@
-// Times one whole solve (reset, passes until nothing changes; no drawing) per sample puzzle, with every
-// switch on and with every switch off. Puzzles come from puzzles/ of the source tree, or from the folder
-// named by KS_BENCH_PUZZLES.
+// Times one whole solve (reset, passes until nothing changes; no drawing) per sample puzzle and switch set
+// (those of the key benchmark). Puzzles come from puzzles/ of the source tree, or from the folder named by
+// KS_BENCH_PUZZLES.
 //
 //   Solve/<switches>/<puzzle>        the mean over many solves, repeated: its median is the typical solve
 //   OneSolve/<switches>/<puzzle>     single solves, each timed alone: their maximum is the slowest solve
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include <benchmark/benchmark.h>
-
-#include "shell/PuzzleLoader.h"
-#include "shell/SolveDriver.h"
+#include "BenchSupport.h"
 #include "shell/SolveLoop.h"
 
 namespace {
 
-std::filesystem::path puzzleFolder() {
-  if (const char* folder = std::getenv("KS_BENCH_PUZZLES")) return folder;
-  return std::filesystem::path(KS_SOURCE_DIR) / "puzzles";
-}
-
-void solveWith(benchmark::State& timer, const std::string& file, bool allOn) {
+void solveWith(benchmark::State& timer, const std::string& file, const ks::TechniqueSwitches& switches) {
   auto state = std::make_unique<ks::SolverState>();
-  const ks::LoadResult loaded = ks::loadPuzzle(file);
-  if (ks::failureOf(loaded)) {
-    timer.SkipWithError("puzzle does not load");
-    return;
-  }
-  ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
-  state->switches.setAll(allOn);
+  if (!ks::bench::loadForBench(timer, file, *state)) return;
+  state->switches = switches;
   for (auto _ : timer) {
     ks::solvePuzzle(*state);
     benchmark::DoNotOptimize(state->candidateTotal);
@@ -40,14 +23,10 @@ void solveWith(benchmark::State& timer, const std::string& file, bool allOn) {
 }
 
 void registerPuzzles() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(puzzleFolder()))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    for (bool allOn : {true, false}) {
-      const std::string name = std::string(allOn ? "AllOn/" : "AllOff/") + file.stem().string();
-      const auto solve = [file, allOn](benchmark::State& timer) { solveWith(timer, file.string(), allOn); };
+  for (const ks::bench::SwitchSet& set : ks::bench::benchSwitchSets()) {
+    for (const auto& file : ks::bench::benchPuzzles()) {
+      const std::string name = std::string(set.name) + "/" + file.stem().string();
+      const auto solve = [file, set](benchmark::State& timer) { solveWith(timer, file.string(), set.switches); };
       benchmark::RegisterBenchmark(("Solve/" + name).c_str(), solve)
           ->Unit(benchmark::kMicrosecond)
           ->MinTime(0.05)

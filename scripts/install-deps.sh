@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a step needs, only those that are missing (via sudo when not root).
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|package|test   (package: what cpack needs to make the .deb)
 set -euo pipefail
 
 run_packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libx11-dev libcli11-dev nlohmann-json3-dev)
+package_packages=("${run_packages[@]}" dpkg-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
   xvfb xdotool imagemagick x11-apps python3 desktop-file-utils groff dpkg-dev)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
+  package) wanted=("${package_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -25,4 +25,23 @@ void turnCells(std::array<T, kCells>& cells) {
   }
 }
 
+// The same rings turned the other way: a quarter turn counter-clockwise, the new cell (x, y) is the old cell
+// (8 - y, x). One of these is three clockwise turns.
+template <typename T>
+void turnCellsBack(std::array<T, kCells>& cells) {
+  for (int a = 0; a <= 4; ++a) {
+    for (int b = 0; b <= 3; ++b) {
+      T& p = cells[cellIndex(a, b)];
+      T& q = cells[cellIndex(b, 8 - a)];
+      T& r = cells[cellIndex(8 - a, 8 - b)];
+      T& s = cells[cellIndex(8 - b, a)];
+      T saved = s;
+      s = r;
+      r = q;
+      q = p;
+      p = saved;
+    }
+  }
+}
+
 }  // namespace ks

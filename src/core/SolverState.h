@@ -5,7 +5,7 @@
 //           Every table takes the column first. In a puzzle file the line is the row.
 //   unit    Nine cells that must hold each digit 1..9 once: a column, a row or a 3 x 3 box.
 //   box     A 3 x 3 block; cells share a box when column / 3 and row / 3 agree. Techniques walk the boxes in
-//           different orders; deductions/BoxWalks.h names and draws each walk.
+//           different orders; core/BoxWalks.h names and draws each walk.
 //   segment The three columns of a box, or the three box-rows of a column (box/line interactions).
 //   group   Cells whose digits differ and add up to a known sum: a cage, or an innie/outie group.
 //   orientation  The board as stored, or turned a quarter turn clockwise (turnBoard). Column techniques reach

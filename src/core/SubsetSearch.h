@@ -68,15 +68,18 @@ class SubsetSearch {
   SubsetSearch(std::array<PlaceMask, kSubsetMembers>& covers, int size, SharedPlaces shared, ApplyToBoard& applyToBoard)
       : covers_(covers), size_(size), shared_(shared), applyToBoard_(applyToBoard) {
     const std::array<std::uint8_t, 512>& eligibleCover = kEligibleCovers.of[size];
-    for (int i = 0; i < kSubsetMembers; ++i) {
-      // Written unconditionally and kept only when eligible: no branch to mispredict in the hottest loop.
-      eligible_[eligibleCount_] = i;
-      eligibleCount_ += eligibleCover[covers[i] & 0x1FF];
-    }
+    // Nine independent look-ups joined into one mask; most units have too few eligible members for any set,
+    // and for those the list below is never built.
+    unsigned members = 0;
+    for (int i = 0; i < kSubsetMembers; ++i) members |= static_cast<unsigned>(eligibleCover[covers[i] & 0x1FF]) << i;
+    eligibleMembers_ = static_cast<MemberMask>(members);
   }
 
   void run() {
-    if (eligibleCount_ >= size_) extend(0, 0, 0, 0);
+    if (digitCount(eligibleMembers_) < size_) return;
+    for (MemberMask rest = eligibleMembers_; rest != 0; rest &= static_cast<MemberMask>(rest - 1))
+      eligible_[eligibleCount_++] = std::countr_zero(rest);
+    extend(0, 0, 0, 0);
   }
 
  private:
@@ -109,7 +112,8 @@ class SubsetSearch {
   const int size_;
   const SharedPlaces shared_;
   ApplyToBoard& applyToBoard_;
-  std::array<int, kSubsetMembers> eligible_{};
+  MemberMask eligibleMembers_ = 0;
+  std::array<int, kSubsetMembers> eligible_{};  // the eligible members in ascending order, built by run()
   int eligibleCount_ = 0;
 };
 

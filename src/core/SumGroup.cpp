@@ -7,7 +7,16 @@
 
 namespace ks {
 
-void SumGroup::reset() { *this = SumGroup{}; }
+// Field by field: assigning a fresh SumGroup compiles to a string-store instruction whose start-up costs more
+// than these few vector stores, and the cage and innie/outie sweeps reset the group for every group they try.
+void SumGroup::reset() {
+  groupCells.fill({});
+  groupSize = 0;
+  groupSum = 0;
+  requiredDigits.fill(0);
+  requiredCount = 0;
+  keepDigits.fill(0);
+}
 
 void addGroupCell(SolverState& state, int column, int row) {
   SumGroup& g = state.sumGroup;
@@ -24,11 +33,11 @@ void addGroupCell(SolverState& state, int column, int row) {
 
 namespace {
 
+// Without a branch per digit: whether a digit is kept is data, not a pattern the processor can predict.
 DigitMask keptBeforehand(const SumGroup& g) {
-  DigitMask m = 0;
-  for (int d = 1; d <= 9; ++d)
-    if (g.keepDigits[d] != 0) m |= digitBit(d);
-  return m;
+  unsigned m = 0;
+  for (int d = 1; d <= 9; ++d) m |= static_cast<unsigned>(g.keepDigits[d] != 0) << d;
+  return static_cast<DigitMask>(m);
 }
 
 // The digits open in at least one cell of the group.
@@ -64,6 +73,8 @@ DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required)
   DigitMask accepted = 0;
   for (DigitMask combination : sumCombinations(size, state.sumGroup.groupSum)) {
     if ((combination & required) == required && (combination & ~reach) == 0) accepted |= combination;
+    // Accepted combinations lie inside the reach, so once they fill it no later one can add a digit.
+    if (accepted == reach) break;
   }
   return accepted;
 }

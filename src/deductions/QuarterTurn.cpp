@@ -8,4 +8,10 @@ void turnBoard(SolverState& state) {
   turnCells(state.cube.placedCells());
 }
 
+void turnBoardBack(SolverState& state) {
+  turnCellsBack(state.cageMap.cells());
+  turnCellsBack(state.cube.openCells());
+  turnCellsBack(state.cube.placedCells());
+}
+
 }  // namespace ks

@@ -9,4 +9,7 @@ namespace ks {
 // turn clockwise; four turns restore the board. Cage sums are indexed by cage number and stay.
 void turnBoard(SolverState& state);
 
+// A quarter turn counter-clockwise: the board of three turnBoard calls in the work of one.
+void turnBoardBack(SolverState& state);
+
 }  // namespace ks

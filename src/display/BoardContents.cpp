@@ -48,6 +48,8 @@ void drawCageLabel(Console& console, CellAt cell, int s) {
   drawSmallDigit(console, s % 10);
 }
 
+}  // namespace
+
 void drawCageSums(Console& console, const SolverState& state) {
   const int lastCage = std::min(state.cageCount, kMaxCage);
   for (int k = 1; k <= lastCage; ++k) {
@@ -56,6 +58,8 @@ void drawCageSums(Console& console, const SolverState& state) {
     if (const auto cell = findLabelCell(state.cageMap, k)) drawCageLabel(console, *cell, s);
   }
 }
+
+namespace {
 
 // Outlines one pixel inside the cell's grid lines on every side where the neighbour belongs to another cage
 // (or there is no neighbour), so the cage border shows as two cyan lines around the dark grid line.
@@ -71,29 +75,38 @@ void drawCellOutline(Console& console, const CageMap& cages, int c, int r) {
   if (r == kSide - 1 || cage != cages.at(c, r + 1)) console.drawLine(farX, farY, nearX, farY, colour::kCyan);
 }
 
+}  // namespace
+
 void drawCageOutlines(Console& console, const CageMap& cages) {
   for (int r = 0; r < kSide; ++r)
     for (int c = 0; c < kSide; ++c) drawCellOutline(console, cages, c, r);
 }
 
-void drawPlacedDigit(Console& console, const CandidateCube& cube, int c, int r) {
+void drawPlacedDigit(Console& console, int c, int r, int digit) {
   movePen(console, smallGridLineX(c) + kPlacedDigitInsetX, solutionGridLineY(r) + kPlacedDigitInsetY);
-  drawLargeDigit(console, cube.placed(c, r));
+  drawLargeDigit(console, digit);
 }
 
+// The black ring clears the mark's square before the mark is drawn.
+void drawMark(Console& console, int c, int r, int d, bool open) {
+  const int m = (d - 1) % kMarksPerSide, i = (d - 1) / kMarksPerSide;
+  console.drawCircle(markCentreX(c, m), markCentreY(r, i), 2, colour::kBlack);
+  drawCandidateMark(console, d, open);
+}
+
+namespace {
+
 // Walks the screen one mark row at a time (row, mark row, column, mark), so each cell's placed digit is
-// repainted after each of its three mark rows; the result is the same each time. The black ring clears the
-// mark's square before the mark is drawn.
+// repainted after each of its three mark rows; the result is the same each time.
 void drawCandidatesAndDigits(Console& console, const CandidateCube& cube) {
   for (int r = 0; r < kSide; ++r)
     for (int i = 0; i < kMarksPerSide; ++i)
       for (int c = 0; c < kSide; ++c) {
         for (int m = 1; m <= kMarksPerSide; ++m) {
           const int d = kMarksPerSide * i + m;
-          console.drawCircle(markCentreX(c, m - 1), markCentreY(r, i), 2, colour::kBlack);
-          drawCandidateMark(console, d, cube.isOpen(c, r, d));
+          drawMark(console, c, r, d, cube.isOpen(c, r, d));
         }
-        drawPlacedDigit(console, cube, c, r);
+        drawPlacedDigit(console, c, r, cube.placed(c, r));
       }
 }
 

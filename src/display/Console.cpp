@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "display/Font8x8.h"
 #include "display/Palette.h"
@@ -30,6 +31,23 @@ std::optional<int> readCount(std::string_view path, std::size_t& at) {
   }
   return n;
 }
+
+// Per glyph row byte, the eight pixels it inks as 0xFF bytes (leftmost pixel first), so that a text row is one
+// eight-byte AND with the colour instead of eight single pixels.
+struct InkRows {
+  std::array<std::uint64_t, 256> of{};
+  InkRows() {
+    for (unsigned bits = 0; bits < 256; ++bits) {
+      std::array<std::uint8_t, kCellPixels> row{};
+      for (int x = 0; x < kCellPixels; ++x)
+        row[static_cast<std::size_t>(x)] = (bits >> (kCellPixels - 1 - x)) & 1 ? 0xFF : 0;
+      std::memcpy(&of[bits], row.data(), row.size());
+    }
+  }
+};
+const InkRows kInkRows;
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
 
 }  // namespace
 
@@ -78,11 +96,12 @@ void Console::paintCell(int row, int column, char ch, int c) {
   const GlyphRows& glyph = glyphFor(ch);
   const int left = (column - 1) * kCellPixels;
   const int top = (row - 1) * kCellPixels;
-  for (int y = 0; y < kCellPixels; ++y)
-    for (int x = 0; x < kCellPixels; ++x) {
-      const bool ink = (glyph[static_cast<std::size_t>(y)] >> (kCellPixels - 1 - x)) & 1;
-      plot(left + x, top + y, ink ? c : colour::kBlack);
-    }
+  const std::uint64_t colourBytes = kEveryByte * static_cast<std::uint8_t>(c);
+  for (int y = 0; y < kCellPixels; ++y) {
+    const std::uint64_t pixels = kInkRows.of[glyph[static_cast<std::size_t>(y)]] & colourBytes;
+    std::memcpy(&canvas_.pixels[static_cast<std::size_t>((top + y) * kScreenWidth + left)], &pixels, sizeof pixels);
+  }
+  changed_ = true;
   const char shown = isPrintableCharacter(ch) ? ch : ' ';
   text_.put(row, column, TextCell{shown, static_cast<std::uint8_t>(c)});
 }
@@ -109,9 +128,32 @@ void Console::plot(int x, int y, int c) {
   changed_ = true;
 }
 
+// Fills the pixels of left..right, top..bottom that lie on the screen; a change only when there is one.
+void Console::fillRect(int left, int top, int right, int bottom, int c) {
+  left = std::max(left, 0);
+  right = std::min(right, kScreenWidth - 1);
+  top = std::max(top, 0);
+  bottom = std::min(bottom, kScreenHeight - 1);
+  if (left > right || top > bottom) return;
+  changed_ = true;
+  for (int y = top; y <= bottom; ++y) {
+    auto* row = &canvas_.pixels[static_cast<std::size_t>(y * kScreenWidth)];
+    std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(c));
+  }
+}
+
+// A line along a row or a column is a run of pixels, the same pixels the stepping below plots for it; only
+// slanted lines are stepped.
 void Console::drawLine(float x1, float y1, float x2, float y2, int c) {
   int x = roundToPixel(x1), y = roundToPixel(y1);
   const int xEnd = roundToPixel(x2), yEnd = roundToPixel(y2);
+  if (x == xEnd || y == yEnd) {
+    fillRect(std::min(x, xEnd), std::min(y, yEnd), std::max(x, xEnd), std::max(y, yEnd), c);
+    changed_ = true;  // as for a stepped line, even when the whole run lies off the screen
+    penX_ = x2;
+    penY_ = y2;
+    return;
+  }
   const int dx = std::abs(xEnd - x), dy = -std::abs(yEnd - y);
   const int stepX = x < xEnd ? 1 : -1, stepY = y < yEnd ? 1 : -1;
   int error = dx + dy;
@@ -135,10 +177,7 @@ void Console::drawLine(float x1, float y1, float x2, float y2, int c) {
 void Console::fillBox(float dx, float dy, int c) {
   const int xa = roundToPixel(penX_), ya = roundToPixel(penY_);
   const int xb = roundToPixel(penX_ + dx), yb = roundToPixel(penY_ + dy);
-  const int left = std::max(std::min(xa, xb), 0), right = std::min(std::max(xa, xb), kScreenWidth - 1);
-  const int top = std::max(std::min(ya, yb), 0), bottom = std::min(std::max(ya, yb), kScreenHeight - 1);
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) plot(x, y, c);
+  fillRect(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb), c);
   penX_ += dx;
   penY_ += dy;
 }

@@ -55,12 +55,19 @@ class Console {
   std::optional<std::string> readLine();
 
   const Canvas& canvas() const { return canvas_; }
+  // Direct access for drawing that copies pixels the primitives made before (the board painter's sprites);
+  // counts as a change of the screen.
+  Canvas& surface() {
+    changed_ = true;
+    return canvas_;
+  }
   const TextGrid& text() const { return text_; }
   int colour() const { return colour_; }
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_; }
   float penX() const { return penX_; }
   float penY() const { return penY_; }
+  int pathColour() const { return pathColour_; }
 
  private:
   void putCharacter(char ch);
@@ -69,6 +76,7 @@ class Console {
   void scrollUp();
   void eraseBehindCursor();
   void runPathStep(char direction, int n, bool moveOnly);
+  void fillRect(int left, int top, int right, int bottom, int c);
   void plot(int x, int y, int c);
   void showIfChanged();
 

@@ -1,7 +1,5 @@
 #include "display/DigitGlyphs.h"
 
-#include <string>
-
 namespace ks {
 
 namespace {
@@ -41,9 +39,10 @@ void drawSmallDash(Console& console) {
 void drawCandidateMark(Console& console, int d, bool open) {
   const std::string_view glyph = glyphOf(kCandidateMarkGlyphs, d);
   if (glyph.empty()) return;
-  std::string path(open ? "c1" : "c0");
-  path += glyph;
-  console.drawPath(path);
+  // Two calls instead of one joined path: the same commands, without building a string. Every glyph starts
+  // with a letter, so the colour's count cannot run on into it.
+  console.drawPath(open ? "c1" : "c0");
+  console.drawPath(glyph);
 }
 
 }  // namespace ks

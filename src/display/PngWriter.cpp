@@ -13,14 +13,16 @@ namespace {
 
 constexpr int kBytesPerPixel = 3;
 
-std::vector<std::uint8_t> rgbRowsOf(const Canvas& canvas) {
+std::vector<std::uint8_t> rgbRowsOf(const Canvas& canvas, PixelRegion region) {
   std::vector<std::uint8_t> rgb;
-  rgb.reserve(canvas.pixels.size() * kBytesPerPixel);
-  for (std::uint8_t index : canvas.pixels) {
-    // Indices above 15 cannot come from the console; should one appear it shows as black, not garbage.
-    const Rgb colour = index < kColourCount ? kPalette[index] : kPalette[0];
-    rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
-  }
+  rgb.reserve(static_cast<std::size_t>(region.width * region.height * kBytesPerPixel));
+  for (int y = region.top; y < region.top + region.height; ++y)
+    for (int x = region.left; x < region.left + region.width; ++x) {
+      const int index = Canvas::inside(x, y) ? canvas.at(x, y) : 0;
+      // Indices above 15 cannot come from the console; should one appear it shows as black, not garbage.
+      const Rgb colour = index < kColourCount ? kPalette[static_cast<std::size_t>(index)] : kPalette[0];
+      rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
+    }
   return rgb;
 }
 
@@ -28,19 +30,27 @@ std::vector<std::uint8_t> rgbRowsOf(const Canvas& canvas) {
 
 // The simplified libpng interface reports errors through its return value and message, so no setjmp is
 // needed around it.
-bool writePng(const Canvas& canvas, const std::string& path, std::string& reason) {
-  const std::vector<std::uint8_t> rgb = rgbRowsOf(canvas);
+bool writePngRegion(const Canvas& canvas, PixelRegion region, const std::string& path, std::string& reason) {
+  if (region.width < 1 || region.height < 1) {
+    reason = "empty region";
+    return false;
+  }
+  const std::vector<std::uint8_t> rgb = rgbRowsOf(canvas, region);
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  image.width = kScreenWidth;
-  image.height = kScreenHeight;
+  image.width = static_cast<png_uint_32>(region.width);
+  image.height = static_cast<png_uint_32>(region.height);
   image.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), kScreenWidth * kBytesPerPixel, nullptr)) {
+  if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), region.width * kBytesPerPixel, nullptr)) {
     return true;
   }
   reason = image.message[0] != '\0' ? image.message : "unknown libpng error";
   return false;
+}
+
+bool writePng(const Canvas& canvas, const std::string& path, std::string& reason) {
+  return writePngRegion(canvas, PixelRegion{}, path, reason);
 }
 
 }  // namespace ks

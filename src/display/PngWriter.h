@@ -1,6 +1,6 @@
 #pragma once
-// Writes the canvas to a file as a 320 x 200 RGB PNG, one file pixel per canvas pixel, in the colours of
-// the palette.
+// Writes the canvas, or a rectangle of it, to a file as an RGB PNG, one file pixel per canvas pixel, in the
+// colours of the palette.
 
 #include <string>
 
@@ -8,7 +8,18 @@
 
 namespace ks {
 
-// False when the file could not be written; `reason` then says why.
+// A rectangle of canvas pixels; the parts of it off the canvas are written black.
+struct PixelRegion {
+  int left = 0;
+  int top = 0;
+  int width = kScreenWidth;
+  int height = kScreenHeight;
+};
+
+// The whole 320 x 200 canvas. False when the file could not be written; `reason` then says why.
 bool writePng(const Canvas& canvas, const std::string& path, std::string& reason);
+
+// The same for a region of at least one pixel (the program's icon is one).
+bool writePngRegion(const Canvas& canvas, PixelRegion region, const std::string& path, std::string& reason);
 
 }  // namespace ks

@@ -22,14 +22,20 @@ bool applyKey(TechniqueSwitches& switches, char key) {
 
 }  // namespace
 
-void CommandLoop(SolverState& state, Console& console, const SolveObserver& afterSolve) {
+KeyOutcome runKey(SolverState& state, Console& console, const BoardPainter& painter, char key) {
+  if (key == kEndKey) return KeyOutcome::End;
+  if (!applyKey(state.switches, key)) return KeyOutcome::Ignored;
+  SolveDriver(state, console, painter);
+  return KeyOutcome::Solved;
+}
+
+void CommandLoop(SolverState& state, Console& console, const BoardPainter& painter, const SolveObserver& afterSolve) {
   for (;;) {
     std::optional<char> key = keyOf(console.pollKey());
     if (!key) continue;  // the host already waited up to a frame for it
-    if (*key == kEndKey) return;
-    if (!applyKey(state.switches, *key)) continue;
-    SolveDriver(state, console);
-    afterSolve(state);
+    const KeyOutcome outcome = runKey(state, console, painter, *key);
+    if (outcome == KeyOutcome::End) return;
+    if (outcome == KeyOutcome::Solved) afterSolve(state);
   }
 }
 

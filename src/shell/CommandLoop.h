@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/SolverState.h"
+#include "display/BoardPainter.h"
 #include "display/Console.h"
 
 namespace ks {
@@ -10,8 +11,14 @@ namespace ks {
 // Called after every solve, for output that the command line asked for (--cube).
 using SolveObserver = std::function<void(const SolverState&)>;
 
-// Reads keys until "e": a switch key flips its switch, "a" turns all switches off when all are on and
-// otherwise all on; either way the puzzle is solved again and redrawn. Every other key is ignored.
-void CommandLoop(SolverState& state, Console& console, const SolveObserver& afterSolve);
+// What one key did: nothing, a new solve and board, or the end of the program.
+enum class KeyOutcome { Ignored, Solved, End };
+
+// One key of the command loop: a switch key flips its switch, "a" turns all switches off when all are on and
+// otherwise all on; either way the puzzle is solved again and redrawn. "e" ends; every other key is ignored.
+KeyOutcome runKey(SolverState& state, Console& console, const BoardPainter& painter, char key);
+
+// Reads keys and runs each until "e".
+void CommandLoop(SolverState& state, Console& console, const BoardPainter& painter, const SolveObserver& afterSolve);
 
 }  // namespace ks

@@ -1,5 +1,7 @@
 #include "shell/RunProgram.h"
 
+#include <memory>
+
 #include "display/BoardGrid.h"
 #include "display/BoardLayout.h"
 #include "display/OptionsPanel.h"
@@ -10,18 +12,15 @@
 
 namespace ks {
 
-namespace {
-
-void buildBoard(Console& console, SolverState& state) {
+void startBoard(Console& console, SolverState& state, const BoardPainter& painter) {
   console.clearScreen();
   console.moveCursor(layout::kEndHintRow, layout::kEndHintColumn);
   console.printText("Press e to end");
   console.newLine();
   drawOptionsPanel(console, state.switches);
   drawBoardGrid(console);
+  SolveDriver(state, console, painter);
 }
-
-}  // namespace
 
 ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<std::string>& puzzlePath,
                       const SolveObserver& afterSolve) {
@@ -38,10 +37,12 @@ ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<
   }
   setPuzzle(state, std::get<Puzzle>(loaded));
 
-  buildBoard(console, state);
-  SolveDriver(state, console);
+  // Large, and made once per run before the first key.
+  auto painter = std::make_unique<BoardPainter>();
+  painter->prepare(state);
+  startBoard(console, state, *painter);
   afterSolve(state);
-  CommandLoop(state, console, afterSolve);
+  CommandLoop(state, console, *painter, afterSolve);
   return ProgramEnd::Finished;
 }
 

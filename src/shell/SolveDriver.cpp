@@ -1,6 +1,5 @@
 #include "shell/SolveDriver.h"
 
-#include "display/BoardContents.h"
 #include "display/BoardLayout.h"
 #include "shell/SolveLoop.h"
 
@@ -21,9 +20,9 @@ void checkContradiction(SolverState& state, Console& console) {
   console.setColour(colour::kWhite);
 }
 
-void SolveDriver(SolverState& state, Console& console) {
+void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter) {
   solvePuzzle(state);
-  renderBoard(console, state);
+  painter.paint(console, state);
   checkContradiction(state, console);
 }
 

@@ -2,6 +2,7 @@
 // A solve as the user sees it: the solve of SolveLoop.h, then the board drawn and "Fatal" shown or erased.
 
 #include "core/SolverState.h"
+#include "display/BoardPainter.h"
 #include "display/Console.h"
 
 namespace ks {
@@ -9,7 +10,8 @@ namespace ks {
 // Sets the fatal flag and shows "Fatal" (red, with a beep) at row 23, column 34, or erases it.
 void checkContradiction(SolverState& state, Console& console);
 
-// Solve from scratch, draw the board, check for a contradiction.
-void SolveDriver(SolverState& state, Console& console);
+// Solve from scratch, draw the board (with the painter, prepared for the state's puzzle), check for a
+// contradiction.
+void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter);
 
 }  // namespace ks

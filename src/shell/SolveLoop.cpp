@@ -61,12 +61,12 @@ void TechniquePass(SolverState& state) {
   CageCombinationSweep(state);
   if (innieOutieWanted(state)) InnieOutieSweep(state);
   NakedSingleSweep(state);
-  for (int run = 0; run < 2; ++run) {
-    runOrientation(state);
-    turnBoard(state);
-  }
+  // The board as stored, then turned a quarter turn clockwise; the turn back stands for the three further
+  // clockwise turns that complete four.
+  runOrientation(state);
   turnBoard(state);
-  turnBoard(state);
+  runOrientation(state);
+  turnBoardBack(state);
 }
 
 void solvePuzzle(SolverState& state) {

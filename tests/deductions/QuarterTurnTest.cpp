@@ -20,6 +20,23 @@ TEST(QuarterTurn, FourTurnsRestoreTheBoard) {
   EXPECT_EQ(state.cageMap, before.cageMap);
 }
 
+TEST(QuarterTurn, TurningBackIsThreeTurnsAndUndoesOne) {
+  std::mt19937 rng(4);
+  SolverState state = test::makeRandomPuzzle(rng, 6).state;
+  for (int i = 0; i < 80; ++i) state.cube.remove(static_cast<int>(rng() % 9), static_cast<int>(rng() % 9), 1 + i % 9);
+  state.cube.setPlaced(1, 6, 8);
+  state.cube.setPlaced(7, 2, 3);
+  const SolverState before = state;
+  SolverState threeTurns = state;
+  for (int i = 0; i < 3; ++i) turnBoard(threeTurns);
+  turnBoardBack(state);
+  EXPECT_EQ(state.cube, threeTurns.cube);
+  EXPECT_EQ(state.cageMap, threeTurns.cageMap);
+  turnBoard(state);
+  EXPECT_EQ(state.cube, before.cube);
+  EXPECT_EQ(state.cageMap, before.cageMap);
+}
+
 TEST(QuarterTurn, MovesWholeCellsClockwise) {
   SolverState state = test::openState();  // cage number 9 * row + column + 1 tells where a cell came from
   test::setCells(state, "c0r0=1 c8r0=2 c4r4=5 c3r8=3");

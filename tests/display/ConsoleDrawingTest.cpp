@@ -92,6 +92,39 @@ TEST_F(ConsoleDrawing, LineRunningOffTheScreenIsClipped) {
   EXPECT_EQ(console.canvas().at(0, 3), colour::kWhite);
 }
 
+// Lines along a row or a column are drawn as runs: exactly the on-screen part of the run, from either end,
+// across every edge, and nothing for a run wholly off the screen (whose pen still moves).
+TEST_F(ConsoleDrawing, RowAndColumnLinesCoverExactlyTheirOnScreenRun) {
+  struct Case {
+    float x1, y1, x2, y2;
+    int left, top, right, bottom;  // the pixels expected; right < left for none
+  };
+  const Case cases[] = {
+      {-40, 7, 400, 7, 0, 7, 319, 7},
+      {400, 7, -40, 7, 0, 7, 319, 7},
+      {12, -9, 12, 250, 12, 0, 12, 199},
+      {12, 250, 12, -9, 12, 0, 12, 199},
+      {315, 199, 330, 199, 315, 199, 319, 199},
+      {0, 190, 0, 260, 0, 190, 0, 199},
+      {-30, 5, -2, 5, 0, 0, -1, 0},
+      {50, 200, 50, 300, 0, 0, -1, 0},
+      {17.5f, 3, 17.5f, 3, 18, 3, 18, 3},
+      {-1e9f, 40, 1e9f, 40, 0, 40, 319, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "line " << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2);
+    console.clearScreen();
+    console.drawLine(c.x1, c.y1, c.x2, c.y2, colour::kRed);
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const bool inRun = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+        ASSERT_EQ(console.canvas().at(x, y), inRun ? colour::kRed : colour::kBlack) << "pixel " << x << "," << y;
+      }
+    EXPECT_FLOAT_EQ(console.penX(), c.x2);
+    EXPECT_FLOAT_EQ(console.penY(), c.y2);
+  }
+}
+
 TEST_F(ConsoleDrawing, FillBoxWithNegativeExtentsCoversBothCorners) {
   test::penTo(console, 10, 10);
   console.fillBox(-3, 2, colour::kRed);  // x 7..10, y 10..12

@@ -61,6 +61,39 @@ TEST(PngWriter, PaletteIsTheDocumentedOne) {
   }
 }
 
+// The rectangle is read from the canvas at its place; what lies off the canvas is black. Beyond the right and
+// bottom edges the canvas is green, so a writer that clamped or wrapped would show.
+TEST(PngWriter, ARegionHoldsItsCanvasPixelsAndBlackOffTheCanvas) {
+  const Canvas canvas = everyColourCanvas();
+  for (const PixelRegion region : {PixelRegion{-3, -2, 30, 70}, PixelRegion{300, 180, 30, 25}}) {
+    const std::string path = tempPath("ks_region.png");
+    std::string reason;
+    ASSERT_TRUE(writePngRegion(canvas, region, path, reason)) << reason;
+
+    const test::PngReadBack png = readPng(path);
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(png.width, static_cast<png_uint_32>(region.width));
+    EXPECT_EQ(png.height, static_cast<png_uint_32>(region.height));
+    for (int row = 0; row < region.height; ++row)
+      for (int column = 0; column < region.width; ++column) {
+        const int x = region.left + column, y = region.top + row;
+        const Rgb want = Canvas::inside(x, y) ? kPalette[static_cast<std::size_t>(canvas.at(x, y))] : kPalette[0];
+        const std::size_t at = static_cast<std::size_t>(3 * (row * region.width + column));
+        ASSERT_EQ(png.rgb[at], want.r) << x << "," << y;
+        ASSERT_EQ(png.rgb[at + 1], want.g) << x << "," << y;
+        ASSERT_EQ(png.rgb[at + 2], want.b) << x << "," << y;
+      }
+    std::filesystem::remove(path);
+  }
+}
+
+TEST(PngWriter, AnEmptyRegionIsRefused) {
+  std::string reason;
+  EXPECT_FALSE(writePngRegion(Canvas{}, PixelRegion{0, 0, 0, 5}, tempPath("ks_empty.png"), reason));
+  EXPECT_FALSE(reason.empty());
+  EXPECT_FALSE(std::filesystem::exists(tempPath("ks_empty.png")));
+}
+
 TEST(PngWriter, UnwritablePathFailsWithAReason) {
   std::string reason;
   EXPECT_FALSE(writePng(Canvas{}, tempPath("no-such-folder/out.png"), reason));

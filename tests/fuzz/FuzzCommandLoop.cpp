@@ -1,15 +1,19 @@
 // The whole run of the program on a puzzle with keys: the input up to its first NUL byte is the puzzle file,
 // the bytes after it are the keys (at most kMaxKeys, so that an input stays fast). What loads is opened by
 // name, the board built and solved, and the command loop fed the keys; the end of the keys acts as "e".
-// After every solve the state must be what a fresh solve of the puzzle with the same switches gives, and the
-// switches must be what the keys so far made of them.
+// After every solve the state must be what a fresh solve of the puzzle with the same switches gives, the
+// switches must be what the keys so far made of them, and the board painted from recorded pieces must be
+// the board the drawing primitives draw.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "display/BoardContents.h"
 #include "display/Console.h"
 #include "fuzz/FuzzPath.h"
 #include "shell/RunProgram.h"
+#include "shell/SolveDriver.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -61,6 +65,11 @@ KS_FUZZ_TARGET("command_loop") {
   ks::setPuzzle(prepared, loaded);
 
   std::vector<ks::TechniqueSwitches> seen;
+  ks::test::ScriptedHost host({}, std::string(keys));
+  ks::Console console(host);
+  // The screen after the previous solve; the board the program paints over it must be the one the drawing
+  // primitives draw over it (the first solve has no previous board to compare from).
+  std::unique_ptr<ks::Console> previous;
   ks::SolveObserver afterSolve = [&](const ks::SolverState& solved) {
     ks::fuzz::checkSolvedState(solved, loaded);
     ks::SolverState fresh = prepared;
@@ -68,10 +77,15 @@ KS_FUZZ_TARGET("command_loop") {
     ks::solvePuzzle(fresh);
     ks::fuzz::require(fresh.cube == solved.cube && fresh.candidateTotal == solved.candidateTotal,
                       "the command loop's solve differs from a fresh solve with the same switches");
+    if (previous) {
+      ks::renderBoard(*previous, solved);
+      ks::checkContradiction(fresh, *previous);
+      ks::fuzz::require(ks::test::screenDifference(console, *previous).empty(),
+                        "the board painted after a key differs from the one the primitives draw");
+    }
+    previous = std::make_unique<ks::Console>(console);
     seen.push_back(solved.switches);
   };
-  ks::test::ScriptedHost host({}, std::string(keys));
-  ks::Console console(host);
   ks::SolverState state;
   const ks::ProgramEnd end = ks::runProgram(console, state, ks::fuzz::scratchFile(), afterSolve);
   ks::fuzz::require(end == ks::ProgramEnd::Finished, "a puzzle that parses failed to load from its file");

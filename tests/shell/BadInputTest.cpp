@@ -161,7 +161,9 @@ TEST_F(BadInputs, LoadOrFailAsExpectedAndSurviveASolve) {
     test::ScriptedHost host;
     Console console(host);
     drawBoard(console, state);
-    SolveDriver(state, console);  // returning at all is the first check: the solve and the drawing end
+    auto painter = std::make_unique<BoardPainter>();
+    painter->prepare(state);
+    SolveDriver(state, console, *painter);  // returning at all is the first check: the solve and the drawing end
 
     EXPECT_TRUE(samePuzzle(state, parsed)) << "solving changed the puzzle data";
     for (DigitMask open : state.cube.openCells()) EXPECT_EQ(open & ~kAllDigits, 0) << "flag outside digits 1..9";
@@ -183,9 +185,12 @@ TEST_F(BadInputs, LoadOrFailAsExpectedAndSurviveASolve) {
     test::ScriptedHost overHost, freshHost;
     Console over(overHost), fresh(freshHost);
     drawBoard(over, unsolved);
+    Console painted = over;
     renderBoard(over, state);
     drawBoard(fresh, state);
     EXPECT_TRUE(over.canvas().pixels == fresh.canvas().pixels) << "the board left pixels of the previous one";
+    painter->paint(painted, state);
+    EXPECT_EQ(test::screenDifference(painted, over), "") << "the painter and the primitives disagree";
   }
 }
 

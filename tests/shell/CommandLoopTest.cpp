@@ -1,3 +1,4 @@
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,8 +26,10 @@ LoopRun runKeys(const std::string& keys, TechniqueSwitches start = {}) {
   test::ScriptedHost host("", keys);
   Console console(host);
   console.setGraphicsMode();
+  auto painter = std::make_unique<BoardPainter>();
+  painter->prepare(puzzle.state);
   LoopRun run;
-  CommandLoop(puzzle.state, console, [&run](const SolverState& s) {
+  CommandLoop(puzzle.state, console, *painter, [&run](const SolverState& s) {
     run.cubes.push_back(cubeLine(s.cube));
     run.switches.push_back(s.switches);
   });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/SolverState.h"
+#include "display/Console.h"
 #include "display/Host.h"
 #include "shell/PuzzleLoader.h"
 
@@ -46,6 +47,10 @@ std::optional<LoadFailure> loadInto(const std::string& fileName, SolverState& st
 SolverState makeState(const std::array<std::string_view, 9>& rows, const std::vector<int>& sums);
 // A state whose 81 cells are each a cage of their own with sum 0 (cage numbers 1..81), candidates all open.
 SolverState openState();
+
+// The first difference between two consoles' screens (pixels, text cells, cursor, colour, pen, path colour),
+// in words; empty when they agree.
+std::string screenDifference(const Console& a, const Console& b);
 
 DigitMask digits(std::string_view list);  // "37" -> digits 3 and 7
 // Applies "c<col>r<row>=<digits>" items separated by blanks; other cells are left as they are.

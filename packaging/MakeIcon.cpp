@@ -1,0 +1,72 @@
+// Draws the program's icon at build time with the board's own drawing code: the cage grid of a sample puzzle
+// (cyan cage outlines and white sums on the dark grid), framed in black to a square of kIconSide pixels.
+// Usage: make_icon PUZZLE OUTPUT.png
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "display/BoardContents.h"
+#include "display/BoardGrid.h"
+#include "display/BoardLayout.h"
+#include "display/Console.h"
+#include "display/PngWriter.h"
+#include "shell/PuzzleLoader.h"
+#include "shell/SolveLoop.h"
+
+namespace {
+
+constexpr int kIconSide = 128;  // an icon theme size (hicolor/128x128)
+
+// The console needs a host; drawing never asks it for anything.
+class NoHost : public ks::Host {
+ public:
+  void present(const ks::Canvas&) override {}
+  ks::KeyEvent pollKey() override { return ks::KeyEvent::ended(); }
+  ks::TypedInput waitTyped() override { return ks::TypedInput{}; }
+  void beep() override {}
+};
+
+// The cage grid's pixels, left and top edge lines included, copied into the middle of an otherwise black
+// canvas whose top-left kIconSide square is the icon.
+ks::Canvas iconOf(const ks::Canvas& board) {
+  using namespace ks::layout;
+  const int left = ks::roundToPixel(smallGridLineX(0)), right = ks::roundToPixel(smallGridLineX(kGridSide));
+  const int top = ks::roundToPixel(cageGridLineY(0)), bottom = ks::roundToPixel(cageGridLineY(kGridSide));
+  const int marginX = (kIconSide - (right - left + 1)) / 2, marginY = (kIconSide - (bottom - top + 1)) / 2;
+  ks::Canvas icon;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) icon.set(marginX + x - left, marginY + y - top, board.at(x, y));
+  return icon;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_icon PUZZLE OUTPUT.png\n");
+    return 2;
+  }
+  const ks::LoadResult loaded = ks::loadPuzzle(argv[1]);
+  if (ks::failureOf(loaded)) {
+    std::fprintf(stderr, "make_icon: cannot load %s\n", argv[1]);
+    return 1;
+  }
+  auto state = std::make_unique<ks::SolverState>();
+  ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
+  ks::solvePuzzle(*state);
+
+  NoHost host;
+  ks::Console console(host);
+  console.setGraphicsMode();
+  console.clearScreen();
+  ks::drawBoardGrid(console);
+  ks::renderBoard(console, *state);
+
+  std::string reason;
+  if (!ks::writePngRegion(iconOf(console.canvas()), ks::PixelRegion{0, 0, kIconSide, kIconSide}, argv[2], reason)) {
+    std::fprintf(stderr, "make_icon: cannot write %s: %s\n", argv[2], reason.c_str());
+    return 1;
+  }
+  return 0;
+}
