@@ -59,6 +59,8 @@ void planUnitSet(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, 
     if (selected[c]) total += sums[c];
   int unitsCounted = form == Form::Innie ? kSide - set.size : set.size;
   group.size = static_cast<std::int8_t>(size);
+  group.outie = form == Form::Outie ? 1 : 0;
+  group.units = static_cast<std::uint16_t>(set.units);
   group.sum = total - 45 * unitsCounted;
   run.groups[static_cast<std::size_t>(run.count++)] = group;
 }

@@ -13,6 +13,8 @@ namespace ks {
 struct PlannedGroup {
   std::array<GroupCell, 8> cells{};  // in the order the sweep adds them
   std::int8_t size = 0;              // 1..8
+  std::uint8_t outie = 0;            // 1 = outie form; for explanations
+  std::uint16_t units = 0;           // bit u = unit u of the family's kind in the set; for explanations
   int sum = 0;
 };
 

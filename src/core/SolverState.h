@@ -32,6 +32,7 @@ struct SolverState {
   int candidateTotal = kFullTotal;
   bool cageLayoutComplete = false;
   bool fatal = false;
+  int quarterTurns = 0;  // how far turnBoard has turned the board from its stored orientation, 0..3
 
   TechniqueSwitches switches;
 

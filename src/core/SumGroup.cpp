@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/DeductionLog.h"
 #include "core/SolverState.h"
 #include "core/SumCombinations.h"
 
@@ -68,41 +69,84 @@ DigitMask allRequired(const SumGroup& g) {
   return m;
 }
 
+// What the group's size leaves to test: digits it may hold whatever the candidates (a one-cell group's sum, or
+// every digit but the missing one of eight cells), or the combinations of its size and sum that contain
+// `required` and lie inside the reach of its cells. A repeat among the leading required digits of 2..4 cells
+// leaves neither.
+struct GroupTest {
+  DigitMask fixed = 0;
+  bool enumerate = false;
+  DigitMask required = 0;
+};
+
+inline GroupTest groupTestOf(const SumGroup& g) {
+  const int n = g.groupSize;
+  GroupTest test;
+  if (n == 1) {
+    if (g.groupSum >= 1 && g.groupSum <= 9) test.fixed = digitBit(g.groupSum);
+  } else if (n <= 4) {
+    if (auto required = leadingRequired(g, n)) test = {0, true, *required};
+  } else if (n <= 7) {
+    test = {0, true, allRequired(g)};
+  } else {
+    int missing = 45 - g.groupSum;
+    test.fixed = (missing >= 1 && missing <= 9) ? static_cast<DigitMask>(kAllDigits & ~digitBit(missing)) : kAllDigits;
+  }
+  return test;
+}
+
+bool isAccepted(DigitMask combination, DigitMask required, DigitMask reach) {
+  return (combination & required) == required && (combination & ~reach) == 0;
+}
+
 DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required) {
   DigitMask reach = reachOf(state, size);
   DigitMask accepted = 0;
   for (DigitMask combination : sumCombinations(size, state.sumGroup.groupSum)) {
-    if ((combination & required) == required && (combination & ~reach) == 0) accepted |= combination;
+    if (isAccepted(combination, required, reach)) accepted |= combination;
     // Accepted combinations lie inside the reach, so once they fill it no later one can add a digit.
     if (accepted == reach) break;
   }
   return accepted;
 }
 
-DigitMask keptDigits(const SolverState& state) {
+inline DigitMask keptDigits(const SolverState& state) {
   const SumGroup& g = state.sumGroup;
-  const int n = g.groupSize;
-  DigitMask keep = keptBeforehand(g);
-  if (n == 1) {
-    if (g.groupSum >= 1 && g.groupSum <= 9) keep |= digitBit(g.groupSum);
-  } else if (n <= 4) {
-    if (auto required = leadingRequired(g, n)) keep |= acceptedDigits(state, n, *required);
-  } else if (n <= 7) {
-    keep |= acceptedDigits(state, n, allRequired(g));
-  } else {
-    int missing = 45 - g.groupSum;
-    keep |= (missing >= 1 && missing <= 9) ? static_cast<DigitMask>(kAllDigits & ~digitBit(missing)) : kAllDigits;
-  }
+  const GroupTest test = groupTestOf(g);
+  DigitMask keep = static_cast<DigitMask>(keptBeforehand(g) | test.fixed);
+  if (test.enumerate) keep |= acceptedDigits(state, g.groupSize, test.required);
   return keep;
+}
+
+template <DeductionSink Sink>
+void restrictGroupNoting(SolverState& state, Sink& sink) {
+  const SumGroup& g = state.sumGroup;
+  if (g.groupSize < 1 || g.groupSize > 8) return;
+  DigitMask keep = keptDigits(state);
+  for (int i = 1; i <= g.groupSize; ++i)
+    keepOnlyNoted(state.cube, cellIndex(g.groupCells[i].column, g.groupCells[i].row), keep, sink);
 }
 
 }  // namespace
 
+void restrictGroupReporting(SolverState& state, DeductionLog& log) { restrictGroupNoting(state, log); }
+
 void restrictGroup(SolverState& state) {
+  NoRecords none;
+  restrictGroupNoting(state, none);
+}
+
+std::vector<DigitMask> acceptedCombinations(const SolverState& state) {
+  std::vector<DigitMask> accepted;
   const SumGroup& g = state.sumGroup;
-  if (g.groupSize < 1 || g.groupSize > 8) return;
-  DigitMask keep = keptDigits(state);
-  for (int i = 1; i <= g.groupSize; ++i) state.cube.keepOnly(g.groupCells[i].column, g.groupCells[i].row, keep);
+  if (g.groupSize < 1 || g.groupSize > 8) return accepted;
+  const GroupTest test = groupTestOf(g);
+  if (test.fixed != 0) accepted.push_back(test.fixed);
+  if (!test.enumerate) return accepted;
+  const DigitMask reach = reachOf(state, g.groupSize);
+  for (DigitMask combination : sumCombinations(g.groupSize, g.groupSum))
+    if (isAccepted(combination, test.required, reach)) accepted.push_back(combination);
+  return accepted;
 }
 
 }  // namespace ks

@@ -4,8 +4,16 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "core/Board.h"
+#include "core/DeductionSink.h"
 
 namespace ks {
+
+// Each XReporting below is X reporting every deduction to the log of an explained solve; its NoRecords
+// overload is X itself, so code written over both sinks costs nothing in the plain solve.
+class DeductionLog;
 
 struct SolverState;
 
@@ -33,5 +41,10 @@ void addGroupCell(SolverState& state, int column, int row);
 // Keeps in the group's cells only the digits of the accepted sum combinations (and those flagged in
 // keepDigits beforehand).
 void restrictGroup(SolverState& state);
+void restrictGroupReporting(SolverState& state, DeductionLog& log);
+inline void restrictGroupReporting(SolverState& state, NoRecords&) { restrictGroup(state); }
+
+// The sum combinations restrictGroup would accept for the group as it stands, for an explanation.
+std::vector<DigitMask> acceptedCombinations(const SolverState& state);
 
 }  // namespace ks

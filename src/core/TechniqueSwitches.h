@@ -42,6 +42,10 @@ inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitchTable{{
 
 std::optional<Switch> switchForKey(char key);
 
+// The switch's name as users read it: its panel label without the colon ("b1" .. "cc").
+constexpr std::string_view switchName(const SwitchInfo& info) { return info.label.substr(0, info.label.size() - 1); }
+constexpr std::string_view switchName(Switch s) { return switchName(kSwitchTable[static_cast<int>(s)]); }
+
 // One value per switch, 1 = on, 0 = off; all on at start.
 class TechniqueSwitches {
  public:

@@ -5,6 +5,7 @@
 
 #include "core/BoxWalks.h"
 #include "core/CellSet.h"
+#include "core/DeductionLog.h"
 #include "core/DerivedTables.h"
 #include "core/DigitPlaces.h"
 #include "core/SumGroup.h"
@@ -83,9 +84,33 @@ UnitMask unitsTouching(CellSet cage) {
   return units;
 }
 
+// Confinement units 3j, 3j + 1, 3j + 2 are column j, row j and box j (reading order) of the board as stored.
+UnitRef confinementUnit(int u) {
+  constexpr UnitKind kinds[3] = {UnitKind::Column, UnitKind::Row, UnitKind::Box};
+  return {kinds[u % 3], static_cast<std::int8_t>(u / 3)};
+}
+
+void beginConfinementRecord(DeductionLog& log, int cage, int d, int u, CellSet inUnit) {
+  DeductionRecord& record = log.begin(Technique::CageConfinement);
+  record.cage = cage;
+  record.digits = digitBit(d);
+  record.unit = confinementUnit(u);
+  inUnit.forEach([&](int cell) { log.addCell(cell); });
+}
+
+void beginCageRecord(DeductionLog& log, const SolverState& state, int cage, CellSet cells) {
+  DeductionRecord& record = log.begin(Technique::Cage, state.sumGroup.groupSize);
+  record.cage = cage;
+  record.sum = state.sumGroup.groupSum;
+  record.combinations = acceptedCombinations(state);
+  for (DigitMask combination : record.combinations) record.digits |= combination;
+  cells.forEach([&](int cell) { log.addCell(cell); });
+}
+
 // Finds, for each digit, the first unit whose open places of the digit all lie in the cage, and acts on it.
 // Only units that touch the cage, or hold the digit nowhere, can confine it.
-void confineDigits(SolverState& state, OpenPlaces& places, CellSet cage) {
+template <DeductionSink Sink>
+void confineDigits(SolverState& state, OpenPlaces& places, int c, CellSet cage, Sink& sink) {
   SumGroup& g = state.sumGroup;
   const UnitMask touching = unitsTouching(cage);
   DigitMask openInCage = 0;
@@ -96,16 +121,19 @@ void confineDigits(SolverState& state, OpenPlaces& places, CellSet cage) {
     // has none at all: then only the units missing it can confine it.
     const UnitMask reach = (openInCage & digitBit(d)) != 0 ? touching : 0;
     for (UnitMask candidates = reach | places.unitsMissing(d); candidates != 0; candidates &= candidates - 1) {
-      const CellSet& unit = kUnits.cells[std::countr_zero(candidates)];
+      const int u = std::countr_zero(candidates);
+      const CellSet& unit = kUnits.cells[u];
       if (!(outsideCage & unit).empty()) continue;
+      if constexpr (Sink::kRecords) beginConfinementRecord(sink, c, d, u, cage & unit);
       // A digit acts once per cage, in its first confining unit; keepDigits is still 0 for it here.
       ++g.requiredCount;
       g.requiredDigits[g.requiredCount] = d;
       g.keepDigits[d] = 1;
       (cage & ~unit).forEach([&](int cell) {
-        state.cube.openCells()[cell] &= static_cast<DigitMask>(~digitBit(d));
+        keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink);
         places.remove(d, cell);
       });
+      endDeduction(sink);
       break;
     }
   }
@@ -129,9 +157,8 @@ void collectCage(SolverState& state, CellSet cage) {
   });
 }
 
-}  // namespace
-
-void CageCombinationSweep(SolverState& state) {
+template <DeductionSink Sink>
+void sweepCages(SolverState& state, Sink& sink) {
   const DerivedTables& tables = state.derived;
   OpenPlaces places(state.cube);
   const bool confine = state.switches.isOn(Switch::cc);
@@ -139,12 +166,23 @@ void CageCombinationSweep(SolverState& state) {
     state.sumGroup.reset();
     state.sumGroup.groupSum = state.cageSums[c];
     CellSet cage = tables.cageCells[c];
-    if (confine) confineDigits(state, places, cage);
+    if (confine) confineDigits(state, places, c, cage, sink);
     collectCage(state, cage);
-    restrictGroup(state);
+    if constexpr (Sink::kRecords) beginCageRecord(sink, state, c, cage);
+    restrictGroupReporting(state, sink);
+    endDeduction(sink);
     places.refresh(state.cube, cage);
   }
   state.cageLayoutComplete = isCageLayoutComplete(state);
+}
+
+}  // namespace
+
+void CageCombinationSweepReporting(SolverState& state, DeductionLog& log) { sweepCages(state, log); }
+
+void CageCombinationSweep(SolverState& state) {
+  NoRecords none;
+  sweepCages(state, none);
 }
 
 bool isCageLayoutComplete(const SolverState& state) {

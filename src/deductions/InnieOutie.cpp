@@ -1,5 +1,7 @@
 #include "deductions/InnieOutie.h"
 
+#include "core/BoxWalks.h"
+#include "core/DeductionLog.h"
 #include "core/DerivedTables.h"
 #include "core/SumGroup.h"
 #include "deductions/QuarterTurn.h"
@@ -8,7 +10,47 @@ namespace ks {
 
 namespace {
 
-void restrictPlannedRun(SolverState& state, const PlannedRun& run) {
+// The one unit the group's cells share, of the board as stored: a row, else a column, else a box. A single
+// cell lies in three, so none is named.
+UnitRef commonUnit(const std::vector<std::uint8_t>& cells) {
+  if (cells.size() < 2) return {};
+  bool row = true, column = true, box = true;
+  const int first = cells.front();
+  for (int cell : cells) {
+    row = row && cell % kSide == first % kSide;
+    column = column && cell / kSide == first / kSide;
+    box = box && ReadingBoxes::boxOf(cell / kSide, cell % kSide) == ReadingBoxes::boxOf(first / kSide, first % kSide);
+  }
+  if (row) return {UnitKind::Row, static_cast<std::int8_t>(first % kSide)};
+  if (column) return {UnitKind::Column, static_cast<std::int8_t>(first / kSide)};
+  if (box) return {UnitKind::Box, static_cast<std::int8_t>(ReadingBoxes::boxOf(first / kSide, first % kSide))};
+  return {};
+}
+
+// `kind` is column for the column families (on the board as it stands) and box for the box families (boxes in
+// reading order, board as stored).
+void beginGroupRecord(DeductionLog& log, const SolverState& state, const PlannedGroup& planned, UnitKind kind) {
+  DeductionRecord& record = log.begin(Technique::InnieOutie, planned.size);
+  if (planned.size == 1 && !state.switches.isOn(Switch::io)) record.guard = Switch::ic;
+  record.sum = planned.sum;
+  record.outie = planned.outie != 0;
+  record.combinations = acceptedCombinations(state);
+  for (DigitMask combination : record.combinations) record.digits |= combination;
+  for (int u = 0; u < kSide; ++u) {
+    if ((planned.units & (1u << u)) == 0) continue;
+    record.groupUnits.push_back(kind == UnitKind::Column ? log.columnUnit(u)
+                                                         : UnitRef{UnitKind::Box, static_cast<std::int8_t>(u)});
+  }
+  DeductionLog::sortUnits(record.groupUnits);
+  for (int c = 0; c < planned.size; ++c) {
+    const GroupCell cell = planned.cells[static_cast<std::size_t>(c)];
+    log.addCell(cellIndex(cell.column, cell.row));
+  }
+  record.unit = commonUnit(record.cells);
+}
+
+template <DeductionSink Sink>
+void restrictPlannedRun(SolverState& state, const PlannedRun& run, UnitKind kind, Sink& sink) {
   const bool anySize = state.switches.isOn(Switch::ic);
   for (int i = 0; i < run.count; ++i) {
     const PlannedGroup& planned = run.groups[static_cast<std::size_t>(i)];
@@ -19,21 +61,31 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run) {
       addGroupCell(state, cell.column, cell.row);
     }
     state.sumGroup.groupSum = planned.sum;
-    restrictGroup(state);
+    if constexpr (Sink::kRecords) beginGroupRecord(sink, state, planned, kind);
+    restrictGroupReporting(state, sink);
+    endDeduction(sink);
   }
+}
+
+template <DeductionSink Sink>
+void sweepInnieOutieGroups(SolverState& state, Sink& sink) {
+  const InnieOutiePlan& plan = state.derived.innieOutie;
+  restrictPlannedRun(state, plan.storedColumns, UnitKind::Column, sink);
+  turnBoard(state);
+  restrictPlannedRun(state, plan.turnedColumns, UnitKind::Column, sink);
+  turnBoard(state);
+  turnBoard(state);
+  turnBoard(state);
+  restrictPlannedRun(state, plan.boxes, UnitKind::Box, sink);
 }
 
 }  // namespace
 
+void InnieOutieSweepReporting(SolverState& state, DeductionLog& log) { sweepInnieOutieGroups(state, log); }
+
 void InnieOutieSweep(SolverState& state) {
-  const InnieOutiePlan& plan = state.derived.innieOutie;
-  restrictPlannedRun(state, plan.storedColumns);
-  turnBoard(state);
-  restrictPlannedRun(state, plan.turnedColumns);
-  turnBoard(state);
-  turnBoard(state);
-  turnBoard(state);
-  restrictPlannedRun(state, plan.boxes);
+  NoRecords none;
+  sweepInnieOutieGroups(state, none);
 }
 
 }  // namespace ks

@@ -3,11 +3,39 @@
 #include <bit>
 
 #include "core/BoxWalks.h"
+#include "core/DeductionLog.h"
 #include "core/DigitPlaces.h"
 
 namespace ks {
 
-void placeDigit(SolverState& state, int column, int row, int d) {
+namespace {
+
+// Tells the sink, before the placement writes anything, what it will remove: the cell's other digits first,
+// then d from every other cell that shares a column, row, box or cage with it, in board order.
+void notePlacementFalls(const SolverState& state, int column, int row, int d, DeductionLog& log) {
+  const CandidateCube& cube = state.cube;
+  log.noteFall(cellIndex(column, row), static_cast<DigitMask>(cube.openMask(column, row) & ~digitBit(d)));
+  const int cage = state.cageMap.at(column, row);
+  for (int peerColumn = 0; peerColumn < kSide; ++peerColumn) {
+    for (int peerRow = 0; peerRow < kSide; ++peerRow) {
+      if (peerColumn == column && peerRow == row) continue;
+      const bool peer = peerColumn == column || peerRow == row ||
+                        (peerColumn / 3 == column / 3 && peerRow / 3 == row / 3) ||
+                        (cage != 0 && state.cageMap.at(peerColumn, peerRow) == cage);
+      if (peer && cube.isOpen(peerColumn, peerRow, d)) log.noteFall(cellIndex(peerColumn, peerRow), digitBit(d));
+    }
+  }
+  log.notePlacement(cellIndex(column, row), d);
+}
+
+void beginNakedSingleRecord(DeductionLog& log, int column, int row, DigitMask open) {
+  log.begin(Technique::NakedSingle).digits = open;
+  log.addCell(cellIndex(column, row));
+}
+
+template <DeductionSink Sink>
+void placeDigitNoting(SolverState& state, int column, int row, int d, Sink& sink) {
+  if constexpr (Sink::kRecords) notePlacementFalls(state, column, row, d, sink);
   CandidateCube& cube = state.cube;
   const int cage = state.cageMap.at(column, row);
   for (int i = 0; i < kSide; ++i) {
@@ -27,38 +55,78 @@ void placeDigit(SolverState& state, int column, int row, int d) {
   cube.setOpenMask(column, row, digitBit(d));
 }
 
-void NakedSingleSweep(SolverState& state) {
+template <DeductionSink Sink>
+void sweepNakedSingles(SolverState& state, Sink& sink) {
   for (int column = 0; column < kSide; ++column) {
     for (int row = 0; row < kSide; ++row) {
       if (state.cube.placed(column, row) != 0) continue;
       DigitMask open = state.cube.openMask(column, row);
-      if (digitCount(open) == 1) placeDigit(state, column, row, std::countr_zero(open));
+      if (digitCount(open) != 1) continue;
+      if constexpr (Sink::kRecords) beginNakedSingleRecord(sink, column, row, open);
+      placeDigitNoting(state, column, row, std::countr_zero(open), sink);
+      endDeduction(sink);
     }
   }
 }
 
-namespace {
+void beginHiddenSingleRecord(DeductionLog& log, CellAt c, int d, UnitKind kind) {
+  const int cell = cellIndex(c.column, c.row);
+  DeductionRecord& record = log.begin(Technique::HiddenSingle);
+  record.unit = kind == UnitKind::Box ? log.boxUnitOf(cell) : log.columnUnit(c.column);
+  record.digits = digitBit(d);
+  log.addCell(cell);
+}
 
-// Runs the hidden-single search over one unit given as nine cells.
-template <typename CellOf>
-void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf) {
+// Runs the hidden-single search over one unit given as nine cells; `kind` says whether they are a column
+// or a box of the board as it stands.
+template <DeductionSink Sink, typename CellOf>
+void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf, UnitKind kind, Sink& sink) {
   const PlacesOfDigits places = placesOfDigits(openMasksAlong(state.cube, cellOf));
   for (int d = 1; d <= 9; ++d) {
     if (digitCount(places[d]) != 1) continue;
     // Flags only fall, so the one place of the tally is the only cell where d can still be open; an earlier
     // placement in this unit may have taken it away.
     const CellAt c = cellOf(std::countr_zero(places[d]));
-    if (state.cube.isOpen(c.column, c.row, d) && state.cube.placed(c.column, c.row) != d)
-      placeDigit(state, c.column, c.row, d);
+    if (state.cube.isOpen(c.column, c.row, d) && state.cube.placed(c.column, c.row) != d) {
+      if constexpr (Sink::kRecords) beginHiddenSingleRecord(sink, c, d, kind);
+      placeDigitNoting(state, c.column, c.row, d, sink);
+      endDeduction(sink);
+    }
   }
+}
+
+template <DeductionSink Sink>
+void sweepHiddenSingles(SolverState& state, Sink& sink) {
+  for (int column = 0; column < kSide; ++column)
+    placeHiddenSinglesInUnit(
+        state,
+        [column](int p) {
+          return CellAt{column, p};
+        },
+        UnitKind::Column, sink);
+  for (int b = 0; b < kSide; ++b)
+    placeHiddenSinglesInUnit(
+        state, [b](int p) { return ColumnMajorBoxes::cell(b, p); }, UnitKind::Box, sink);
 }
 
 }  // namespace
 
+void NakedSingleSweepReporting(SolverState& state, DeductionLog& log) { sweepNakedSingles(state, log); }
+void HiddenSingleSweepReporting(SolverState& state, DeductionLog& log) { sweepHiddenSingles(state, log); }
+
+void placeDigit(SolverState& state, int column, int row, int d) {
+  NoRecords none;
+  placeDigitNoting(state, column, row, d, none);
+}
+
+void NakedSingleSweep(SolverState& state) {
+  NoRecords none;
+  sweepNakedSingles(state, none);
+}
+
 void HiddenSingleSweep(SolverState& state) {
-  for (int column = 0; column < kSide; ++column)
-    placeHiddenSinglesInUnit(state, [column](int p) { return CellAt{column, p}; });
-  for (int b = 0; b < kSide; ++b) placeHiddenSinglesInUnit(state, [b](int p) { return ColumnMajorBoxes::cell(b, p); });
+  NoRecords none;
+  sweepHiddenSingles(state, none);
 }
 
 }  // namespace ks

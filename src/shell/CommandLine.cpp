@@ -23,7 +23,7 @@ std::string keysHelp() {
     text += "  ";
     text += info.key;
     text += "  ";
-    text += info.label.substr(0, info.label.size() - 1);
+    text += switchName(info.id);
     text += "  ";
     text += info.meaning;
     text += '\n';
@@ -69,6 +69,29 @@ int scaleOf(const std::string& digits) {
   return error == std::errc{} ? value : std::numeric_limits<int>::max();
 }
 
+void addExplainOptions(CLI::App& app, ProgramOptions& options) {
+  auto* text = app.add_flag_callback(
+      "--explain", [&options] { options.explain = ExplainFormat::Text; },
+      "After every solve print why each candidate went, before its cube line");
+  auto* json = app.add_flag_callback(
+      "--explain-json", [&options] { options.explain = ExplainFormat::Json; },
+      "The same as JSON Lines: one object per deduction, then one summary per solve");
+  text->excludes(json);
+  app.add_option_function<std::string>(
+         "--why",
+         [&options](const std::string& value) {
+           options.why = parseCellQuery(value);
+           if (options.explain == ExplainFormat::None) options.explain = ExplainFormat::Text;
+         },
+         "Explain only the deductions that changed this cell, or this digit of it (r3c4, r3c4:5)")
+      ->check(
+          [](const std::string& value) {
+            return parseCellQuery(value) ? std::string() : "not a cell r1c1..r9c9 with an optional :DIGIT";
+          },
+          "")
+      ->type_name("CELL[:DIGIT]");
+}
+
 }  // namespace
 
 std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* const* argv) {
@@ -87,6 +110,7 @@ std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* c
   app.add_option("--scale", scaleText, "Window scale (whole number, 1 or more; lowered to what fits the display)")
       ->check(CLI::Validator(wholeNumberOnly, ""))
       ->type_name("N");
+  addExplainOptions(app, options);
   app.set_version_flag("--version", std::string("killer-sudoku ") + KS_VERSION);
   try {
     app.parse(argc, argv);

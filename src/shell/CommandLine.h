@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "shell/SolveExplainer.h"
+
 namespace ks {
 
 struct ProgramOptions {
@@ -12,7 +14,9 @@ struct ProgramOptions {
   bool cube = false;
   bool text = false;
   std::optional<std::string> pngPath;
-  int scale = 0;  // 0 = the largest whole scale that fits the display
+  int scale = 0;                                // 0 = the largest whole scale that fits the display
+  ExplainFormat explain = ExplainFormat::None;  // --why alone asks for text
+  std::optional<CellQuery> why;
 };
 
 // What the command line asks for: a run, or text to print and the exit status to end with (help, version,

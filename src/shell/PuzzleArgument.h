@@ -2,8 +2,10 @@
 // A puzzle named on the command line of a sub-command (or the interactive program): read, recognised and
 // turned into a Puzzle, or the one-line reason it cannot be.
 
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/Puzzle.h"
 #include "shell/PuzzleLoader.h"
@@ -16,9 +18,25 @@ struct PuzzleArgumentError {
 
 using PuzzleArgumentResult = std::variant<Puzzle, PuzzleArgumentError>;
 
+// The file (standard input for "-") in any format, recognised by its content. What the import warns about
+// (a cage without a sum) goes to standard error, one line each.
 PuzzleArgumentResult readPuzzleArgument(const std::string& path);
+
+// The same, with the warnings handed back instead of written.
+PuzzleArgumentResult readPuzzleArgument(const std::string& path, std::vector<std::string>& warnings);
+
+// The content of the file (standard input for "-"), or its loading failure.
+std::variant<std::string, LoadFailure> readPuzzleText(const std::string& path);
+
+// The PUZZLE of the interactive program, before any window opens. A file in another exchange format is
+// imported: its puzzle is handed back, or the refusal is written to standard error and the result is false.
+// A PuzzleFile, and a file that cannot be read, is left to the program to load as ever (imported stays empty).
+bool importProgramPuzzle(const std::string& path, std::optional<Puzzle>& imported);
 
 // The program's message for a loading failure, on one line.
 std::string loadFailureMessage(LoadFailure failure, const std::string& name);
+
+// Writes each warning about the puzzle at `path` to standard error as "killer-sudoku: PATH: warning: ...".
+void writeWarnings(const std::string& path, const std::vector<std::string>& warnings);
 
 }  // namespace ks

@@ -99,6 +99,8 @@ std::optional<LoadFailure> readAll(int fd, std::string& content) {
   }
 }
 
+}  // namespace
+
 std::optional<LoadFailure> readPuzzleFile(const std::string& fileName, std::string& content) {
   // A name with a NUL byte in it cannot reach the file system whole.
   if (fileName.find('\0') != std::string::npos) return LoadFailure::BadFileName;
@@ -110,8 +112,6 @@ std::optional<LoadFailure> readPuzzleFile(const std::string& fileName, std::stri
   if (info.st_size > kMaxPuzzleFileBytes) return LoadFailure::InvalidFile;
   return readAll(file.fd(), content);
 }
-
-}  // namespace
 
 LoadResult parsePuzzle(std::string_view content) {
   PuzzleFields fields(content);

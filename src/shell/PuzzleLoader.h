@@ -23,7 +23,6 @@ namespace ks {
 enum class LoadFailure { MissingFile, BadFileName, InvalidFile };
 
 inline constexpr long kMaxPuzzleFileBytes = 1L << 20;
-inline constexpr int kMaxCageCells = 10;
 
 // The puzzle, or why the file cannot be one.
 using LoadResult = std::variant<Puzzle, LoadFailure>;
@@ -37,5 +36,9 @@ LoadResult parsePuzzle(std::string_view content);
 LoadResult loadPuzzle(const std::string& fileName);
 
 std::optional<LoadFailure> failureOf(const LoadResult& result);
+
+// The reading half of loadPuzzle: the whole content of the named file, or the failure loadPuzzle gives for it
+// (the same checks of name, type and size).
+std::optional<LoadFailure> readPuzzleFile(const std::string& fileName, std::string& content);
 
 }  // namespace ks

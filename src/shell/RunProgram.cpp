@@ -23,14 +23,14 @@ void startBoard(Console& console, SolverState& state, const BoardPainter& painte
 }
 
 ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<std::string>& puzzlePath,
-                      const SolveObserver& afterSolve) {
+                      const SolveObserver& afterSolve, const std::optional<Puzzle>& imported) {
   console.setGraphicsMode();
   state = SolverState{};
   console.clearScreen();
 
   std::optional<std::string> name = puzzlePath ? puzzlePath : askFileName(console);
   if (!name) return ProgramEnd::Finished;  // input ended (window closed) before a name was given
-  const LoadResult loaded = loadPuzzle(*name);
+  const LoadResult loaded = imported ? LoadResult(*imported) : loadPuzzle(*name);
   if (std::optional<LoadFailure> failure = failureOf(loaded)) {
     reportFileError(console, *failure, *name);
     return ProgramEnd::LoadFailed;

@@ -17,8 +17,9 @@ enum class ProgramEnd { Finished = 0, LoadFailed = 1 };
 void startBoard(Console& console, SolverState& state, const BoardPainter& painter);
 
 // The program's whole life: graphics mode, file name (asked for unless given), loading, the board, the first
-// solve, then the command loop until "e". A load failure shows its message and waits for "e".
+// solve, then the command loop until "e". A load failure shows its message and waits for "e". A puzzle
+// already imported from another format (see importProgramPuzzle) is played instead of loading the path.
 ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<std::string>& puzzlePath,
-                      const SolveObserver& afterSolve);
+                      const SolveObserver& afterSolve, const std::optional<Puzzle>& imported = std::nullopt);
 
 }  // namespace ks

@@ -1,17 +1,34 @@
 #pragma once
 // The solve itself, without a screen: the technique pass, the loop of passes and the contradiction test.
 
+#include <optional>
+
+#include "core/DeductionRecord.h"
 #include "core/SolverState.h"
 
 namespace ks {
 
+class DeductionLog;
+
 // One application of every technique, in the fixed order of a pass, each behind its switch.
 void TechniquePass(SolverState& state);
 
-// From every digit open to the point where a whole pass removes nothing; no drawing.
-void solvePuzzle(SolverState& state);
+// From every digit open to the point where a whole pass removes nothing; no drawing. Returns the number of
+// passes run, the last one (which removed nothing) included.
+int solvePuzzle(SolverState& state);
+// The same solve, with a record of every deduction in the log (an explained solve).
+int solvePuzzleReporting(SolverState& state, DeductionLog& log);
 
 // A cell with no open digit, or a digit with no open cell in some column, row or box.
 bool hasContradiction(const SolverState& state);
+
+// The first contradiction the check meets: a cell without an open digit (cells in cellIndex order), else the
+// smallest digit without an open place in column k, row k or box k (reading order), k = 0..8.
+struct Contradiction {
+  int cell = -1;  // cellIndex of the empty cell, or -1
+  int digit = 0;  // the digit without a place, or 0
+  UnitRef unit;   // the unit it has no place in
+};
+std::optional<Contradiction> findContradiction(const SolverState& state);
 
 }  // namespace ks

@@ -1,13 +1,21 @@
 #include "shell/SubCommands.h"
 
-#include <array>
+#include "shell/CheckCommand.h"
+#include "shell/ConvertCommand.h"
+#include "shell/FormatsCommand.h"
+#include "shell/GradeCommand.h"
 
 namespace ks {
 
 namespace {
 
-// One line per sub-command, in the order --help lists them.
-constexpr std::array<SubCommand, 0> kSubCommands{{}};
+// One line per sub-command, in the order --help lists them (the count follows from the lines).
+constexpr SubCommand kSubCommands[] = {
+    {"check", "check puzzle files: layout problems and the number of solutions", runCheckCommand},
+    {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
+    {"convert", "convert a puzzle between exchange formats", runConvertCommand},
+    {"formats", "list the puzzle formats, one example each", runFormatsCommand},
+};
 
 }  // namespace
 

@@ -12,7 +12,9 @@
 #include "shell/CubeLine.h"
 #include "shell/Output.h"
 #include "shell/PngTarget.h"
+#include "shell/PuzzleArgument.h"
 #include "shell/RunProgram.h"
+#include "shell/SolveExplainer.h"
 #include "shell/SubCommands.h"
 #ifdef KS_HAVE_SDL
 #include "display/hosts/SdlHost.h"
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
       return kUsageError;
     }
   }
+  std::optional<ks::Puzzle> imported;
+  if (options.puzzlePath && !ks::importProgramPuzzle(*options.puzzlePath, imported)) {
+    png.release();
+    return 1;
+  }
 
   // The window can be lost at any time (the display went away); the screen as it then was is still written.
   const ks::Console* shownConsole = nullptr;
@@ -96,10 +103,12 @@ int main(int argc, char** argv) {
       &shownConsole, [](const ks::Console** shown) { *shown = nullptr; });
   // The solver state is large (fixed-size scratch tables), so it lives on the heap, once, for the whole run.
   auto state = std::make_unique<ks::SolverState>();
-  ks::SolveObserver afterSolve = [&options](const ks::SolverState& solved) {
+  ks::SolveExplainer explainer(options.explain, options.why);
+  ks::SolveObserver afterSolve = [&options, &explainer](const ks::SolverState& solved) {
+    if (explainer.active()) ks::standardOutput().write(explainer.explainNext(solved));
     if (options.cube) ks::standardOutput().writeLine(ks::cubeLine(solved.cube));
   };
-  ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve);
+  ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve, imported);
 
   if (!writeWhatTheRunLeaves(console, options)) return kUsageError;
   return ks::standardOutput().exitStatus(static_cast<int>(end));

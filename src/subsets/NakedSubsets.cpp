@@ -1,5 +1,6 @@
 #include "subsets/NakedSubsets.h"
 
+#include "core/DeductionLog.h"
 #include "core/SubsetSearch.h"
 #include "subsets/SubsetUnits.h"
 
@@ -7,23 +8,42 @@ namespace ks {
 
 namespace {
 
+void beginNakedRecord(DeductionLog& log, int unit, int k, MemberMask subset, PlaceMask digits) {
+  DeductionRecord& record = log.begin(Technique::NakedSubset, k);
+  record.unit = subsetUnitOf(log, unit);
+  record.digits = static_cast<DigitMask>(digits << 1);
+  for (int p = 0; p < kSide; ++p)
+    if ((subset & (1u << p)) != 0) log.addCell(kSubsetUnitCells.index[unit][p]);
+}
+
 // Members are the unit's cells, places its digits 1..9 as bits 0..8.
-void searchNakedSubsetsInUnit(CandidateCube& cube, int unit, int k) {
+template <DeductionSink Sink>
+void searchNakedSubsetsInUnit(CandidateCube& cube, int unit, int k, Sink& sink) {
   const std::array<DigitMask, kSide> open = unitOpenMasks(cube, unit);
   if (unitHasNoChoice(open)) return;
   std::array<PlaceMask, kSubsetMembers> digitsOfCell{};
   for (int p = 0; p < kSide; ++p) digitsOfCell[p] = static_cast<PlaceMask>(open[p] >> 1);
   searchSubsets(digitsOfCell, k, SharedPlaces::NotRequired, [&](MemberMask subset, PlaceMask digits) {
+    if constexpr (Sink::kRecords) beginNakedRecord(sink, unit, k, subset, digits);
     const DigitMask keep = static_cast<DigitMask>(~(digits << 1));
     for (int q = 0; q < kSide; ++q)
-      if ((subset & (1u << q)) == 0) cube.openCells()[kSubsetUnitCells.index[unit][q]] &= keep;
+      if ((subset & (1u << q)) == 0) keepOnlyNoted(cube, kSubsetUnitCells.index[unit][q], keep, sink);
+    endDeduction(sink);
   });
+}
+
+template <DeductionSink Sink>
+void sweepNakedSubsets(SolverState& state, int k, Sink& sink) {
+  for (int unit = 0; unit < kSubsetUnits; ++unit) searchNakedSubsetsInUnit(state.cube, unit, k, sink);
 }
 
 }  // namespace
 
+void NakedSubsetSweepReporting(SolverState& state, int k, DeductionLog& log) { sweepNakedSubsets(state, k, log); }
+
 void NakedSubsetSweep(SolverState& state, int k) {
-  for (int unit = 0; unit < kSubsetUnits; ++unit) searchNakedSubsetsInUnit(state.cube, unit, k);
+  NoRecords none;
+  sweepNakedSubsets(state, k, none);
 }
 
 }  // namespace ks

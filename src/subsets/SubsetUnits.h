@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/BoxWalks.h"
+#include "core/DeductionLog.h"
 #include "core/SolverState.h"
 
 namespace ks {
@@ -28,6 +29,12 @@ struct SubsetUnitCells {
   }
 };
 inline constexpr SubsetUnitCells kSubsetUnitCells{};
+
+// The unit as the explanation names it, on the board as stored.
+inline UnitRef subsetUnitOf(const DeductionLog& log, int unit) {
+  if (unit < kSide) return log.columnUnit(unit);
+  return log.boxUnitOf(kSubsetUnitCells.index[unit][0]);
+}
 
 // The open digits of the unit's nine cells, by position.
 inline std::array<DigitMask, kSide> unitOpenMasks(const CandidateCube& cube, int unit) {

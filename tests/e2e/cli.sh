@@ -3,31 +3,10 @@
 # statuses, cube lines, --text, --png, --help and --version.
 # Usage: cli.sh <killer-sudoku binary> <source dir>
 set -uo pipefail
-binary="$(realpath "$1")"
-source_dir="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
 sample="$source_dir/puzzles/sample.txt"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# run <stdin text> <args...>: sets out, err, status.
-run() {
-  local input="$1"
-  shift
-  printf '%b' "$input" | "$binary" "$@" >"$work/out" 2>"$work/err"
-  status=$?
-  out="$(cat "$work/out")"
-  err="$(cat "$work/err")"
-}
-
-expect_status() { [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1"; }
-expect_line() { grep -qxF -- "$1" <<<"$out" || fail "$2: no line '$1' in: $out"; }
 
 # A name of nine characters is refused: the prompt comes again right behind it and wraps at column 40.
 run 'puzzle123\nabc\n' --headless --text
@@ -127,20 +106,47 @@ expect_status 2 "--png naming the puzzle file"
 grep -qF 'puzzle file' <<<"$err" || fail "--png naming the puzzle file: reason was: $err"
 cmp -s "$sample" "$work/own.txt" || fail "--png naming the puzzle file: the puzzle file was changed"
 
-# Output that cannot be written is an error: one line on stderr, status 2, for every kind of output.
-for args in "--help" "--version" "$sample --headless --cube" "$sample --headless --text"; do
+# Output that cannot be written is an error: one line on stderr, status 2, for every kind of output, the
+# program's and every sub-command's, into a full device and into a standard output closed at the start. Each
+# case first writes something when it can, so that there is something to lose.
+output_cases=(
+  "--help"
+  "--version"
+  "$sample --headless --cube"
+  "$sample --headless --text"
+  "$sample --headless --explain"
+  "$sample --headless --explain-json"
+  "$sample --headless --why r1c1"
+  "check $sample"
+  "check --json $sample"
+  "check --help"
+  "grade $sample"
+  "grade --json $sample"
+  "convert $sample --to cages"
+  "convert --help"
+  "formats"
+)
+for args in "${output_cases[@]}"; do
   # shellcheck disable=SC2086  # the words of one case
+  "$binary" $args </dev/null >"$work/written" 2>/dev/null
+  status=$?
+  expect_status 0 "$args into a file"
+  [ -s "$work/written" ] || fail "$args into a file: wrote nothing"
+  # shellcheck disable=SC2086
   "$binary" $args </dev/null >/dev/full 2>"$work/err"
   status=$?
   err="$(cat "$work/err")"
   expect_status 2 "$args into /dev/full"
   [ "$err" = "killer-sudoku: cannot write to standard output (No space left on device)" ] ||
     fail "$args into /dev/full: stderr was: $err"
+  # shellcheck disable=SC2086
+  "$binary" $args </dev/null >&- 2>"$work/err"
+  status=$?
+  err="$(cat "$work/err")"
+  expect_status 2 "$args with standard output closed"
+  [ "$err" = "killer-sudoku: cannot write to standard output (it was closed when the program started)" ] ||
+    fail "$args with standard output closed: stderr was: $err"
 done
-"$binary" "$sample" --headless --cube </dev/null >&- 2>"$work/err"
-status=$?
-expect_status 2 "--cube with standard output closed"
-grep -qF 'closed when the program started' "$work/err" || fail "--cube with standard output closed: $(cat "$work/err")"
 
 # A closed standard input is an empty one; one that cannot be read (a directory) says so once and ends.
 "$binary" "$sample" --headless --cube <&- >"$work/out" 2>"$work/err"
@@ -191,5 +197,4 @@ fi
 kill "$endless" 2>/dev/null
 wait "$endless" 2>/dev/null
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all command-line checks passed"
+finish "all command-line checks passed"

@@ -4,14 +4,9 @@
 # Usage: golden-cubes.sh <killer-sudoku binary> <source dir>
 # With KS_UPDATE_GOLDEN=1 it writes the files instead; only for a change of behaviour that is meant.
 set -uo pipefail
-binary="$(realpath "$1")"
-golden="$2/puzzles/golden"
-puzzles="$2/puzzles"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
+golden="$source_dir/puzzles/golden"
+puzzles="$source_dir/puzzles"
 
 scripts=0
 while IFS= read -r line; do
@@ -37,5 +32,4 @@ while IFS= read -r line; do
 done <"$golden/scripts.txt"
 [ "$scripts" -gt 0 ] || fail "no key script in $golden/scripts.txt"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "golden cube lines: all match"
+finish "golden cube lines: all match"

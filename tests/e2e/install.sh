@@ -5,15 +5,8 @@
 # same files and depends on the packages of the libraries the program links.
 # Usage: install.sh <killer-sudoku binary> <source dir>
 set -uo pipefail
-build="$(cd "$(dirname "$1")" && pwd)"
-source_dir="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
+build="$(dirname "$binary")"
 
 for tool in desktop-file-validate groff cpack dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/install-deps.sh test)"; exit 77; }
@@ -95,5 +88,4 @@ else
   grep -qx 'Path=/usr/share/killer-sudoku/puzzles' "$work/unpacked/usr/$desktop" || fail ".deb: the desktop entry's Path"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "install tree and .deb: all good"
+finish "install tree and .deb: all good"

@@ -2,15 +2,8 @@
 # The include lines of src/ run down the layers, and the check that says so catches an upward include.
 # Usage: layers.sh <killer-sudoku binary> <source dir>
 set -uo pipefail
-source_dir="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
 check="$source_dir/scripts/check-layers.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 "$check" "$source_dir/src" || fail "the project's includes break the layers"
 
@@ -31,4 +24,4 @@ plant display/BoardContents.cpp deductions/QuarterTurn.h
 plant subsets/NakedSubsets.cpp linebox/FishPatterns.h
 plant linebox/FishPatterns.cpp subsets/NakedSubsets.h
 
-exit $((failures > 0))
+finish "layers: every include runs downward, and planted upward ones are caught"

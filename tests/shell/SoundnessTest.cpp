@@ -1,9 +1,14 @@
 // Every deduction is sound: on valid puzzles made here, no switch set ever removes a digit of the known
 // solution, places a wrong digit, or reaches a contradiction.
+#include <filesystem>
+#include <memory>
 #include <random>
+#include <variant>
 
 #include <gtest/gtest.h>
 
+#include "search/ExactSolver.h"
+#include "shell/PuzzleLoader.h"
 #include "shell/SolveDriver.h"
 #include "shell/SolveLoop.h"
 #include "support/RandomPuzzle.h"
@@ -43,6 +48,33 @@ TEST(Soundness, EverySwitchAloneIsSound) {
       puzzle.state.switches.set(info.id, true);
       solvePuzzle(puzzle.state);
       expectSolutionIntact(puzzle.state, puzzle.solution, round);
+    }
+  }
+}
+
+// The samples and hard puzzles, whose solution the exact solver works out (it is checked against the
+// independent counter in tests/search): every switch set, all on and each alone, leaves that solution intact.
+TEST(Soundness, NoSwitchSetRemovesADigitOfTheExactSolutionOfAKeptPuzzle) {
+  const std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles";
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  for (const char* name : {"k-01.txt", "k-09.txt", "k-22.txt", "k-48.txt"}) files.push_back(folder / "hard" / name);
+  for (const auto& file : files) {
+    const LoadResult loaded = loadPuzzle(file.string());
+    ASSERT_TRUE(std::holds_alternative<Puzzle>(loaded)) << file;
+    const SearchResult exact = searchSolutions(std::get<Puzzle>(loaded));
+    ASSERT_EQ(exact.count, 1) << file;
+    std::array<int, kCells> solution{};
+    for (int cell = 0; cell < kCells; ++cell) solution[cell] = exact.solutions[0][cell];
+    auto state = std::make_unique<SolverState>();
+    setPuzzle(*state, std::get<Puzzle>(loaded));
+    for (int alone = -1; alone < static_cast<int>(kSwitchTable.size()); ++alone) {
+      resetCandidates(*state);
+      state->switches.setAll(alone < 0);
+      if (alone >= 0) state->switches.set(kSwitchTable[static_cast<std::size_t>(alone)].id, true);
+      solvePuzzle(*state);
+      expectSolutionIntact(*state, solution, alone);
     }
   }
 }

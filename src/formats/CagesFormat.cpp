@@ -1,0 +1,199 @@
+#include "formats/CagesFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "formats/FormatText.h"
+#include "formats/ImportRules.h"
+
+namespace ks {
+
+namespace {
+
+constexpr std::string_view kGivenWord = "given";
+
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+char lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+  if (text.size() <= word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (lower(text[i]) != word[i]) return false;
+  return isBlank(text[word.size()]);
+}
+
+// A line without its comment, and where it stands.
+struct Line {
+  std::string_view text;
+  int number = 0;
+};
+
+// Lines end at LF, CR LF or a lone CR, as in a PuzzleFile.
+std::vector<Line> linesOf(std::string_view text) {
+  std::vector<Line> lines;
+  int number = 0;
+  for (;;) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    std::string_view line = text.substr(0, end);
+    lines.push_back(Line{line.substr(0, std::min(line.find('#'), line.size())), ++number});
+    if (end == text.size()) return lines;
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
+  }
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && isBlank(text[at])) ++at;
+  return at;
+}
+
+bool startsAsCageLine(std::string_view text) {
+  std::size_t at = skipBlanks(text, 0);
+  const std::size_t digits = at;
+  while (at < text.size() && isDigit(text[at])) ++at;
+  if (at == digits) return false;
+  at = skipBlanks(text, at);
+  return at < text.size() && text[at] == ':';
+}
+
+class CagesReader {
+ public:
+  ReadResult read(std::string_view text) {
+    for (const Line& line : linesOf(text)) {
+      line_ = line;
+      const std::size_t start = skipBlanks(line.text, 0);
+      if (start == line.text.size()) continue;
+      const bool ok = startsWithWord(line.text.substr(start), kGivenWord) ? readGiven(start) : readCage(start);
+      if (!ok) return FormatError{error_};
+    }
+    if (model_.cages.empty() && givenLine_ == std::array<int, kModelCells>{})
+      return FormatError{"no cage in the text (a cage line is SUM: CELLS, for example 15: r1c1 r1c2)"};
+    return model_;
+  }
+
+ private:
+  bool fail(std::size_t at, const std::string& what) {
+    error_ = "line " + std::to_string(line_.number) + ", column " + std::to_string(at + 1) + ": " + what;
+    return false;
+  }
+
+  // One cell word from `at`: every row digit with every column digit. Moves `at` past the word.
+  bool readCellWord(std::size_t& at, std::vector<int>& cells) {
+    std::string_view text = line_.text;
+    const std::size_t start = at;
+    while (at < text.size() && !isBlank(text[at]) && text[at] != ',' && text[at] != '=') ++at;
+    std::string_view word = at > start ? text.substr(start, at - start) : text.substr(start, 1);
+    const std::size_t c = word.find_first_of("cC");
+    const auto digitsOnly = [](std::string_view digits) {
+      return !digits.empty() &&
+             std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '1' && ch <= '9'; });
+    };
+    const bool shaped = word.size() >= 4 && lower(word[0]) == 'r' && c != std::string_view::npos;
+    if (!shaped || !digitsOnly(word.substr(1, c - 1)) || !digitsOnly(word.substr(c + 1))) {
+      return fail(start, "'" + std::string(word) + "' is no cell (cells are r1c1 to r9c9, or r1c123 for several)");
+    }
+    for (char row : word.substr(1, c - 1))
+      for (char column : word.substr(c + 1)) cells.push_back(modelCell(row - '1', column - '1'));
+    return true;
+  }
+
+  bool readCage(std::size_t at) {
+    std::string_view text = line_.text;
+    const std::size_t sumAt = at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    std::optional<int> sum = parseWholeNumber(text.substr(sumAt, at - sumAt));
+    at = skipBlanks(text, at);
+    if (at == sumAt || at >= text.size() || text[at] != ':')
+      return fail(sumAt, "expected a cage (SUM: CELLS) or a given (given r5c5 = 7)");
+    if (!sum || *sum < 1 || *sum > kMaxImportSum)
+      return fail(sumAt, "a cage sum is a whole number from 1 to " + std::to_string(kMaxImportSum));
+    ModelCage cage{{}, sum};
+    std::array<bool, kModelCells> inThisCage{};
+    for (++at;;) {
+      while (at < text.size() && (isBlank(text[at]) || text[at] == ',')) ++at;
+      if (at >= text.size()) break;
+      const std::size_t wordAt = at;
+      std::vector<int> cells;
+      if (!readCellWord(at, cells)) return false;
+      for (int cell : cells) {
+        auto index = static_cast<std::size_t>(cell);
+        if (inThisCage[index]) return fail(wordAt, cellName(cell) + " is named twice in this cage");
+        if (cageLine_[index] != 0)
+          return fail(wordAt, cellName(cell) + " is already in the cage of line " + std::to_string(cageLine_[index]));
+        inThisCage[index] = true;
+        cageLine_[index] = line_.number;
+        cage.cells.push_back(cell);
+      }
+    }
+    if (cage.cells.empty()) return fail(at, "the cage has no cells");
+    model_.cages.push_back(std::move(cage));
+    return true;
+  }
+
+  bool readGiven(std::size_t at) {
+    std::string_view text = line_.text;
+    at = skipBlanks(text, at + kGivenWord.size());
+    const std::size_t cellAt = at;
+    std::vector<int> cells;
+    if (at >= text.size()) return fail(at, "a given is written given r5c5 = 7");
+    if (!readCellWord(at, cells)) return false;
+    if (cells.size() != 1) return fail(cellAt, "a given line gives the digit of one cell");
+    at = skipBlanks(text, at);
+    if (at >= text.size() || text[at] != '=') return fail(at, "expected '=' and a digit (given r5c5 = 7)");
+    at = skipBlanks(text, at + 1);
+    const std::size_t digitAt = at;
+    if (at >= text.size() || text[at] < '1' || text[at] > '9' || skipBlanks(text, at + 1) != text.size())
+      return fail(digitAt, "a given is one digit 1 to 9");
+    const auto index = static_cast<std::size_t>(cells.front());
+    if (givenLine_[index] != 0)
+      return fail(cellAt, cellName(cells.front()) + " is already given on line " + std::to_string(givenLine_[index]));
+    givenLine_[index] = line_.number;
+    model_.givens[index] = text[at] - '0';
+    return true;
+  }
+
+  PuzzleModel model_;
+  Line line_;
+  std::string error_;
+  std::array<int, kModelCells> cageLine_{};   // the line whose cage holds the cell, 0 = none yet
+  std::array<int, kModelCells> givenLine_{};  // the line that gives the cell, 0 = none yet
+};
+
+// The cells of one cage as words, one word per row: r1c123 r2c1.
+std::string cellWords(const std::vector<int>& cells) {
+  std::string words;
+  for (int row = 0; row < kModelSide; ++row) {
+    std::string columns;
+    for (int cell : cells)
+      if (cell / kModelSide == row) columns += static_cast<char>('1' + cell % kModelSide);
+    if (columns.empty()) continue;
+    if (!words.empty()) words += ' ';
+    words += "r" + std::to_string(row + 1) + "c" + columns;
+  }
+  return words;
+}
+
+}  // namespace
+
+bool looksLikeCages(std::string_view text) {
+  for (const Line& line : linesOf(text)) {
+    std::string_view rest = line.text.substr(skipBlanks(line.text, 0));
+    if (startsAsCageLine(rest) || startsWithWord(rest, kGivenWord)) return true;
+  }
+  return false;
+}
+
+ReadResult readCages(std::string_view text) { return CagesReader().read(text); }
+
+WriteResult writeCages(const Puzzle& puzzle) {
+  auto cages = cagesOfPuzzle(puzzle);
+  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+  std::string text = "# killer sudoku: one cage per line, SUM: CELLS; cells in no line are in no cage\n";
+  for (const ModelCage& cage : std::get<0>(cages))
+    text += std::to_string(*cage.sum) + ": " + cellWords(cage.cells) + "\n";
+  return text;
+}
+
+}  // namespace ks

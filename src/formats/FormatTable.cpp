@@ -1,0 +1,76 @@
+#include "formats/FormatTable.h"
+
+#include <array>
+
+#include "formats/ArrowFormat.h"
+#include "formats/CagesFormat.h"
+#include "formats/FPuzzlesFormat.h"
+#include "formats/IssFormat.h"
+#include "formats/PsFormat.h"
+#include "formats/PuzzleFileWriter.h"
+#include "formats/SoloFormat.h"
+#include "formats/SudokuWikiFormat.h"
+
+namespace ks {
+
+namespace {
+
+constexpr std::array<FormatInfo, 8> kFormats{{
+    {FormatId::PuzzleFile, "puzzlefile",
+     "010102020203030304 ... (nine grid lines of cage numbers, then one sum per line)", nullptr, writePuzzleFile},
+    {FormatId::Cages, "cages", "15: r1c1 r1c2 r2c1   (one cage per line; r1c123 = r1c1 r1c2 r1c3; given r5c5 = 7)",
+     readCages, writeCages},
+    {FormatId::Solo, "solo", "3x3k:zzzc,a_____b_____a______...,17a8_19_10_10_7_7a9f10a5...", readSolo, writeSolo},
+    {FormatId::Arrow, "arrow", "S<J<<O<<KJ^<<^<^>^^<N<<<J^Q^S^O>>^^^>^W^<<^>^^O^<<^T^J^^^>>>^>^>^ML<S<<^^>^<^<<^<",
+     readArrow, writeArrow},
+    {FormatId::Ps, "ps", "3x3::k:7168:7168:4866:4866:4866:6149:6149:6149:5128:... (81 numbers sum*256+id)", readPs,
+     writePs},
+    {FormatId::FPuzzles, "fpuzzles", "https://f-puzzles.com/?load=N4IgzglgXgpiBcBOANCALhNAbO8QEEAnAawAsBDAW...",
+     readFPuzzles, writeFPuzzles},
+    {FormatId::SudokuWiki, "sudokuwiki",
+     "https://www.sudokuwiki.org/killersudoku.aspx?bd=212112111212...,171510200026110000...", readSudokuWiki,
+     writeSudokuWiki},
+    {FormatId::Iss, "iss", ".Cage~3~R1C1~R1C2.Cage~15~R1C3~R1C4~R1C5.Cage~25~R2C1~R2C2~R3C1~R3C2...", readIss,
+     writeIss},
+}};
+
+// Most particular look first: links and JSON, then the strings with a fixed head, then the ones that are
+// recognised by their alphabet or their lines, and the bare compressed payload last, the costly test.
+constexpr std::array<std::pair<FormatId, bool (*)(std::string_view)>, 8> kDetectionOrder{{
+    {FormatId::FPuzzles, looksLikeFPuzzlesLink},
+    {FormatId::SudokuWiki, looksLikeSudokuWiki},
+    {FormatId::Ps, looksLikePs},
+    {FormatId::Solo, looksLikeSolo},
+    {FormatId::Iss, looksLikeIss},
+    {FormatId::Arrow, looksLikeArrow},
+    {FormatId::Cages, looksLikeCages},
+    {FormatId::FPuzzles, looksLikeFPuzzlesPayload},
+}};
+
+}  // namespace
+
+std::span<const FormatInfo> formatTable() { return kFormats; }
+
+const FormatInfo& formatInfo(FormatId id) { return kFormats[static_cast<std::size_t>(id)]; }
+
+const FormatInfo* findFormat(std::string_view name) {
+  for (const FormatInfo& format : kFormats)
+    if (format.name == name) return &format;
+  return nullptr;
+}
+
+FormatId detectFormat(std::string_view text) {
+  if (text.size() > kMaxFormatTextBytes) return FormatId::PuzzleFile;
+  for (const auto& [id, looksLike] : kDetectionOrder)
+    if (looksLike(text)) return id;
+  return FormatId::PuzzleFile;
+}
+
+ReadResult readFormat(FormatId id, std::string_view text) {
+  if (text.size() > kMaxFormatTextBytes) return FormatError{"the text is larger than 1 MiB, which no puzzle is"};
+  const FormatInfo& format = formatInfo(id);
+  if (format.read == nullptr) return FormatError{"the PuzzleFile is read by the program's loader"};
+  return format.read(text);
+}
+
+}  // namespace ks

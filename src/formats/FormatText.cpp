@@ -1,0 +1,46 @@
+#include "formats/FormatText.h"
+
+#include "formats/PuzzleModel.h"
+
+namespace ks {
+
+std::string cellName(int cell) {
+  return "r" + std::to_string(cell / kModelSide + 1) + "c" + std::to_string(cell % kModelSide + 1);
+}
+
+std::optional<int> parseWholeNumber(std::string_view text, int maxDigits) {
+  if (text.empty() || text.size() > static_cast<std::size_t>(maxDigits)) return std::nullopt;
+  int value = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    value = value * 10 + (ch - '0');
+  }
+  return value;
+}
+
+std::optional<int> parseCellName(std::string_view text) {
+  if (text.size() < 4 || (text[0] != 'r' && text[0] != 'R')) return std::nullopt;
+  const std::size_t c = text.find_first_of("cC");
+  if (c == std::string_view::npos) return std::nullopt;
+  std::optional<int> row = parseWholeNumber(text.substr(1, c - 1), 2);
+  std::optional<int> column = parseWholeNumber(text.substr(c + 1), 2);
+  if (!row || !column || *row < 1 || *row > kModelSide || *column < 1 || *column > kModelSide) return std::nullopt;
+  return modelCell(*row - 1, *column - 1);
+}
+
+bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string withoutBlanks(std::string_view text) {
+  std::string out;
+  for (char ch : text)
+    if (!isBlank(ch)) out += ch;
+  return out;
+}
+
+}  // namespace ks

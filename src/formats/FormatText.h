@@ -1,0 +1,24 @@
+#pragma once
+// Small text helpers of the readers: cells as users read them, r1c1..r9c9 (row first, 1-based), whole
+// numbers, and white space.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ks {
+
+std::string cellName(int cell);  // reading-order cell 0..80 -> "r1c1"
+
+// "R1C1" or "r1c1" (any case, decimal numbers) -> reading-order cell; nothing when it is no cell of a 9 x 9
+// grid or has anything else in it.
+std::optional<int> parseCellName(std::string_view text);
+
+// A whole decimal number of at most `maxDigits` digits (no sign, no blanks); nothing otherwise.
+std::optional<int> parseWholeNumber(std::string_view text, int maxDigits = 6);
+
+bool isBlank(char ch);                             // space, tab, CR, LF, VT, FF
+std::string_view trimmed(std::string_view text);   // without white space at either end
+std::string withoutBlanks(std::string_view text);  // every white space character removed
+
+}  // namespace ks

@@ -1,0 +1,39 @@
+#pragma once
+// From the model a reader made to the Puzzle the program plays, by the import rules:
+//   - a grid other than 9 x 9, a variant rule and overlapping cages are refused, naming what the puzzle has;
+//   - a given becomes a one-cell cage, and the rest of its cage keeps the remaining sum;
+//   - a cage without a sum: one cell is an uncaged cell; more cells become uncaged cells with a warning,
+//     because the rule that their digits differ is lost;
+//   - cages are numbered 1..n in the reading order of their first cell; more than 99 are refused, and so is
+//     a cage of more cells than a puzzle may have or a sum outside 1..32767 (what a PuzzleFile holds).
+// And back: the cages of a Puzzle, for the writers.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/Puzzle.h"
+#include "formats/PuzzleModel.h"
+
+namespace ks {
+
+inline constexpr int kMaxImportSum = 32767;
+
+struct ImportedPuzzle {
+  Puzzle puzzle;
+  std::vector<std::string> warnings;  // from the reader and from the rules, one line each
+};
+
+using ImportResult = std::variant<ImportedPuzzle, FormatError>;
+
+ImportResult importModel(const PuzzleModel& model);
+
+// The cages of a puzzle in the reading order of their first cell, each cell list in reading order. Refused
+// when a cage number carries no cell or a sum is outside 1..32767: only a PuzzleFile can hold those.
+std::variant<std::vector<ModelCage>, FormatError> cagesOfPuzzle(const Puzzle& puzzle);
+
+// The same cages renumbered 1..n in the reading order of their first cell: what any import of the puzzle
+// gives, so two puzzles are the same puzzle when their canonical forms are equal.
+Puzzle canonicalPuzzle(const Puzzle& puzzle);
+
+}  // namespace ks

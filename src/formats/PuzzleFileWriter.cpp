@@ -1,0 +1,22 @@
+#include "formats/PuzzleFileWriter.h"
+
+#include <string>
+
+namespace ks {
+
+WriteResult writePuzzleFile(const Puzzle& puzzle) {
+  std::string text;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const int cage = puzzle.cageMap.at(column, row);
+      text += static_cast<char>('0' + cage / 10);
+      text += static_cast<char>('0' + cage % 10);
+    }
+    text += '\n';
+  }
+  for (int cage = 1; cage <= puzzle.cageCount; ++cage)
+    text += std::to_string(puzzle.cageSums[static_cast<std::size_t>(cage)]) + "\n";
+  return text;
+}
+
+}  // namespace ks

@@ -1,0 +1,42 @@
+#pragma once
+// The one shape every exchange format is read into before it becomes a Puzzle: cages with their cells and
+// sums, givens, the variant rules the text carries, and the grid size. Readers fill it as the text says,
+// without judging; ImportRules decides what of it the program can play.
+//
+// Cells are numbered in reading order: cell = 9 * (row - 1) + (column - 1) for r<row>c<column>.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ks {
+
+inline constexpr int kModelSide = 9;
+inline constexpr int kModelCells = kModelSide * kModelSide;
+
+struct ModelCage {
+  std::vector<int> cells;  // in the order the text names them
+  std::optional<int> sum;  // nothing: the text gives the cage no total
+};
+
+struct PuzzleModel {
+  int size = kModelSide;  // rows = columns; a reader stops filling the rest when it is not 9
+  std::vector<ModelCage> cages;
+  std::array<int, kModelCells> givens{};  // 0 = none
+  std::vector<std::string> variantRules;  // what else the puzzle asks, in words: "diagonals", "anti-knight"
+  std::vector<std::string> warnings;      // what the reader accepted but the user should hear
+};
+
+// Why a text is not a puzzle of its format, or why a puzzle cannot be imported or written; one line.
+struct FormatError {
+  std::string message;
+};
+
+using ReadResult = std::variant<PuzzleModel, FormatError>;
+using WriteResult = std::variant<std::string, FormatError>;  // the text, or why the format cannot hold the puzzle
+
+inline int modelCell(int row, int column) { return row * kModelSide + column; }  // 0-based row and column
+
+}  // namespace ks

@@ -1,0 +1,204 @@
+// The exact solver against the independent counter of the tests, against the known solutions of the sample
+// and hard puzzles, and under its limits.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "search/ExactSolver.h"
+#include "shell/PuzzleLoader.h"
+#include "support/KillerSolutionCount.h"
+#include "support/RandomPuzzle.h"
+
+namespace ks {
+namespace {
+
+std::filesystem::path puzzleFolder() { return std::filesystem::path(KS_SOURCE_DIR) / "puzzles"; }
+
+Puzzle loadOrFail(const std::filesystem::path& file) {
+  LoadResult loaded = loadPuzzle(file.string());
+  EXPECT_TRUE(std::holds_alternative<Puzzle>(loaded)) << file;
+  return std::holds_alternative<Puzzle>(loaded) ? std::get<Puzzle>(loaded) : Puzzle{};
+}
+
+// The .sol beside a puzzle: 81 digits in reading order.
+SolvedGrid knownSolution(const std::filesystem::path& puzzleFile) {
+  std::filesystem::path file = puzzleFile;
+  std::ifstream in(file.replace_extension(".sol"));
+  std::string digits;
+  in >> digits;
+  SolvedGrid grid{};
+  EXPECT_EQ(digits.size(), 81u) << file;
+  for (int i = 0; i < kCells && i < static_cast<int>(digits.size()); ++i)
+    grid[cellIndex(i % kSide, i / kSide)] = static_cast<std::uint8_t>(digits[static_cast<std::size_t>(i)] - '0');
+  return grid;
+}
+
+// A found solution must be a sudoku that meets every cage sum without a repeated digit in a cage.
+void expectSolves(const SolvedGrid& grid, const Puzzle& puzzle) {
+  for (int a = 0; a < kCells; ++a) {
+    ASSERT_GE(grid[a], 1);
+    ASSERT_LE(grid[a], 9);
+    for (int b = a + 1; b < kCells; ++b) {
+      const int ca = a / kSide, ra = a % kSide, cb = b / kSide, rb = b % kSide;
+      const bool sameHouse = ca == cb || ra == rb || (ca / 3 == cb / 3 && ra / 3 == rb / 3);
+      const bool sameCage = puzzle.cageMap.cells()[a] != 0 && puzzle.cageMap.cells()[a] == puzzle.cageMap.cells()[b];
+      if (sameHouse || sameCage) {
+        ASSERT_NE(grid[a], grid[b]) << "cells " << a << " and " << b;
+      }
+    }
+  }
+  CageSums sums{};
+  for (int cell = 0; cell < kCells; ++cell) sums[puzzle.cageMap.cells()[cell]] += grid[cell];
+  for (int cage = 1; cage <= puzzle.cageCount; ++cage) {
+    bool used = false;
+    for (std::uint8_t c : puzzle.cageMap.cells()) used = used || c == cage;
+    if (used) {
+      EXPECT_EQ(sums[cage], puzzle.cageSums[cage]) << "cage " << cage;
+    }
+  }
+}
+
+test::KillerCages cagesFor(const Puzzle& puzzle) {
+  test::KillerCages cages;
+  for (int cell = 0; cell < kCells; ++cell) cages.cageOf[cell] = puzzle.cageMap.cells()[cell];
+  cages.sums.assign(puzzle.cageSums.begin(), puzzle.cageSums.begin() + puzzle.cageCount + 1);
+  return cages;
+}
+
+// Random puzzles, some changed so that they have no solution (a sum moved) or many (cages dropped, which
+// leaves plain sudoku cells): the two solvers must agree on the count up to two, and every solution found
+// must be one.
+TEST(ExactSolver, AgreesWithTheIndependentCounter) {
+  std::mt19937 rng(1212);
+  std::array<int, 3> seen{};
+  for (int round = 0; round < 300; ++round) {
+    test::RandomPuzzle made = test::makeRandomPuzzle(rng, 2 + round % 7);
+    Puzzle puzzle = puzzleOf(made.state);
+    if (round % 3 == 1) {
+      puzzle.cageSums[1 + static_cast<int>(rng() % static_cast<unsigned>(puzzle.cageCount))] += (rng() & 1u) ? 1 : -1;
+    } else if (round % 3 == 2) {
+      for (auto& cage : puzzle.cageMap.cells())
+        if (cage % 4 == static_cast<int>(round % 4)) cage = 0;
+    }
+    const test::SolutionCount expected = test::countKillerSolutions(cagesFor(puzzle), 2, 200000);
+    if (expected.gaveUp) continue;
+    const SearchResult result = searchSolutions(puzzle);
+    ASSERT_EQ(result.end, SearchEnd::Complete) << "round " << round;
+    ASSERT_EQ(result.count, expected.count) << "round " << round;
+    for (int k = 0; k < result.count; ++k) expectSolves(result.solutions[static_cast<std::size_t>(k)], puzzle);
+    if (result.count == 2) {
+      EXPECT_NE(result.solutions[0], result.solutions[1]) << "round " << round;
+    }
+    ++seen[static_cast<std::size_t>(result.count)];
+  }
+  // The mix of puzzles is what makes the comparison worth anything.
+  EXPECT_GT(seen[0], 10);
+  EXPECT_GT(seen[1], 10);
+  EXPECT_GT(seen[2], 10);
+}
+
+// Every sample puzzle and the hard ones kept for the tests: one solution, the known one.
+TEST(ExactSolver, FindsTheKnownSolutionOfEverySampleAndHardPuzzle) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(puzzleFolder()))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  // k-34 (sixteen 5-cell cages around one 1-cell cage) takes the solver far longer than a test may; the
+  // benchmark runs it.
+  for (const char* name : {"k-01.txt", "k-09.txt", "k-22.txt", "k-48.txt"})
+    files.push_back(puzzleFolder() / "hard" / name);
+  ASSERT_GE(files.size(), 9u);
+  for (const auto& file : files) {
+    const Puzzle puzzle = loadOrFail(file);
+    const SearchResult result = searchSolutions(puzzle);
+    EXPECT_EQ(result.end, SearchEnd::Complete) << file;
+    EXPECT_EQ(result.count, 1) << file;
+    EXPECT_EQ(result.solutions[0], knownSolution(file)) << file;
+  }
+}
+
+// One sum raised and another lowered by the same amount keeps the total at 405, yet the sample is no longer
+// unique-with-that-solution; one sum raised alone leaves no solution at all.
+TEST(ExactSolver, ChangingOneCageSumChangesTheVerdict) {
+  const std::filesystem::path file = puzzleFolder() / "sample.txt";
+  const Puzzle original = loadOrFail(file);
+  const SolvedGrid solution = knownSolution(file);
+  for (int cage = 1; cage <= original.cageCount; ++cage) {
+    Puzzle changed = original;
+    changed.cageSums[cage] += 1;
+    const SearchResult result = searchSolutions(changed);
+    EXPECT_EQ(result.end, SearchEnd::Complete);
+    EXPECT_EQ(result.count, 0) << "cage " << cage;
+  }
+  Puzzle moved = original;
+  moved.cageSums[1] += 1;
+  moved.cageSums[2] -= 1;
+  const SearchResult result = searchSolutions(moved);
+  EXPECT_TRUE(result.count != 1 || result.solutions[0] != solution);
+}
+
+TEST(ExactSolver, NodeBudgetAndDeadlineStopCleanly) {
+  const Puzzle puzzle = loadOrFail(puzzleFolder() / "hard" / "k-34.txt");
+  for (long long budget : {1LL, 7LL, 300LL}) {
+    SearchLimits limits;
+    limits.nodeBudget = budget;
+    const SearchResult result = searchSolutions(puzzle, limits);
+    EXPECT_EQ(result.end, SearchEnd::OutOfNodes);
+    EXPECT_EQ(result.nodes, budget);
+    EXPECT_EQ(result.count, 0);
+  }
+  SearchLimits past;
+  past.deadline = std::chrono::steady_clock::now();
+  const SearchResult stopped = searchSolutions(puzzle, past);
+  EXPECT_EQ(stopped.end, SearchEnd::OutOfTime);
+  // Stopping leaves nothing behind that a later search could trip over.
+  const std::filesystem::path file = puzzleFolder() / "hard" / "k-01.txt";
+  const SearchResult after = searchSolutions(loadOrFail(file));
+  EXPECT_EQ(after.count, 1);
+  EXPECT_EQ(after.solutions[0], knownSolution(file));
+}
+
+TEST(ExactSolver, CellsInNoCageArePlainSudokuAndOneCellCagesAreGivens) {
+  const std::filesystem::path file = puzzleFolder() / "sample.txt";
+  const SolvedGrid solution = knownSolution(file);
+  Puzzle empty;  // no cages at all: a blank sudoku, many solutions
+  SearchResult result = searchSolutions(empty);
+  ASSERT_EQ(result.count, 2);
+  expectSolves(result.solutions[0], empty);
+  expectSolves(result.solutions[1], empty);
+
+  // The digits of the solution as givens in every cell but the last two columns' top rows: unique again.
+  Puzzle givens;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (cell / kSide < 8 || cell % kSide > 2) {
+      ++givens.cageCount;
+      givens.cageMap.cells()[cell] = static_cast<std::uint8_t>(givens.cageCount);
+      givens.cageSums[givens.cageCount] = solution[cell];
+    }
+  }
+  result = searchSolutions(givens);
+  EXPECT_EQ(result.count, 1);
+  EXPECT_EQ(result.solutions[0], solution);
+}
+
+TEST(ExactSolver, ImpossibleCagesHaveNoSolution) {
+  Puzzle tenCells;  // ten cells cannot hold distinct digits
+  tenCells.cageCount = 1;
+  for (int column = 0; column < kSide; ++column) tenCells.cageMap.set(column, 0, 1);
+  tenCells.cageMap.set(0, 1, 1);
+  tenCells.cageSums[1] = 50;
+  EXPECT_EQ(searchSolutions(tenCells).count, 0);
+  Puzzle badSum;  // two cells cannot make 2
+  badSum.cageCount = 1;
+  badSum.cageMap.set(0, 0, 1);
+  badSum.cageMap.set(1, 0, 1);
+  badSum.cageSums[1] = 2;
+  EXPECT_EQ(searchSolutions(badSum).count, 0);
+}
+
+}  // namespace
+}  // namespace ks
