@@ -270,6 +270,34 @@ cmp -s "$work/session.out" "$work/session-window.out" ||
   fail "--cube/--text output of the window run differs from the headless one: $(diff "$work/session.out" "$work/session-window.out" | head -n 10)"
 note "ok: --png, --cube and --text of the window run match the headless run"
 
+# With the window open, each solve's explanation and cube line reach standard output as the solve happens,
+# not when the program ends: a reader (here: a file, which the C library would buffer whole) sees them after
+# each key while the window is still there.
+# The count of cube lines (81 cells of 10 characters) and of explanation summaries the run has written so far.
+written_lines() { grep -c "$2" "$work/$1.out"; }
+wait_written() {
+  local name=$1 pattern=$2 count=$3 what=$4 until=$((SECONDS + 20))
+  until [ "$(written_lines "$name" "$pattern")" -ge "$count" ]; do
+    running || fail "$what: the program ended; stderr: $(cat "$work/$name.err")"
+    in_time "$until" || fail "$what: only $(written_lines "$name" "$pattern") lines within 20 s"
+    sleep 0.05
+  done
+}
+cube_pattern='^[0-9]\{10\}\( [0-9]\{10\}\)\{80\}$'
+summary_pattern='^solve [0-9]*: [0-9]* candidates left'
+launch live-output --scale 1 --cube --explain Samp.txt
+wait_window live-output
+wait_written live-output "$cube_pattern" 1 "cube line of the first solve with the window open"
+wait_written live-output "$summary_pattern" 1 "explanation of the first solve with the window open"
+focus
+type_keys a
+wait_written live-output "$cube_pattern" 2 "cube line after a key with the window open"
+wait_written live-output "$summary_pattern" 2 "explanation after a key with the window open"
+type_keys e
+wait_exit 20
+expect_status 0 "e after the live output" live-output
+note "ok: cube lines and explanations written as each solve happens, with the window open"
+
 if [ -z "$close_window" ] || [ ! -x "$close_window" ]; then
   note "closing the window: not tested, no close helper (KS_CLOSE_WINDOW; needs the X11 development files)"
   exit 0
