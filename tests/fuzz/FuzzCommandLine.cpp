@@ -1,7 +1,7 @@
 // The command line of the program, parsed and never run: the input split at its NUL bytes is the argument
 // vector after the program name (at most kMaxArguments). Whatever the arguments, the parse gives either
-// options the program can run with or text to print with status 0 (help, version) or 2 (one line, the
-// reason), the same every time.
+// options the program can run with (an explanation for every --why, a --why of one cell and digit) or text
+// to print with status 0 (help, version) or 2 (one line, the reason), the same every time.
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +38,16 @@ void checkOptions(const ks::ProgramOptions& options) {
     const std::string& png = *options.pngPath;
     ks::fuzz::require(png.size() <= 1 || png.front() != '-', "--png took an option as its FILE");
   }
+  if (options.why) {
+    ks::fuzz::require(options.explain != ks::ExplainFormat::None, "--why without an explanation");
+    ks::fuzz::require(options.why->cell >= 0 && options.why->cell < 81, "--why names no cell of the board");
+    ks::fuzz::require(options.why->digit >= 0 && options.why->digit <= 9, "--why names no digit");
+  }
+}
+
+bool sameQuery(const std::optional<ks::CellQuery>& a, const std::optional<ks::CellQuery>& b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  return a->cell == b->cell && a->digit == b->digit;
 }
 
 bool sameResult(const std::variant<ks::ProgramOptions, ks::EarlyExit>& a,
@@ -50,7 +60,7 @@ bool sameResult(const std::variant<ks::ProgramOptions, ks::EarlyExit>& a,
   const auto& x = std::get<ks::ProgramOptions>(a);
   const auto& y = std::get<ks::ProgramOptions>(b);
   return x.puzzlePath == y.puzzlePath && x.headless == y.headless && x.cube == y.cube && x.text == y.text &&
-         x.pngPath == y.pngPath && x.scale == y.scale;
+         x.pngPath == y.pngPath && x.scale == y.scale && x.explain == y.explain && sameQuery(x.why, y.why);
 }
 
 }  // namespace
