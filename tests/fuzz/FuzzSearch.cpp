@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr long long kNodeBudget = 2000;
+constexpr long long kNodeBudget = 200;
 
 bool solves(const ks::SolvedGrid& grid, const ks::Puzzle& puzzle) {
   ks::CageSums sums{};
