@@ -4,7 +4,8 @@
 # crash, leak, timeout or sanitizer report. Installs nothing: scripts/install-deps.sh test provides clang and
 # its libFuzzer runtime.
 # Usage: scripts/fuzz.sh TARGET SECONDS   (scripts/fuzz.sh --list names the targets; FUZZ_KEEP=1 keeps the
-#        scratch directory after a clean run; FUZZ_RUNS=N also ends the run after N inputs)
+#        scratch directory after a clean run; FUZZ_RUNS=N also ends the run after N inputs; FUZZ_BUILD_JOBS=N
+#        sets the build's parallel jobs, 8 by default)
 # A fault's input is left in the scratch directory; copied into tests/fuzz/regressions/TARGET/ it is replayed
 # by the unit tests from then on.
 set -euo pipefail
