@@ -180,7 +180,9 @@ PY
 # A typed line without end keeps its memory bounded however long it gets (here: the bytes of /dev/zero).
 "$binary" --headless </dev/zero >/dev/null 2>&1 &
 endless=$!
-# The resident size in kB once the program has read at least $1 bytes of its input.
+# The resident size in kB once the program has read at least $1 bytes. The count includes what the start
+# reads (libraries, and in the sanitizer build its own look at the memory map, about half a megabyte), so the
+# first measure comes well after that, when only the typed line can still grow.
 resident_after() {
   local until=$((SECONDS + 60))
   while [ "$(awk '/^rchar/ {print $2}' "/proc/$endless/io" 2>/dev/null || echo 0)" -lt "$1" ]; do
@@ -189,10 +191,11 @@ resident_after() {
   done
   awk '/^VmRSS/ {print $2}' "/proc/$endless/status"
 }
-if before=$(resident_after 200000) && after=$(resident_after 1400000); then
-  [ $((after - before)) -lt 600 ] || fail "endless typed line: resident size grew from $before kB to $after kB"
+# A line kept whole would grow by the 4 MB read in between (at least 2 MB of it in pages touched).
+if before=$(resident_after 2000000) && after=$(resident_after 6000000); then
+  [ $((after - before)) -lt 1024 ] || fail "endless typed line: resident size grew from $before kB to $after kB"
 else
-  fail "endless typed line: the program did not read 1.4 MB of input within a minute"
+  fail "endless typed line: the program did not read 6 MB of input within a minute"
 fi
 kill "$endless" 2>/dev/null
 wait "$endless" 2>/dev/null
