@@ -2,22 +2,24 @@
 # Runs the key-to-frame, solve-only and draw-only benchmarks (Release build, pinned to one core) and prints
 # the README's benchmark table: per puzzle and switch set the median and the slowest run, in microseconds.
 #
-# Usage: bench/table.sh [--runs N] [--before SUMMARY] [--save SUMMARY] [--raw DIR] [puzzle folder]
+# Usage: bench/table.sh [--runs N] [--core C] [--before SUMMARY] [--save SUMMARY] [--raw DIR] [puzzle folder]
 #   --runs N          run the benchmarks N times and keep each figure's lowest value: on a shared machine the
 #                     other load only ever adds time
+#   --core C          the core to pin them to (default: KS_BENCH_CORE, else 0); pick one that others leave idle
 #   --save SUMMARY    also write the figures as a small JSON summary
 #   --before SUMMARY  show each figure as "before -> now", the before figures taken from that summary
 #   --raw DIR         read the benchmarks' JSON output (key.json, solve.json, draw.json) from DIR, or from its
 #                     subfolders run1, run2, ..., instead of running them; a missing file leaves its columns empty
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-before="" save="" raw="" runs=1
+before="" save="" raw="" runs=1 core="${KS_BENCH_CORE:-0}"
 while [ $# -gt 0 ]; do
   case "$1" in
     --before) before="$2"; shift 2 ;;
     --save) save="$2"; shift 2 ;;
     --raw) raw="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
+    --core) core="$2"; shift 2 ;;
     *) export KS_BENCH_PUZZLES="$1"; shift ;;
   esac
 done
@@ -30,7 +32,7 @@ if [ -z "$raw" ]; then
     mkdir -p "$raw/run$run"
     for kind in key solve draw; do
       program="$top/build/release/${kind^}Benchmark"
-      taskset -c 0 "$program" --benchmark_format=json >"$raw/run$run/$kind.json" 2>/dev/null
+      taskset -c "$core" "$program" --benchmark_format=json >"$raw/run$run/$kind.json" 2>/dev/null
     done
   done
 fi

@@ -51,6 +51,7 @@ class CandidateCube {
   std::array<DigitMask, kCells>& openCells() { return open_; }
   std::array<std::uint8_t, kCells>& placedCells() { return placed_; }
   const std::array<DigitMask, kCells>& openCells() const { return open_; }
+  const std::array<std::uint8_t, kCells>& placedCells() const { return placed_; }
 
   bool operator==(const CandidateCube&) const = default;
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -50,17 +51,34 @@ constexpr PlacesOfDigits placesOfDigitsPortable(const std::array<DigitMask, kSid
 }
 
 #if defined(__SSE2__)
-// Places 0..7 sit in the eight 16-bit lanes of one register. Shifting digit d's bit into each lane's sign
-// bit and packing the lanes to bytes (signed saturation keeps the sign) lets one movemask read the digit's
-// eight places at once; place 8 is added by hand.
+// Places 0..7 sit in the eight 16-bit lanes of one register. Their low bytes (digits 1..7) form an 8 x 8 bit
+// matrix that one transposition turns into the places of each of those digits; digits 8 and 9 are read by
+// moving their bit into each lane's sign bit and packing the lanes to bytes (signed saturation keeps the sign)
+// so that one movemask takes the eight places at once. Place 8 is spread over the digits' lanes by comparing
+// its mask with each lane's own digit bit.
 inline PlacesOfDigits placesOfDigits(const std::array<DigitMask, kSide>& open) {
   const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(open.data()));
-  PlacesOfDigits places{};
-  for (int d = 1; d <= 9; ++d) {
-    const __m128i signs = _mm_sll_epi16(lanes, _mm_cvtsi32_si128(15 - d));
-    const int low = _mm_movemask_epi8(_mm_packs_epi16(signs, signs)) & 0xFF;
-    places[d] = static_cast<PlaceBits>(low | (((open[8] >> d) & 1u) << 8));
-  }
+  const __m128i lowBytes = _mm_packus_epi16(_mm_and_si128(lanes, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
+  std::uint64_t matrix;
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(&matrix), lowBytes);
+  matrix = detail::transposeBits8x8(matrix);
+  __m128i byDigit = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&matrix)), _mm_setzero_si128());
+  const __m128i digitBits = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+  const __m128i lastHas =
+      _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(static_cast<short>(open[8])), digitBits), digitBits);
+  byDigit = _mm_or_si128(byDigit, _mm_and_si128(lastHas, _mm_set1_epi16(0x100)));
+  const __m128i eight = _mm_slli_epi16(lanes, 7);
+  const __m128i nine = _mm_slli_epi16(lanes, 6);
+  const int placesOfEight = (_mm_movemask_epi8(_mm_packs_epi16(eight, eight)) & 0xFF) | ((open[8] >> 8) & 1) << 8;
+  const int placesOfNine = (_mm_movemask_epi8(_mm_packs_epi16(nine, nine)) & 0xFF) | ((open[8] >> 9) & 1) << 8;
+  // Digits 1..8 go out in one store, so that the readers' wide loads of entries 1..8 find them whole (the
+  // processor cannot forward several small stores into one wide load, and waits for them instead).
+  const __m128i oneToEight =
+      _mm_or_si128(_mm_srli_si128(byDigit, 2), _mm_slli_si128(_mm_cvtsi32_si128(placesOfEight), 14));
+  PlacesOfDigits places;
+  places[0] = 0;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(places.data() + 1), oneToEight);
+  places[9] = static_cast<PlaceBits>(placesOfNine);
   return places;
 }
 #else
@@ -78,9 +96,36 @@ std::array<DigitMask, kSide> openMasksAlong(const CandidateCube& cube, CellOf ce
   return open;
 }
 
+// The open digits of column x, rows 0..8: nine neighbours in the cube, copied in one piece. The copy and the
+// wide loads that read it later then meet whole, which element-wise stores would not (the processor cannot
+// forward several small stores into one wide load and waits for them instead).
+inline std::array<DigitMask, kSide> columnOpenMasks(const CandidateCube& cube, int column) {
+  std::array<DigitMask, kSide> open;
+  std::memcpy(open.data(), cube.openCells().data() + column * kSide, sizeof open);
+  return open;
+}
+
+// The open digits of the nine cells given by cellIndex, built in a register for the same reason.
+inline std::array<DigitMask, kSide> openMasksAt(const CandidateCube& cube,
+                                                const std::array<std::uint8_t, kSide>& cells) {
+  const DigitMask* o = cube.openCells().data();
+  std::array<DigitMask, kSide> open;
+#if defined(__SSE2__)
+  const __m128i lanes =
+      _mm_setr_epi16(static_cast<short>(o[cells[0]]), static_cast<short>(o[cells[1]]), static_cast<short>(o[cells[2]]),
+                     static_cast<short>(o[cells[3]]), static_cast<short>(o[cells[4]]), static_cast<short>(o[cells[5]]),
+                     static_cast<short>(o[cells[6]]), static_cast<short>(o[cells[7]]));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(open.data()), lanes);
+  open[8] = o[cells[8]];
+#else
+  for (int p = 0; p < kSide; ++p) open[p] = o[cells[p]];
+#endif
+  return open;
+}
+
 // The places are the rows 0..8 of column x.
 inline PlacesOfDigits placesInColumn(const CandidateCube& cube, int column) {
-  return placesOfDigits(openMasksAlong(cube, [column](int row) { return CellAt{column, row}; }));
+  return placesOfDigits(columnOpenMasks(cube, column));
 }
 
 }  // namespace ks

@@ -93,6 +93,11 @@ void planInnieOutie(const CageMap& map, const std::array<int, kMaxCage + 1>& sum
   CageMap turned = map;
   turnCells(turned.cells());
   planRun(turned, sums, columnUnit, plan.turnedColumns);
+  // Planned on the turned board, kept as cells of the board as stored: cell (x, y) of the turned board is the
+  // stored cell (y, 8 - x), so the sweep reads the same cells without turning the board.
+  for (int i = 0; i < plan.turnedColumns.count; ++i)
+    for (GroupCell& cell : plan.turnedColumns.groups[static_cast<std::size_t>(i)].cells)
+      cell = {cell.row, static_cast<std::int8_t>(kSide - 1 - cell.column)};
   planRun(map, sums, boxUnit, plan.boxes);
 }
 

@@ -28,9 +28,10 @@ struct PlannedRun {
   int count = 0;
 };
 
+// Every run's cells are cells of the board as stored.
 struct InnieOutiePlan {
   PlannedRun storedColumns;  // column families on the board as stored
-  PlannedRun turnedColumns;  // column families on the board turned once
+  PlannedRun turnedColumns;  // column families on the board turned once: column u is the stored row 8 - u
   PlannedRun boxes;          // box families on the board as stored
 };
 

@@ -16,6 +16,7 @@
 #include "core/Board.h"
 #include "core/DerivedTables.h"
 #include "core/Puzzle.h"
+#include "core/SettledUnits.h"
 #include "core/SumGroup.h"
 #include "core/TechniqueSwitches.h"
 
@@ -39,6 +40,7 @@ struct SolverState {
   // Scratch and derived tables of the deductions; fixed size so that a solve never allocates.
   SumGroup sumGroup;
   DerivedTables derived;  // of the puzzle that setPuzzle gave
+  SettledSweeps settled;  // units on which a sweep found nothing, by content: valid whatever the board holds
 };
 
 // Makes the puzzle the state's puzzle and works out its derived tables; candidates and switches stay.

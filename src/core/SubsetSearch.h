@@ -21,6 +21,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/SolverState.h"
 
 namespace ks {
@@ -47,6 +51,29 @@ struct EligibleCovers {
 };
 inline constexpr EligibleCovers kEligibleCovers{};
 
+// Bit i set when cover i has 2..k places: the members that may join a set of size k.
+inline MemberMask eligibleMembers(const std::array<PlaceMask, kSubsetMembers>& covers, int k) {
+  const std::array<std::uint8_t, 512>& eligibleCover = kEligibleCovers.of[k];
+  unsigned members = 0;
+#if defined(__SSE2__)
+  // Members 0..7 in the eight lanes of one register, their places counted in every lane at once.
+  __m128i x = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(covers.data())), _mm_set1_epi16(0x1FF));
+  x = _mm_sub_epi16(x, _mm_and_si128(_mm_srli_epi16(x, 1), _mm_set1_epi16(0x5555)));
+  x = _mm_add_epi16(_mm_and_si128(x, _mm_set1_epi16(0x3333)),
+                    _mm_and_si128(_mm_srli_epi16(x, 2), _mm_set1_epi16(0x3333)));
+  x = _mm_and_si128(_mm_add_epi16(x, _mm_srli_epi16(x, 4)), _mm_set1_epi16(0x0F0F));
+  x = _mm_and_si128(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), _mm_set1_epi16(0x1F));
+  const __m128i fits = _mm_and_si128(_mm_cmpgt_epi16(x, _mm_set1_epi16(1)),
+                                     _mm_cmplt_epi16(x, _mm_set1_epi16(static_cast<short>(k + 1))));
+  members = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(fits, fits))) & 0xFFu;
+#else
+  // Eight independent look-ups joined into one mask.
+  for (int i = 0; i < 8; ++i) members |= static_cast<unsigned>(eligibleCover[covers[i] & 0x1FF]) << i;
+#endif
+  members |= static_cast<unsigned>(eligibleCover[covers[8] & 0x1FF]) << 8;
+  return static_cast<MemberMask>(members);
+}
+
 // Places that exactly one of the chosen members covers.
 inline PlaceMask placesCoveredOnce(const std::array<PlaceMask, kSubsetMembers>& covers, MemberMask members) {
   PlaceMask once = 0;
@@ -61,47 +88,44 @@ inline PlaceMask placesCoveredOnce(const std::array<PlaceMask, kSubsetMembers>& 
 
 // Runs one search over `covers`, which it keeps current as it applies sets. For each applied set it first takes
 // the union's places from every other member of the table and then calls applyToBoard(members, places), which
-// makes the same removals on the board.
-template <typename ApplyToBoard>
+// makes the same removals on the board. The set size is a template argument, so that the choice of the k
+// members unrolls into k nested loops.
+template <int Size, typename ApplyToBoard>
 class SubsetSearch {
  public:
-  SubsetSearch(std::array<PlaceMask, kSubsetMembers>& covers, int size, SharedPlaces shared, ApplyToBoard& applyToBoard)
-      : covers_(covers), size_(size), shared_(shared), applyToBoard_(applyToBoard) {
-    const std::array<std::uint8_t, 512>& eligibleCover = kEligibleCovers.of[size];
-    // Nine independent look-ups joined into one mask; most units have too few eligible members for any set,
-    // and for those the list below is never built.
-    unsigned members = 0;
-    for (int i = 0; i < kSubsetMembers; ++i) members |= static_cast<unsigned>(eligibleCover[covers[i] & 0x1FF]) << i;
-    eligibleMembers_ = static_cast<MemberMask>(members);
-  }
+  SubsetSearch(std::array<PlaceMask, kSubsetMembers>& covers, SharedPlaces shared, ApplyToBoard& applyToBoard)
+      : covers_(covers), shared_(shared), applyToBoard_(applyToBoard) {}
 
   void run() {
-    if (digitCount(eligibleMembers_) < size_) return;
-    for (MemberMask rest = eligibleMembers_; rest != 0; rest &= static_cast<MemberMask>(rest - 1))
+    // Most units have too few eligible members for any set, and for those the list below is never built.
+    const MemberMask eligibleMembers = ks::eligibleMembers(covers_, Size);
+    if (digitCount(eligibleMembers) < Size) return;
+    for (MemberMask rest = eligibleMembers; rest != 0; rest &= static_cast<MemberMask>(rest - 1))
       eligible_[eligibleCount_++] = std::countr_zero(rest);
-    extend(0, 0, 0, 0);
+    extend<0>(0, 0, 0);
   }
 
  private:
   // Picks the next member of the set from eligible_[from..]. `united` is the union of the members chosen so
   // far; it stays valid while their extensions are tried, because applying a set never touches its own members.
-  void extend(int from, int chosen, MemberMask members, PlaceMask united) {
-    if (chosen == size_) {
+  template <int Chosen>
+  void extend(int from, MemberMask members, PlaceMask united) {
+    if constexpr (Chosen == Size) {
       tryApply(members, united);
-      return;
-    }
-    const int last = eligibleCount_ - (size_ - chosen);
-    for (int at = from; at <= last; ++at) {
-      const int member = eligible_[at];
-      const PlaceMask grown = static_cast<PlaceMask>(united | covers_[member]);
-      // A union past k places cannot shrink again by adding members: no extension of this choice applies.
-      if (digitCount(grown) > size_) continue;
-      extend(at + 1, chosen + 1, static_cast<MemberMask>(members | (1u << member)), grown);
+    } else {
+      const int last = eligibleCount_ - (Size - Chosen);
+      for (int at = from; at <= last; ++at) {
+        const int member = eligible_[at];
+        const PlaceMask grown = static_cast<PlaceMask>(united | covers_[member]);
+        // A union past k places cannot shrink again by adding members: no extension of this choice applies.
+        if (digitCount(grown) > Size) continue;
+        extend<Chosen + 1>(at + 1, static_cast<MemberMask>(members | (1u << member)), grown);
+      }
     }
   }
 
   void tryApply(MemberMask members, PlaceMask united) {
-    if (digitCount(united) != size_) return;
+    if (digitCount(united) != Size) return;
     if (shared_ == SharedPlaces::Required && placesCoveredOnce(covers_, members) != 0) return;
     for (int i = 0; i < kSubsetMembers; ++i)
       if ((members & (1u << i)) == 0) covers_[i] &= static_cast<PlaceMask>(~united);
@@ -109,19 +133,23 @@ class SubsetSearch {
   }
 
   std::array<PlaceMask, kSubsetMembers>& covers_;
-  const int size_;
   const SharedPlaces shared_;
   ApplyToBoard& applyToBoard_;
-  MemberMask eligibleMembers_ = 0;
-  std::array<int, kSubsetMembers> eligible_{};  // the eligible members in ascending order, built by run()
+  std::array<int, kSubsetMembers> eligible_;  // the eligible members in ascending order, built by run()
   int eligibleCount_ = 0;
 };
 
+// One search for sets of `size` (2..4) members.
 template <typename ApplyToBoard>
 void searchSubsets(std::array<PlaceMask, kSubsetMembers>& covers, int size, SharedPlaces shared,
                    ApplyToBoard&& applyToBoard) {
-  SubsetSearch<std::remove_reference_t<ApplyToBoard>> search(covers, size, shared, applyToBoard);
-  search.run();
+  using Apply = std::remove_reference_t<ApplyToBoard>;
+  switch (size) {
+    case 2: SubsetSearch<2, Apply>(covers, shared, applyToBoard).run(); return;
+    case 3: SubsetSearch<3, Apply>(covers, shared, applyToBoard).run(); return;
+    case 4: SubsetSearch<4, Apply>(covers, shared, applyToBoard).run(); return;
+    default: return;
+  }
 }
 
 }  // namespace ks

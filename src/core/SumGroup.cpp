@@ -34,7 +34,8 @@ void addGroupCell(SolverState& state, int column, int row) {
 
 namespace {
 
-// Without a branch per digit: whether a digit is kept is data, not a pattern the processor can predict.
+// Without a branch per digit: whether a digit is kept is data, not a pattern the processor can predict. Byte
+// by byte, since the flags were just written one by one: a wide load would wait for those stores.
 DigitMask keptBeforehand(const SumGroup& g) {
   unsigned m = 0;
   for (int d = 1; d <= 9; ++d) m |= static_cast<unsigned>(g.keepDigits[d] != 0) << d;

@@ -2,6 +2,11 @@
 
 #include <array>
 #include <bit>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/BoxWalks.h"
 #include "core/CellSet.h"
@@ -15,22 +20,26 @@ namespace ks {
 namespace {
 
 // The 27 units in confinement order, unit 3j + k being column j (k = 0), row j (k = 1) or box j (k = 2, boxes
-// in reading order), so ascending unit numbers are the scan order.
+// in reading order), so ascending unit numbers are the scan order. Inside a unit the cells have positions
+// 0..8 (rows of a column, columns of a row, reading order in a box); only this sweep uses them.
 struct ConfinementUnits {
   std::array<CellSet, 27> cells{};
+  std::array<std::array<std::uint8_t, kSide>, 27> cellAt{};  // cellIndex of each position
   std::array<std::array<int, 3>, kCells> ofCell{};
+  std::array<std::array<std::uint8_t, 3>, kCells> positionIn{};  // the cell's position in each of ofCell
   constexpr ConfinementUnits() {
     for (int j = 0; j < kSide; ++j) {
       for (int i = 0; i < kSide; ++i) {
-        cells[3 * j].add(cellIndex(j, i));
-        cells[3 * j + 1].add(cellIndex(i, j));
-        CellAt b = ReadingBoxes::cell(j, i);
-        cells[3 * j + 2].add(cellIndex(b.column, b.row));
+        const CellAt b = ReadingBoxes::cell(j, i);
+        const int unitCells[3] = {cellIndex(j, i), cellIndex(i, j), cellIndex(b.column, b.row)};
+        for (int k = 0; k < 3; ++k) {
+          cells[3 * j + k].add(unitCells[k]);
+          cellAt[3 * j + k][i] = static_cast<std::uint8_t>(unitCells[k]);
+          ofCell[unitCells[k]][k] = 3 * j + k;
+          positionIn[unitCells[k]][k] = static_cast<std::uint8_t>(i);
+        }
       }
     }
-    for (int column = 0; column < kSide; ++column)
-      for (int row = 0; row < kSide; ++row)
-        ofCell[cellIndex(column, row)] = {3 * column, 3 * row + 1, 3 * ReadingBoxes::boxOf(column, row) + 2};
   }
 };
 
@@ -38,28 +47,50 @@ constexpr ConfinementUnits kUnits;
 
 using UnitMask = std::uint32_t;  // bit u = confinement unit u
 
-// The open places of each digit and the units in which a digit is open nowhere, kept in step with every
-// removal this sweep makes; the sweep only ever removes digits from the cage it is working on.
-class OpenPlaces {
+// The open places of each digit in each unit, kept in step with every removal this sweep makes; the sweep only
+// ever removes digits from the cage it is working on.
+class UnitPlaces {
  public:
-  explicit OpenPlaces(const CandidateCube& cube) : known_(cube.openCells()) {
-    for (int column = 0; column < kSide; ++column) {
-      const PlacesOfDigits rows = placesInColumn(cube, column);
-      for (int d = 1; d <= 9; ++d) ofDigit_[d].addColumn(column, rows[d]);
+  explicit UnitPlaces(const CandidateCube& cube) : known_(cube.openCells()) {
+    for (int u = 0; u < 27; ++u) {
+      places_[u] = placesOfDigits(openMasksAt(cube, kUnits.cellAt[u]));
+      for (int d = 1; d <= 9; ++d) anyMissing_ = anyMissing_ || places_[u][d] == 0;
     }
-    for (int d = 1; d <= 9; ++d)
-      for (int u = 0; u < 27; ++u)
-        if ((ofDigit_[d] & kUnits.cells[u]).empty()) missing_[d] |= UnitMask{1} << u;
   }
 
-  const CellSet& of(int d) const { return ofDigit_[d]; }
-  UnitMask unitsMissing(int d) const { return missing_[d]; }
+  // Whether some unit holds some digit nowhere: such a unit confines the digit to every cage.
+  bool anyMissing() const { return anyMissing_; }
+  UnitMask unitsMissing(int d) const {
+    UnitMask missing = 0;
+    for (int u = 0; u < 27; ++u) missing |= static_cast<UnitMask>(places_[u][d] == 0) << u;
+    return missing;
+  }
+
+  // The digits whose open places in unit u all lie among the positions `inside`, those open nowhere in it
+  // included.
+  DigitMask confinedTo(int u, PlaceBits inside) const {
+    const PlacesOfDigits& places = places_[u];
+    unsigned confined = 0;
+#if defined(__SSE2__)
+    // Digits 1..8 in the eight lanes of one register.
+    const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(places.data() + 1));
+    const __m128i outside = _mm_andnot_si128(_mm_set1_epi16(static_cast<short>(inside)), lanes);
+    const __m128i none = _mm_cmpeq_epi16(outside, _mm_setzero_si128());
+    confined = (static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(none, none))) & 0xFFu) << 1;
+    confined |= static_cast<unsigned>((places[9] & ~inside) == 0) << 9;
+#else
+    for (int d = 1; d <= 9; ++d) confined |= static_cast<unsigned>((places[d] & ~inside) == 0) << d;
+#endif
+    return static_cast<DigitMask>(confined);
+  }
 
   void remove(int d, int cell) {
     known_[cell] &= static_cast<DigitMask>(~digitBit(d));
-    ofDigit_[d].drop(cell);
-    for (int u : kUnits.ofCell[cell])
-      if ((ofDigit_[d] & kUnits.cells[u]).empty()) missing_[d] |= UnitMask{1} << u;
+    for (int k = 0; k < 3; ++k) {
+      PlaceBits& places = places_[kUnits.ofCell[cell][k]][d];
+      places &= static_cast<PlaceBits>(~(1u << kUnits.positionIn[cell][k]));
+      anyMissing_ = anyMissing_ || places == 0;
+    }
   }
 
   // Catches up with what restrictGroup removed from these cells.
@@ -72,16 +103,27 @@ class OpenPlaces {
 
  private:
   std::array<DigitMask, kCells> known_;  // the open digits of each cell as these tables reflect them
-  std::array<CellSet, 10> ofDigit_{};
-  std::array<UnitMask, 10> missing_{};
+  std::array<PlacesOfDigits, 27> places_;
+  bool anyMissing_ = false;
 };
 
-UnitMask unitsTouching(CellSet cage) {
-  UnitMask units = 0;
+// The units that touch the cage, and in each of them the positions of the cage's cells (entries of other
+// units are 0).
+struct CageInUnits {
+  UnitMask touching = 0;
+  std::array<PlaceBits, 27> inside{};
+};
+
+CageInUnits cageInUnits(CellSet cage) {
+  CageInUnits in;
   cage.forEach([&](int cell) {
-    for (int u : kUnits.ofCell[cell]) units |= UnitMask{1} << u;
+    for (int k = 0; k < 3; ++k) {
+      const int u = kUnits.ofCell[cell][k];
+      in.touching |= UnitMask{1} << u;
+      in.inside[u] = static_cast<PlaceBits>(in.inside[u] | (1u << kUnits.positionIn[cell][k]));
+    }
   });
-  return units;
+  return in;
 }
 
 // Confinement units 3j, 3j + 1, 3j + 2 are column j, row j and box j (reading order) of the board as stored.
@@ -108,34 +150,45 @@ void beginCageRecord(DeductionLog& log, const SolverState& state, int cage, Cell
 }
 
 // Finds, for each digit, the first unit whose open places of the digit all lie in the cage, and acts on it.
-// Only units that touch the cage, or hold the digit nowhere, can confine it.
+// Only units that touch the cage, or hold the digit nowhere, can confine it (a digit open nowhere in the cage
+// has its places in a touching unit outside the cage, unless the unit has none at all). Each touching unit is
+// read for all nine digits at once, before any digit acts: acting on a digit moves no other digit's places.
 template <DeductionSink Sink>
-void confineDigits(SolverState& state, OpenPlaces& places, int c, CellSet cage, Sink& sink) {
+void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, Sink& sink) {
   SumGroup& g = state.sumGroup;
-  const UnitMask touching = unitsTouching(cage);
-  DigitMask openInCage = 0;
-  cage.forEach([&](int cell) { openInCage |= state.cube.openCells()[cell]; });
-  for (int d = 1; d <= 9; ++d) {
-    const CellSet outsideCage = places.of(d) & ~cage;
-    // A digit open nowhere in the cage has its places in a touching unit outside the cage, unless the unit
-    // has none at all: then only the units missing it can confine it.
-    const UnitMask reach = (openInCage & digitBit(d)) != 0 ? touching : 0;
-    for (UnitMask candidates = reach | places.unitsMissing(d); candidates != 0; candidates &= candidates - 1) {
-      const int u = std::countr_zero(candidates);
-      const CellSet& unit = kUnits.cells[u];
-      if (!(outsideCage & unit).empty()) continue;
-      if constexpr (Sink::kRecords) beginConfinementRecord(sink, c, d, u, cage & unit);
-      // A digit acts once per cage, in its first confining unit; keepDigits is still 0 for it here.
-      ++g.requiredCount;
-      g.requiredDigits[g.requiredCount] = d;
-      g.keepDigits[d] = 1;
-      (cage & ~unit).forEach([&](int cell) {
-        keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink);
-        places.remove(d, cell);
-      });
-      endDeduction(sink);
-      break;
+  const CageInUnits in = cageInUnits(cage);
+  std::array<int, 10> firstUnit{};
+  DigitMask confined = 0;
+  for (UnitMask touching = in.touching; touching != 0; touching &= touching - 1) {
+    const int u = std::countr_zero(touching);
+    const DigitMask fresh = static_cast<DigitMask>(places.confinedTo(u, in.inside[u]) & ~confined);
+    confined |= fresh;
+    for (DigitMask rest = fresh; rest != 0; rest &= static_cast<DigitMask>(rest - 1))
+      firstUnit[std::countr_zero(rest)] = u;
+  }
+  if (places.anyMissing()) {
+    for (int d = 1; d <= 9; ++d) {
+      const UnitMask missing = places.unitsMissing(d);
+      if (missing == 0) continue;
+      const int u = std::countr_zero(missing);
+      if ((confined & digitBit(d)) == 0 || u < firstUnit[d]) firstUnit[d] = u;
+      confined |= digitBit(d);
     }
+  }
+  for (; confined != 0; confined &= static_cast<DigitMask>(confined - 1)) {
+    const int d = std::countr_zero(confined);
+    const int u = firstUnit[d];
+    const CellSet& unit = kUnits.cells[u];
+    if constexpr (Sink::kRecords) beginConfinementRecord(sink, c, d, u, cage & unit);
+    // A digit acts once per cage, in its first confining unit; keepDigits is still 0 for it here.
+    ++g.requiredCount;
+    g.requiredDigits[g.requiredCount] = d;
+    g.keepDigits[d] = 1;
+    (cage & ~unit).forEach([&](int cell) {
+      keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink);
+      places.remove(d, cell);
+    });
+    endDeduction(sink);
   }
 }
 
@@ -157,21 +210,54 @@ void collectCage(SolverState& state, CellSet cage) {
   });
 }
 
+// Whether every cell of the cage holds one open digit (its placed digit, if it has one), all different and
+// adding up to the cage's sum. Without confinement, or while no unit lacks a digit, the cage's step then
+// removes nothing: each digit it confines is one of those (confinement takes them from cells that hold other
+// digits only), the placed digits it requires are too, and the one combination within their reach is their
+// own set, which keeps every cell as it is.
+bool cageIsSolved(const CandidateCube& cube, CellSet cage, int sum) {
+  DigitMask seen = 0;
+  int cells = 0;
+  int total = 0;
+  // Most cages still have a choice, so the scan stops at the first cell that shows one.
+  const auto holdsOne = [&](int cell) {
+    const DigitMask open = cube.openCells()[cell];
+    const int placed = cube.placedCells()[cell];
+    if (open == 0 || (open & (open - 1)) != 0 || (placed != 0 && open != digitBit(placed))) return false;
+    seen |= open;
+    ++cells;
+    total += std::countr_zero(open);
+    return true;
+  };
+  for (std::uint64_t bits = cage.low; bits != 0; bits &= bits - 1)
+    if (!holdsOne(std::countr_zero(bits))) return false;
+  for (std::uint64_t bits = cage.high; bits != 0; bits &= bits - 1)
+    if (!holdsOne(64 + std::countr_zero(bits))) return false;
+  return digitCount(seen) == cells && total == sum;
+}
+
 template <DeductionSink Sink>
 void sweepCages(SolverState& state, Sink& sink) {
   const DerivedTables& tables = state.derived;
-  OpenPlaces places(state.cube);
   const bool confine = state.switches.isOn(Switch::cc);
+  // Only confinement reads the place tables, so without it they are not built.
+  std::optional<UnitPlaces> places;
+  if (confine) places.emplace(state.cube);
   for (int c = 1; c <= state.cageCount; ++c) {
+    // A solved cage that nothing can confine anything new into is passed over. deliberate: the last cage
+    // always runs, so that sumGroup ends holding its group as it always has.
+    if (c != state.cageCount && !(confine && places->anyMissing()) &&
+        cageIsSolved(state.cube, tables.cageCells[c], state.cageSums[c]))
+      continue;
     state.sumGroup.reset();
     state.sumGroup.groupSum = state.cageSums[c];
     CellSet cage = tables.cageCells[c];
-    if (confine) confineDigits(state, places, c, cage, sink);
+    if (confine) confineDigits(state, *places, c, cage, sink);
     collectCage(state, cage);
     if constexpr (Sink::kRecords) beginCageRecord(sink, state, c, cage);
     restrictGroupReporting(state, sink);
     endDeduction(sink);
-    places.refresh(state.cube, cage);
+    if (confine) places->refresh(state.cube, cage);
   }
   state.cageLayoutComplete = isCageLayoutComplete(state);
 }

@@ -4,7 +4,6 @@
 #include "core/DeductionLog.h"
 #include "core/DerivedTables.h"
 #include "core/SumGroup.h"
-#include "deductions/QuarterTurn.h"
 
 namespace ks {
 
@@ -27,9 +26,21 @@ UnitRef commonUnit(const std::vector<std::uint8_t>& cells) {
   return {};
 }
 
-// `kind` is column for the column families (on the board as it stands) and box for the box families (boxes in
-// reading order, board as stored).
-void beginGroupRecord(DeductionLog& log, const SolverState& state, const PlannedGroup& planned, UnitKind kind) {
+// Which units a run's unit sets are made of.
+enum class Family { StoredColumns, TurnedColumns, Boxes };
+
+// Unit u of the family, on the board as it stands: column u, the row that column u of the board turned once
+// is, or box u (reading order).
+UnitRef familyUnit(const DeductionLog& log, Family family, int u) {
+  switch (family) {
+    case Family::StoredColumns: return log.columnUnit(u);
+    case Family::TurnedColumns: return log.rowUnit(kSide - 1 - u);
+    case Family::Boxes: break;
+  }
+  return {UnitKind::Box, static_cast<std::int8_t>(u)};
+}
+
+void beginGroupRecord(DeductionLog& log, const SolverState& state, const PlannedGroup& planned, Family family) {
   DeductionRecord& record = log.begin(Technique::InnieOutie, planned.size);
   if (planned.size == 1 && !state.switches.isOn(Switch::io)) record.guard = Switch::ic;
   record.sum = planned.sum;
@@ -38,8 +49,7 @@ void beginGroupRecord(DeductionLog& log, const SolverState& state, const Planned
   for (DigitMask combination : record.combinations) record.digits |= combination;
   for (int u = 0; u < kSide; ++u) {
     if ((planned.units & (1u << u)) == 0) continue;
-    record.groupUnits.push_back(kind == UnitKind::Column ? log.columnUnit(u)
-                                                         : UnitRef{UnitKind::Box, static_cast<std::int8_t>(u)});
+    record.groupUnits.push_back(familyUnit(log, family, u));
   }
   DeductionLog::sortUnits(record.groupUnits);
   for (int c = 0; c < planned.size; ++c) {
@@ -50,7 +60,7 @@ void beginGroupRecord(DeductionLog& log, const SolverState& state, const Planned
 }
 
 template <DeductionSink Sink>
-void restrictPlannedRun(SolverState& state, const PlannedRun& run, UnitKind kind, Sink& sink) {
+void restrictPlannedRun(SolverState& state, const PlannedRun& run, Family family, Sink& sink) {
   const bool anySize = state.switches.isOn(Switch::ic);
   for (int i = 0; i < run.count; ++i) {
     const PlannedGroup& planned = run.groups[static_cast<std::size_t>(i)];
@@ -61,7 +71,7 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run, UnitKind kind
       addGroupCell(state, cell.column, cell.row);
     }
     state.sumGroup.groupSum = planned.sum;
-    if constexpr (Sink::kRecords) beginGroupRecord(sink, state, planned, kind);
+    if constexpr (Sink::kRecords) beginGroupRecord(sink, state, planned, family);
     restrictGroupReporting(state, sink);
     endDeduction(sink);
   }
@@ -70,13 +80,11 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run, UnitKind kind
 template <DeductionSink Sink>
 void sweepInnieOutieGroups(SolverState& state, Sink& sink) {
   const InnieOutiePlan& plan = state.derived.innieOutie;
-  restrictPlannedRun(state, plan.storedColumns, UnitKind::Column, sink);
-  turnBoard(state);
-  restrictPlannedRun(state, plan.turnedColumns, UnitKind::Column, sink);
-  turnBoard(state);
-  turnBoard(state);
-  turnBoard(state);
-  restrictPlannedRun(state, plan.boxes, UnitKind::Box, sink);
+  // The column families of the board as stored, then of the board turned once (its cells planned as stored
+  // cells, so the board need not turn), then the box families.
+  restrictPlannedRun(state, plan.storedColumns, Family::StoredColumns, sink);
+  restrictPlannedRun(state, plan.turnedColumns, Family::TurnedColumns, sink);
+  restrictPlannedRun(state, plan.boxes, Family::Boxes, sink);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "core/BoxWalks.h"
+#include "core/CageCells.h"
 #include "core/DeductionLog.h"
 #include "core/DigitPlaces.h"
 
@@ -47,9 +48,8 @@ void placeDigitNoting(SolverState& state, int column, int row, int d, Sink& sink
   for (int boxColumn = left; boxColumn < left + 3; ++boxColumn)
     for (int boxRow = top; boxRow < top + 3; ++boxRow) cube.remove(boxColumn, boxRow, d);
   if (cage != 0) {
-    for (int cageColumn = 0; cageColumn < kSide; ++cageColumn)
-      for (int cageRow = 0; cageRow < kSide; ++cageRow)
-        if (state.cageMap.at(cageColumn, cageRow) == cage) cube.remove(cageColumn, cageRow, d);
+    const DigitMask keep = static_cast<DigitMask>(~digitBit(d));
+    cellsOfCage(state.cageMap, cage).forEach([&](int cell) { cube.openCells()[cell] &= keep; });
   }
   cube.setPlaced(column, row, d);
   cube.setOpenMask(column, row, digitBit(d));
@@ -77,13 +77,43 @@ void beginHiddenSingleRecord(DeductionLog& log, CellAt c, int d, UnitKind kind) 
   log.addCell(cell);
 }
 
+// The digits 1..9 open in exactly one of the nine places.
+DigitMask digitsWithOnePlace(const PlacesOfDigits& places) {
+  unsigned one = 0;
+#if defined(__SSE2__)
+  // Digits 1..8 in the eight lanes: a mask with one bit is not zero and loses it to m & (m - 1).
+  const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(places.data() + 1));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i single =
+      _mm_andnot_si128(_mm_cmpeq_epi16(lanes, zero),
+                       _mm_cmpeq_epi16(_mm_and_si128(lanes, _mm_sub_epi16(lanes, _mm_set1_epi16(1))), zero));
+  one = (static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(single, single))) & 0xFFu) << 1;
+  one |= static_cast<unsigned>(digitCount(places[9]) == 1) << 9;
+#else
+  for (int d = 1; d <= 9; ++d) one |= static_cast<unsigned>(digitCount(places[d]) == 1) << d;
+#endif
+  return static_cast<DigitMask>(one);
+}
+
 // Runs the hidden-single search over one unit given as nine cells; `kind` says whether they are a column
 // or a box of the board as it stands.
 template <DeductionSink Sink, typename CellOf>
-void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf, UnitKind kind, Sink& sink) {
-  const PlacesOfDigits places = placesOfDigits(openMasksAlong(state.cube, cellOf));
-  for (int d = 1; d <= 9; ++d) {
-    if (digitCount(places[d]) != 1) continue;
+void placeHiddenSinglesInUnit(SolverState& state, const std::array<DigitMask, kSide>& open, CellOf cellOf,
+                              UnitKind kind, Sink& sink) {
+  const PlacesOfDigits places = placesOfDigits(open);
+  DigitMask once = digitsWithOnePlace(places);
+  // A digit placed in a cell that still holds it has its one place there already: nothing to place. Worth
+  // looking for only when many digits have one place, as in a unit that is mostly solved.
+  if (digitCount(once) > 2) {
+    unsigned placedHere = 0;
+    for (int p = 0; p < kSide; ++p) {
+      const CellAt c = cellOf(p);
+      placedHere |= digitBit(state.cube.placed(c.column, c.row)) & open[p];
+    }
+    once = static_cast<DigitMask>(once & ~placedHere);
+  }
+  for (; once != 0; once &= static_cast<DigitMask>(once - 1)) {
+    const int d = std::countr_zero(once);
     // Flags only fall, so the one place of the tally is the only cell where d can still be open; an earlier
     // placement in this unit may have taken it away.
     const CellAt c = cellOf(std::countr_zero(places[d]));
@@ -95,18 +125,32 @@ void placeHiddenSinglesInUnit(SolverState& state, CellOf cellOf, UnitKind kind, 
   }
 }
 
+// The cells of each box of the column-major walk, positions in its order, by cellIndex.
+struct ColumnMajorBoxCells {
+  std::array<std::array<std::uint8_t, kSide>, kSide> index{};
+  constexpr ColumnMajorBoxCells() {
+    for (int b = 0; b < kSide; ++b)
+      for (int p = 0; p < kSide; ++p) {
+        const CellAt c = ColumnMajorBoxes::cell(b, p);
+        index[b][p] = static_cast<std::uint8_t>(cellIndex(c.column, c.row));
+      }
+  }
+};
+constexpr ColumnMajorBoxCells kColumnMajorBoxCells{};
+
 template <DeductionSink Sink>
 void sweepHiddenSingles(SolverState& state, Sink& sink) {
   for (int column = 0; column < kSide; ++column)
     placeHiddenSinglesInUnit(
-        state,
+        state, columnOpenMasks(state.cube, column),
         [column](int p) {
           return CellAt{column, p};
         },
         UnitKind::Column, sink);
   for (int b = 0; b < kSide; ++b)
     placeHiddenSinglesInUnit(
-        state, [b](int p) { return ColumnMajorBoxes::cell(b, p); }, UnitKind::Box, sink);
+        state, openMasksAt(state.cube, kColumnMajorBoxCells.index[b]),
+        [b](int p) { return ColumnMajorBoxes::cell(b, p); }, UnitKind::Box, sink);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "subsets/HiddenSubsets.h"
 
+#include <cstring>
+
 #include "core/DeductionLog.h"
 #include "core/DigitPlaces.h"
 #include "core/SubsetSearch.h"
@@ -17,27 +19,34 @@ void beginHiddenRecord(DeductionLog& log, int unit, int k, MemberMask subset, Pl
     if ((cells & (1u << p)) != 0) log.addCell(kSubsetUnitCells.index[unit][p]);
 }
 
-// Members are the digits 1..9 as indices 0..8, places the unit's positions.
+// Members are the digits 1..9 as indices 0..8, places the unit's positions. A unit whose masks the last
+// search of this slot left untouched is searched no more while they stay as they are.
 template <DeductionSink Sink>
-void searchHiddenSubsetsInUnit(CandidateCube& cube, int unit, int k, Sink& sink) {
+void searchHiddenSubsetsInUnit(SolverState& state, int unit, int k, Sink& sink) {
+  CandidateCube& cube = state.cube;
   const std::array<DigitMask, kSide> open = unitOpenMasks(cube, unit);
   if (unitHasNoChoice(open)) return;
+  const int slot = subsetSlot(true, k, state.quarterTurns, unit);
+  if (state.settled.subsets.isSettled(slot, open)) return;
   const PlacesOfDigits places = placesOfDigits(open);
-  std::array<PlaceMask, kSubsetMembers> cellsOfDigit{};
-  for (int d = 1; d <= 9; ++d) cellsOfDigit[d - 1] = places[d];
+  std::array<PlaceMask, kSubsetMembers> cellsOfDigit;
+  std::memcpy(cellsOfDigit.data(), places.data() + 1, sizeof cellsOfDigit);
   const SharedPlaces shared = k == 2 ? SharedPlaces::NotRequired : SharedPlaces::Required;
+  bool applied = false;
   searchSubsets(cellsOfDigit, k, shared, [&](MemberMask subset, PlaceMask cells) {
+    applied = true;
     if constexpr (Sink::kRecords) beginHiddenRecord(sink, unit, k, subset, cells);
     const DigitMask keep = static_cast<DigitMask>(subset << 1);
     for (int p = 0; p < kSide; ++p)
       if ((cells & (1u << p)) != 0) keepOnlyNoted(cube, kSubsetUnitCells.index[unit][p], keep, sink);
     endDeduction(sink);
   });
+  if (!applied || unitOpenMasks(cube, unit) == open) state.settled.subsets.settle(slot, open);
 }
 
 template <DeductionSink Sink>
 void sweepHiddenSubsets(SolverState& state, int k, Sink& sink) {
-  for (int unit = 0; unit < kSubsetUnits; ++unit) searchHiddenSubsetsInUnit(state.cube, unit, k, sink);
+  for (int unit = 0; unit < kSubsetUnits; ++unit) searchHiddenSubsetsInUnit(state, unit, k, sink);
 }
 
 }  // namespace

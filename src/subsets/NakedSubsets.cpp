@@ -16,25 +16,32 @@ void beginNakedRecord(DeductionLog& log, int unit, int k, MemberMask subset, Pla
     if ((subset & (1u << p)) != 0) log.addCell(kSubsetUnitCells.index[unit][p]);
 }
 
-// Members are the unit's cells, places its digits 1..9 as bits 0..8.
+// Members are the unit's cells, places its digits 1..9 as bits 0..8. A unit whose masks the last search of
+// this slot left untouched is searched no more while they stay as they are.
 template <DeductionSink Sink>
-void searchNakedSubsetsInUnit(CandidateCube& cube, int unit, int k, Sink& sink) {
+void searchNakedSubsetsInUnit(SolverState& state, int unit, int k, Sink& sink) {
+  CandidateCube& cube = state.cube;
   const std::array<DigitMask, kSide> open = unitOpenMasks(cube, unit);
   if (unitHasNoChoice(open)) return;
+  const int slot = subsetSlot(false, k, state.quarterTurns, unit);
+  if (state.settled.subsets.isSettled(slot, open)) return;
   std::array<PlaceMask, kSubsetMembers> digitsOfCell{};
   for (int p = 0; p < kSide; ++p) digitsOfCell[p] = static_cast<PlaceMask>(open[p] >> 1);
+  bool applied = false;
   searchSubsets(digitsOfCell, k, SharedPlaces::NotRequired, [&](MemberMask subset, PlaceMask digits) {
+    applied = true;
     if constexpr (Sink::kRecords) beginNakedRecord(sink, unit, k, subset, digits);
     const DigitMask keep = static_cast<DigitMask>(~(digits << 1));
     for (int q = 0; q < kSide; ++q)
       if ((subset & (1u << q)) == 0) keepOnlyNoted(cube, kSubsetUnitCells.index[unit][q], keep, sink);
     endDeduction(sink);
   });
+  if (!applied || unitOpenMasks(cube, unit) == open) state.settled.subsets.settle(slot, open);
 }
 
 template <DeductionSink Sink>
 void sweepNakedSubsets(SolverState& state, int k, Sink& sink) {
-  for (int unit = 0; unit < kSubsetUnits; ++unit) searchNakedSubsetsInUnit(state.cube, unit, k, sink);
+  for (int unit = 0; unit < kSubsetUnits; ++unit) searchNakedSubsetsInUnit(state, unit, k, sink);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/BoxWalks.h"
 #include "core/DeductionLog.h"
+#include "core/DigitPlaces.h"
 #include "core/SolverState.h"
 
 namespace ks {
@@ -38,18 +39,30 @@ inline UnitRef subsetUnitOf(const DeductionLog& log, int unit) {
 
 // The open digits of the unit's nine cells, by position.
 inline std::array<DigitMask, kSide> unitOpenMasks(const CandidateCube& cube, int unit) {
-  std::array<DigitMask, kSide> open{};
-  for (int p = 0; p < kSide; ++p) open[p] = cube.openCells()[kSubsetUnitCells.index[unit][p]];
-  return open;
+  if (unit < kSide) return columnOpenMasks(cube, unit);
+  return openMasksAt(cube, kSubsetUnitCells.index[unit]);
 }
 
 // True when no cell of the unit has two or more open digits. No subset can then apply: a naked one needs
 // cells of two or more digits, and the digits of a hidden one, each open in two or more cells that hold
 // nothing else, would cover 2k cells instead of k.
 inline bool unitHasNoChoice(const std::array<DigitMask, kSide>& open) {
+  const bool lastHasOne = (open[8] & (open[8] - 1)) == 0;
+#if defined(__SSE2__)
+  // m & (m - 1) drops a mask's lowest digit: zero in all lanes when no mask has a second one.
+  const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(open.data()));
+  const __m128i several = _mm_and_si128(lanes, _mm_sub_epi16(lanes, _mm_set1_epi16(1)));
+  return lastHasOne && _mm_movemask_epi8(_mm_cmpeq_epi16(several, _mm_setzero_si128())) == 0xFFFF;
+#else
   DigitMask several = 0;
-  for (DigitMask m : open) several |= static_cast<DigitMask>(m & (m - 1));
-  return several == 0;
+  for (int p = 0; p < 8; ++p) several |= static_cast<DigitMask>(open[p] & (open[p] - 1));
+  return lastHasOne && several == 0;
+#endif
+}
+
+// The slot of SettledSweeps::subsets that remembers this unit for this sweep.
+inline int subsetSlot(bool hidden, int k, int quarterTurns, int unit) {
+  return ((static_cast<int>(hidden) * 3 + (k - 2)) * 2 + (quarterTurns & 1)) * kSubsetUnits + unit;
 }
 
 }  // namespace ks

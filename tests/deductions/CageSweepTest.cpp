@@ -1,5 +1,6 @@
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,42 @@ TEST(CageSweep, DigitOpenNowhereInAUnitIsConfinedToEveryCage) {
   EXPECT_EQ(state.sumGroup.requiredDigits[1], 3);
   EXPECT_EQ(test::digitsOf(state, 0, 0), "");
   EXPECT_EQ(test::digitsOf(state, 1, 0), "");
+}
+
+// A cage whose cells each hold one digit, followed by a one-cell cage so that it is not the last one (the
+// sweep passes over such a cage only when its step would remove nothing). Digits are given per cell of row 0.
+struct OneDigitCellsCase {
+  const char* name;
+  std::vector<int> digits;  // the one open digit of cells (0, 0), (1, 0), ...
+  int sum;
+  bool unitLacksThree;   // column 8 holds no 3 at all
+  const char* expected;  // the digits of (0, 0) after the sweep
+};
+
+TEST(CageSweep, CageOfOneDigitCellsKeepsThemOnlyWhenTheyAreItsSolution) {
+  const OneDigitCellsCase cases[] = {
+      {"different digits that make the sum", {1, 2}, 3, false, "1"},
+      {"a sum they do not make", {1, 2}, 4, false, ""},
+      {"a digit twice", {1, 1}, 2, false, ""},
+      {"five cells that make the sum", {1, 2, 4, 5, 6}, 18, false, "1"},
+      // 3 is confined to every cage by the column without it, and no five digits within their reach hold it.
+      {"five cells and a unit without a digit", {1, 2, 4, 5, 6}, 18, true, ""},
+  };
+  for (const OneDigitCellsCase& c : cases) {
+    SolverState state;
+    for (int x = 0; x < static_cast<int>(c.digits.size()); ++x) state.cageMap.set(x, 0, 1);
+    state.cageMap.set(5, 5, 2);
+    state.cageSums[1] = c.sum;
+    state.cageSums[2] = 5;
+    state.cageCount = 2;
+    setPuzzle(state, puzzleOf(state));
+    resetCandidates(state);
+    for (int x = 0; x < static_cast<int>(c.digits.size()); ++x) state.cube.setOpenMask(x, 0, digitBit(c.digits[x]));
+    if (c.unitLacksThree)
+      for (int y = 0; y < kSide; ++y) state.cube.remove(8, y, 3);
+    CageCombinationSweep(state);
+    EXPECT_EQ(test::digitsOf(state, 0, 0), c.expected) << c.name;
+  }
 }
 
 struct LayoutCase {
