@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the release build (unit, end-to-end and window tests), the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz run of the loader.
-# FUZZ_SECONDS sets the length of the fuzz run (default 60; 0 skips it).
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+# FUZZ_SECONDS sets the length of each fuzz run (default 25; 0 skips fuzzing).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 scripts/install-deps.sh test
-jobs="$(nproc)"
+jobs="${TEST_JOBS:-$(nproc)}"  # TEST_JOBS=8 on a shared machine
 
 echo "== release build and tests"
 cmake --preset release >/dev/null
@@ -18,8 +18,9 @@ cmake --preset debug >/dev/null
 cmake --build build/debug -j "$jobs"
 ctest --test-dir build/debug --output-on-failure -j "$jobs"
 
-fuzz_seconds="${FUZZ_SECONDS:-60}"
+fuzz_seconds="${FUZZ_SECONDS:-25}"
 if [ "$fuzz_seconds" -gt 0 ]; then
-  echo "== fuzzing the loader for ${fuzz_seconds} s"
-  scripts/fuzz.sh "$fuzz_seconds"
+  for target in $(scripts/fuzz.sh --list); do
+    scripts/fuzz.sh "$target" "$fuzz_seconds"
+  done
 fi

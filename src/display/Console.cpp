@@ -258,17 +258,20 @@ KeyEvent Console::pollKey() {
 std::optional<std::string> Console::readLine() {
   printText("? ");
   std::string typed;
+  std::size_t length = 0;  // of the line as typed; only its first kMaxTypedLine characters are kept
   for (;;) {
     showIfChanged();
     const TypedInput step = host_.waitTyped();
     switch (step.kind) {
       case TypedInput::Kind::Character:
-        typed += step.ch;
+        if (typed.size() < kMaxTypedLine) typed += step.ch;
+        ++length;
         putCharacter(step.ch);
         break;
       case TypedInput::Kind::Backspace:
-        if (!typed.empty()) {
-          typed.pop_back();
+        if (length > 0) {
+          if (typed.size() == length) typed.pop_back();
+          --length;
           eraseBehindCursor();
         }
         break;

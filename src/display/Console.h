@@ -3,6 +3,7 @@
 // language of the digit glyphs, and line input with echo and editing. It draws into memory only; the host
 // shows the result and delivers keys.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace ks {
 
 // Screen coordinates are reals rounded to the nearest pixel, ties to even: -0.5 gives 0, 17.5 gives 18.
 int roundToPixel(float v);
+
+// The most of a typed line that readLine keeps (the file name it is for has at most 8 characters).
+inline constexpr std::size_t kMaxTypedLine = 4096;
 
 class Console {
  public:
@@ -45,7 +49,9 @@ class Console {
   // The waiting key, or nothing; shows the screen first when it changed.
   KeyEvent pollKey();
   // Prints "? ", echoes the typed characters (Backspace erases the last one), returns the text at Enter with
-  // the cursor right behind it. Nothing when input ended before Enter.
+  // the cursor right behind it. Nothing when input ended before Enter. A line longer than kMaxTypedLine comes
+  // back cut to its first kMaxTypedLine characters, so that however long it gets (a stream of bytes without
+  // a line feed) it holds no more memory; to a caller with a shorter limit it is too long either way.
   std::optional<std::string> readLine();
 
   const Canvas& canvas() const { return canvas_; }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "search/LayoutCheck.h"
+#include "shell/Output.h"
 #include "shell/PuzzleArgument.h"
 #include "shell/PuzzleLoader.h"
 #include "shell/PuzzleTextCheck.h"
@@ -244,8 +245,8 @@ int runCheckCommand(int argc, const char* const* argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    std::fputs(app.help().c_str(), stdout);
-    return kGood;
+    standardOutput().write(app.help());
+    return standardOutput().exitStatus(kGood);
   } catch (const CLI::ParseError& error) {
     std::string reason = error.what();
     for (char& ch : reason)
@@ -261,16 +262,13 @@ int runCheckCommand(int argc, const char* const* argv) {
   int status = kGood;
   for (std::size_t k = 0; k < files.size(); ++k) {
     const CheckReport report = checkPuzzleFile(files[k], timeout);
-    if (json) {
-      std::fputs(reportAsJsonLine(report).c_str(), stdout);
-    } else {
-      if (k > 0) std::fputs("\n", stdout);
-      std::fputs(reportForPeople(report).c_str(), stdout);
-    }
-    std::fflush(stdout);
+    if (json)
+      standardOutput().write(reportAsJsonLine(report));
+    else
+      standardOutput().write((k > 0 ? "\n" : "") + reportForPeople(report));
     if (!isGood(report)) status = kNotGood;
   }
-  return status;
+  return standardOutput().exitStatus(status);
 }
 
 }  // namespace ks

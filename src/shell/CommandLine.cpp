@@ -1,5 +1,8 @@
 #include "shell/CommandLine.h"
 
+#include <charconv>
+#include <limits>
+
 #include <CLI/CLI.hpp>
 
 #include "core/TechniqueSwitches.h"
@@ -43,6 +46,29 @@ std::string keysHelp() {
   return text;
 }
 
+// The option parser takes the argument after --png as its value whatever it looks like; a FILE that looks like
+// an option is the next option, and the FILE is missing (a file whose name starts with "-" is named "./-x").
+std::string fileNotAnOption(const std::string& value) {
+  return value.size() > 1 && value.front() == '-' ? std::string("missing FILE (") + value + " is an option)" : "";
+}
+
+// Digits only: no sign, no blanks, no base prefix, no fraction.
+std::string wholeNumberOnly(const std::string& value) {
+  const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits) return value + " is not a whole number";
+  if (value.find_first_not_of('0') == std::string::npos) return "the scale is 1 or more";
+  return "";
+}
+
+// A scale too large for any display is lowered to what fits when the window opens, so a number too large for
+// an int is simply the largest int.
+int scaleOf(const std::string& digits) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  (void)end;
+  return error == std::errc{} ? value : std::numeric_limits<int>::max();
+}
+
 void addExplainOptions(CLI::App& app, ProgramOptions& options) {
   auto* text = app.add_flag_callback(
       "--explain", [&options] { options.explain = ExplainFormat::Text; },
@@ -77,9 +103,12 @@ std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* c
   app.add_flag("--headless", options.headless, "No window: typed line and keys from standard input");
   app.add_flag("--cube", options.cube, "After every solve print the candidates as one cube line");
   app.add_flag("--text", options.text, "At the end print the 25 rows of the text screen");
-  app.add_option("--png", options.pngPath, "At the end write the screen as a 320 x 200 PNG")->type_name("FILE");
-  app.add_option("--scale", options.scale, "Window scale (whole number, 1 or more)")
-      ->check(CLI::Range(1, 64))
+  app.add_option("--png", options.pngPath, "At the end write the screen as a 320 x 200 PNG")
+      ->check(CLI::Validator(fileNotAnOption, ""))
+      ->type_name("FILE");
+  std::string scaleText;
+  app.add_option("--scale", scaleText, "Window scale (whole number, 1 or more; lowered to what fits the display)")
+      ->check(CLI::Validator(wholeNumberOnly, ""))
       ->type_name("N");
   addExplainOptions(app, options);
   app.set_version_flag("--version", std::string("killer-sudoku ") + KS_VERSION);
@@ -95,6 +124,7 @@ std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* c
       if (ch == '\n') ch = ' ';
     return EarlyExit{"killer-sudoku: " + reason + " (see --help)\n", 2};
   }
+  if (!scaleText.empty()) options.scale = scaleOf(scaleText);
   return options;
 }
 

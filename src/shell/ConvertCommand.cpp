@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "formats/FormatTable.h"
+#include "shell/Output.h"
 #include "shell/PuzzleArgument.h"
 #include "shell/PuzzleImport.h"
 #include "shell/SubCommandLine.h"
@@ -31,13 +32,12 @@ int fail(int status, const std::string& message) {
   return status;
 }
 
-// Written whole or not at all as far as the caller can tell: any failed write, flush or close is reported.
-bool writeText(const std::string& text, const std::optional<std::string>& path) {
-  std::FILE* out = path ? std::fopen(path->c_str(), "wb") : stdout;
+// Written whole or not at all as far as the caller can tell: any failed write or close is reported.
+bool writeFile(const std::string& text, const std::string& path) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
   if (out == nullptr) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  ok = (path ? std::fclose(out) == 0 : std::fflush(out) == 0) && ok;
-  return ok;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && written;
 }
 
 int convert(const ConvertOptions& options) {
@@ -55,8 +55,11 @@ int convert(const ConvertOptions& options) {
     return fail(kNotGood, "cannot write the puzzle as " + std::string(target.name) + ": " + error->message);
   std::string& out = std::get<std::string>(written);
   if (!out.ends_with('\n')) out += '\n';
-  if (!writeText(out, options.output))
-    return fail(kUnusable, "cannot write " + (options.output ? *options.output : std::string("standard output")));
+  if (!options.output) {
+    standardOutput().write(out);  // a failure is said by the channel
+    return standardOutput().exitStatus(0);
+  }
+  if (!writeFile(out, *options.output)) return fail(kUnusable, "cannot write " + *options.output);
   return 0;
 }
 

@@ -1,11 +1,11 @@
 #include "shell/FormatsCommand.h"
 
-#include <cstdio>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "formats/FormatTable.h"
+#include "shell/Output.h"
 #include "shell/SubCommandLine.h"
 
 namespace ks {
@@ -20,8 +20,8 @@ int runFormatsCommand(int argc, const char* const* argv) {
     name.resize(12, ' ');
     text += name + std::string(format.example) + "\n";
   }
-  std::fputs(text.c_str(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 2;
+  standardOutput().write(text);
+  return standardOutput().exitStatus(0);
 }
 
 }  // namespace ks

@@ -9,6 +9,7 @@
 
 #include "shell/GradeOutput.h"
 #include "shell/GradeRun.h"
+#include "shell/Output.h"
 #include "shell/ProgressBar.h"
 #include "shell/PuzzleArgument.h"
 #include "shell/SolvePool.h"
@@ -76,13 +77,12 @@ int runGradeCommand(int argc, const char* const* argv) {
       const Row& row = rows[printed];
       const bool loaded = !row.loadError;
       if (loaded && (!grade || row.puzzleIndex != index)) break;
-      std::printf("%s\n", outputLine(options, row, loaded ? grade : nullptr).c_str());
+      standardOutput().writeLine(outputLine(options, row, loaded ? grade : nullptr));
       if (loaded) grade = nullptr;
     }
-    std::fflush(stdout);
   };
 
-  if (!options.json) std::printf("%s\n", gradeTableHeader().c_str());
+  if (!options.json) standardOutput().writeLine(gradeTableHeader());
   GradeObserver observer;
   observer.graded = [&](std::size_t index, const PuzzleGrade& grade) { printReadyRows(index, &grade); };
   observer.tick = [&](const GradeProgress& figures) { progress.show(figures); };
@@ -90,14 +90,9 @@ int runGradeCommand(int argc, const char* const* argv) {
   gradePuzzles(puzzles, options.jobs, observer);
   progress.clear();
 
-  // As the other sub-commands do: output that cannot be written is a place the command cannot use.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("killer-sudoku grade: cannot write standard output\n", stderr);
-    return 2;
-  }
   const bool allLoaded =
       std::none_of(rows.begin(), rows.end(), [](const Row& row) { return row.loadError.has_value(); });
-  return allLoaded ? 0 : 1;
+  return standardOutput().exitStatus(allLoaded ? 0 : 1);
 }
 
 }  // namespace ks

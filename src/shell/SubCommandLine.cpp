@@ -3,15 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/Output.h"
+
 namespace ks {
 
 std::optional<int> parseSubCommandLine(CLI::App& app, int argc, const char* const* argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    const std::string help = app.help();
-    std::fputs(help.c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 2;
+    standardOutput().write(app.help());
+    return standardOutput().exitStatus(0);
   } catch (const CLI::ParseError& error) {
     std::string reason = error.what();
     for (char& ch : reason)

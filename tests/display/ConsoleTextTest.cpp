@@ -1,6 +1,7 @@
 // Text output, wrapping and scrolling, line input and the key poll.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,28 @@ TEST(ConsoleReadLine, EndOfInputEndsAStartedLine) {
   console.setGraphicsMode();
   EXPECT_EQ(console.readLine(), "ab");
   EXPECT_EQ(console.readLine(), std::nullopt);
+}
+
+// A line without end (bytes from /dev/zero) must not grow without bound: only its first kMaxTypedLine
+// characters are kept, and erasing takes the uncounted ones first, so that a line erased back below the
+// bound is exactly what is left of it. The screen echoes every character either way.
+TEST(ConsoleReadLine, KeepsAtMostTheBoundOfALongLine) {
+  const std::string head(kMaxTypedLine - 2, 'k');
+  struct Case {
+    std::string typed, returned;
+  };
+  const std::vector<Case> cases = {
+      {head + "abcdef\n", head + "ab"},                                            // cut at the bound
+      {head + "abcdef\b\b\b\b\n", head + "ab"},                                    // erased down to the bound
+      {head + "abcdef" + std::string(7, '\b') + "xyz\n", head.substr(1) + "xyz"},  // below it: typed again
+      {head + "ab\n", head + "ab"},                                                // exactly the bound
+  };
+  for (const Case& c : cases) {
+    ScriptedHost host(c.typed);
+    Console console{host};
+    console.setGraphicsMode();
+    EXPECT_EQ(console.readLine(), c.returned) << c.typed.substr(head.size());
+  }
 }
 
 TEST(ConsoleReadLine, ShowsTheScreenBeforeEachWait) {

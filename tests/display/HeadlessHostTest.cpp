@@ -1,8 +1,15 @@
 // The headless host: the typed line and the keys from one input stream, end of input, beeps.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -105,6 +112,40 @@ TEST(HeadlessHost, DrivesTheConsoleLineInput) {
   EXPECT_EQ(console.text().rowText(1), "? sample");
   EXPECT_EQ(console.pollKey(), KeyEvent::pressed('q'));
   EXPECT_EQ(console.pollKey(), KeyEvent::ended());
+}
+
+// Standard input may be a non-blocking pipe (a parent that set O_NONBLOCK on its end): "nothing yet" is no
+// end of input. The writer sends its keys only after the host has started reading, and then closes.
+TEST(HeadlessHost, NonBlockingInputIsWaitedFor) {
+  int ends[2];
+  ASSERT_EQ(::pipe2(ends, O_NONBLOCK), 0);
+  File input(::fdopen(ends[0], "r"), &std::fclose);
+  File messages(std::tmpfile(), &std::fclose);
+  ASSERT_TRUE(input && messages);
+  std::thread writer([out = ends[1]] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(::write(out, "p\nx", 3), 3);
+    ::close(out);
+  });
+  HeadlessHost host(input.get(), messages.get());
+  EXPECT_EQ(typedSteps(host), "p<enter>");
+  EXPECT_EQ(host.pollKey(), KeyEvent::pressed('x'));
+  EXPECT_EQ(host.pollKey(), KeyEvent::ended());
+  writer.join();
+  EXPECT_EQ(contentsOf(messages.get()), "");
+}
+
+// A read that fails is said once, in one line, and is the end of input from then on, for keys and for lines.
+TEST(HeadlessHost, FailedReadIsSaidOnceAndEndsInput) {
+  File input(std::fopen("/", "r"), &std::fclose);  // a directory opens, but reading it fails with EISDIR
+  File messages(std::tmpfile(), &std::fclose);
+  ASSERT_TRUE(input && messages);
+  HeadlessHost host(input.get(), messages.get());
+  EXPECT_EQ(host.pollKey(), KeyEvent::ended());
+  EXPECT_EQ(host.pollKey(), KeyEvent::ended());
+  EXPECT_EQ(typedSteps(host), "<closed>");
+  EXPECT_EQ(contentsOf(messages.get()), "killer-sudoku: cannot read standard input (" +
+                                            std::string(std::strerror(EISDIR)) + "); taken as its end\n");
 }
 
 }  // namespace

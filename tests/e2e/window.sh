@@ -67,7 +67,7 @@ bounded() {
 expect_refusal() {
   local what=$1
   shift
-  bounded 20 env "$@" "$binary" </dev/null >"$work/refusal.out" 2>"$work/refusal.err"
+  bounded 20 env "$@" "$binary" --png "$work/refusal.png" </dev/null >"$work/refusal.out" 2>"$work/refusal.err"
   local status=$?
   if [ "$what" = "no display" ] && grep -q 'no window support' "$work/refusal.err"; then
     skip "this build has no window (configured without KS_BUILD_SDL)"
@@ -76,6 +76,7 @@ expect_refusal() {
   [ -s "$work/refusal.out" ] && fail "$what: wrote to standard output: $(cat "$work/refusal.out")"
   [ "$(wc -l <"$work/refusal.err")" -eq 1 ] || fail "$what: expected one line on stderr, got: $(cat "$work/refusal.err")"
   grep -q -- '--headless' "$work/refusal.err" || fail "$what: message does not mention --headless: $(cat "$work/refusal.err")"
+  [ -e "$work/refusal.png" ] && fail "$what: left the --png file behind"
   note "ok: $what: $(cat "$work/refusal.err")"
 }
 
@@ -111,6 +112,9 @@ while [ -e "/tmp/.X11-unix/X$unused_display" ] || [ -e "/tmp/.X$unused_display-l
   unused_display=$((unused_display + 1))
 done
 expect_refusal "no X server on the display" DISPLAY=":$unused_display"
+# Without XDG_RUNTIME_DIR the library's Wayland attempt has its own complaint, which must not show.
+expect_refusal "no X server and no XDG_RUNTIME_DIR" -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+  DISPLAY=":$unused_display"
 expect_refusal "unknown video driver" SDL_VIDEODRIVER=nowhere
 expect_refusal "driver without windows" SDL_VIDEODRIVER=offscreen
 expect_refusal "dummy driver" SDL_VIDEODRIVER=dummy
@@ -139,7 +143,7 @@ reference prompt 0 --png "$work/prompt.png" </dev/null
 printf '%s\b\b%s\n%s' "$typed_name" "$mended_name" "$hot_keys" >"$work/session.in"
 reference session 0 --png "$work/session.png" --cube --text <"$work/session.in"
 reference failure 1 --png "$work/failure.png" missing.txt </dev/null
-reference board 0 --png "$work/board.png" Samp.txt </dev/null
+reference board 0 --png "$work/board.png" --text Samp.txt </dev/null
 # One cube line for the first solve and one for each key that means something: a, x and p, not B.
 cube_lines=$(grep -c '^[0-9]\{10\}\( [0-9]\{10\}\)\{80\}$' "$work/session.out")
 [ "$cube_lines" -eq 4 ] || fail "the headless session printed $cube_lines cube lines, expected 4"
@@ -266,6 +270,34 @@ cmp -s "$work/session.out" "$work/session-window.out" ||
   fail "--cube/--text output of the window run differs from the headless one: $(diff "$work/session.out" "$work/session-window.out" | head -n 10)"
 note "ok: --png, --cube and --text of the window run match the headless run"
 
+# With the window open, each solve's explanation and cube line reach standard output as the solve happens,
+# not when the program ends: a reader (here: a file, which the C library would buffer whole) sees them after
+# each key while the window is still there.
+# The count of cube lines (81 cells of 10 characters) and of explanation summaries the run has written so far.
+written_lines() { grep -c "$2" "$work/$1.out"; }
+wait_written() {
+  local name=$1 pattern=$2 count=$3 what=$4 until=$((SECONDS + 20))
+  until [ "$(written_lines "$name" "$pattern")" -ge "$count" ]; do
+    running || fail "$what: the program ended; stderr: $(cat "$work/$name.err")"
+    in_time "$until" || fail "$what: only $(written_lines "$name" "$pattern") lines within 20 s"
+    sleep 0.05
+  done
+}
+cube_pattern='^[0-9]\{10\}\( [0-9]\{10\}\)\{80\}$'
+summary_pattern='^solve [0-9]*: [0-9]* candidates left'
+launch live-output --scale 1 --cube --explain Samp.txt
+wait_window live-output
+wait_written live-output "$cube_pattern" 1 "cube line of the first solve with the window open"
+wait_written live-output "$summary_pattern" 1 "explanation of the first solve with the window open"
+focus
+type_keys a
+wait_written live-output "$cube_pattern" 2 "cube line after a key with the window open"
+wait_written live-output "$summary_pattern" 2 "explanation after a key with the window open"
+type_keys e
+wait_exit 20
+expect_status 0 "e after the live output" live-output
+note "ok: cube lines and explanations written as each solve happens, with the window open"
+
 if [ -z "$close_window" ] || [ ! -x "$close_window" ]; then
   note "closing the window: not tested, no close helper (KS_CLOSE_WINDOW; needs the X11 development files)"
   exit 0
@@ -297,5 +329,71 @@ wait_picture "board at the scale that fits the screen" "$work/board.png" 1280 80
 request_close
 wait_exit 20
 expect_status 0 "window closed in the command loop" board-close
+
+# A scale whose window would not fit the screen is lowered to the largest that fits, with one line.
+launch scale-lowered --scale 9 Samp.txt
+wait_window scale-lowered
+wait_picture "board at --scale 9 lowered to fit the screen" "$work/board.png" 1280 800
+request_close
+wait_exit 20
+expect_status 0 "window closed after a lowered scale" scale-lowered
+[ "$(cat "$work/scale-lowered.err")" = \
+  "killer-sudoku: a window at --scale 9 would not fit the display (1280 x 1024); using --scale 4" ] ||
+  fail "lowered scale: stderr was: $(cat "$work/scale-lowered.err")"
+
+# Started with standard output or standard error closed, the X connection must not take descriptor 1 or 2:
+# the keys still reach the program and "e" still ends it. Output into a closed standard output is an error.
+for closed in 1 2; do
+  if [ "$closed" = 1 ]; then
+    (cd "$run" && exec "$binary" --scale 1 --cube Samp.txt >&- 2>"$work/closed-$closed.err") &
+  else
+    # The note on the lowered scale is written to standard error while the X connection is open.
+    (cd "$run" && exec "$binary" --scale 9 Samp.txt >"$work/closed-$closed.out" 2>&-) &
+  fi
+  program_pid=$!
+  wait_window "closed-$closed"
+  if [ "$closed" = 1 ]; then
+    wait_picture "board with standard output closed" "$work/board.png" 320 200
+    focus
+    type_keys pxpe
+    wait_exit 20
+    expect_status 2 "window with standard output closed" "closed-$closed"
+    grep -qF 'closed when the program started' "$work/closed-1.err" ||
+      fail "window with standard output closed: stderr was: $(cat "$work/closed-1.err")"
+  else
+    wait_picture "board with standard error closed" "$work/board.png" 1280 800
+    focus
+    type_keys pxpe
+    wait_exit 20
+    expect_status 0 "window with standard error closed" "closed-$closed"
+  fi
+done
+
+# Losing the display: the window destroyed from outside, then the X server gone. Each time the program ends
+# with one line and status 2, after writing the --text and --png it was asked for (here: the board as the
+# headless program leaves it).
+expect_lost_display() {
+  local name=$1 what=$2
+  wait_exit 20
+  expect_status 2 "$what" "$name"
+  grep -qx "killer-sudoku: lost the display (.*)" "$work/$name.err" && [ "$(wc -l <"$work/$name.err")" -eq 1 ] ||
+    fail "$what: expected one line on stderr, got: $(cat "$work/$name.err")"
+  cmp -s "$work/board.out" "$work/$name.out" || fail "$what: --text differs from the headless board"
+  same_pixels "$work/$name.png" "$work/board.png" || fail "$what: --png differs from the headless board"
+  note "ok: $what: $(cat "$work/$name.err")"
+}
+launch destroyed --scale 1 --text --png "$work/destroyed.png" Samp.txt
+wait_window destroyed
+wait_picture "board before the window is destroyed" "$work/board.png" 320 200
+bounded 10 "$close_window" --destroy "$window" || fail "the close helper could not destroy window $window"
+expect_lost_display destroyed "window destroyed from outside"
+
+launch server-gone --scale 1 --text --png "$work/server-gone.png" Samp.txt
+wait_window server-gone
+wait_picture "board before the X server goes" "$work/board.png" 320 200
+kill -KILL "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=
+expect_lost_display server-gone "X server gone"
 
 note "all cases passed"

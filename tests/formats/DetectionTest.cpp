@@ -13,7 +13,8 @@ namespace {
 // The sample puzzles and the loader's seeds and regressions, good and broken: none may change its reader.
 TEST(Detection, EveryPuzzleFileOfTheProjectStaysAPuzzleFile) {
   int files = 0;
-  for (const char* folder : {"puzzles", "tests/fuzz/corpus", "tests/fuzz/regressions"}) {
+  for (const char* folder : {"puzzles", "tests/fuzz/corpus/loader", "tests/fuzz/regressions/loader",
+                             "tests/fuzz/corpus/search", "tests/fuzz/regressions/search"}) {
     const std::filesystem::path dir = std::filesystem::path(KS_SOURCE_DIR) / folder;
     if (!std::filesystem::is_directory(dir)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {

@@ -1,24 +1,21 @@
-// libFuzzer target: the input bytes are a puzzle file; whatever loads goes through the layout check and the
-// exact solver with a small node budget. No input may make them crash, read out of bounds, leak, or report
-// something false: more solutions than asked for, a solution that breaks a house or a cage, or two solutions
-// that are the same.
+// The input bytes are a puzzle file; whatever loads goes through the layout check and the exact solver with a
+// small node budget, so that a hard or open puzzle costs no more than an easy one. No input may make them
+// crash, read out of bounds, leak, or report something false: more solutions than asked for, more guesses than
+// allowed, a solution that breaks a house or a cage, or two solutions that are the same.
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <variant>
 
+#include "fuzz/FuzzTarget.h"
 #include "search/ExactSolver.h"
 #include "search/LayoutCheck.h"
 #include "shell/PuzzleLoader.h"
 
 namespace {
 
-constexpr long long kNodeBudget = 2000;
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
+constexpr long long kNodeBudget = 200;
 
 bool solves(const ks::SolvedGrid& grid, const ks::Puzzle& puzzle) {
   ks::CageSums sums{};
@@ -43,18 +40,21 @@ bool solves(const ks::SolvedGrid& grid, const ks::Puzzle& puzzle) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const ks::LoadResult loaded = ks::parsePuzzle(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (!std::holds_alternative<ks::Puzzle>(loaded)) return 0;
+KS_FUZZ_TARGET("search") {
+  using ks::fuzz::require;
+  const ks::LoadResult loaded = ks::parsePuzzle(input);
+  if (!std::holds_alternative<ks::Puzzle>(loaded)) return;
   const ks::Puzzle& puzzle = std::get<ks::Puzzle>(loaded);
   (void)ks::checkLayout(puzzle);
   ks::SearchLimits limits;
   limits.nodeBudget = kNodeBudget;
   const ks::SearchResult result = ks::searchSolutions(puzzle, limits);
-  require(result.count <= limits.solutionLimit);
-  require(result.nodes <= kNodeBudget);
-  require(result.end != ks::SearchEnd::OutOfTime);
-  for (int k = 0; k < result.count; ++k) require(solves(result.solutions[static_cast<std::size_t>(k)], puzzle));
-  if (result.count == 2) require(result.solutions[0] != result.solutions[1]);
-  return 0;
+  require(result.count >= 0 && result.count <= limits.solutionLimit, "more solutions than the limit");
+  require(result.nodes <= kNodeBudget, "more guesses than the budget");
+  require(result.end != ks::SearchEnd::OutOfTime, "out of time without a deadline");
+  require(result.end != ks::SearchEnd::OutOfNodes || result.nodes == kNodeBudget,
+          "out of guesses before the budget was spent");
+  for (int k = 0; k < result.count; ++k)
+    require(solves(result.solutions[static_cast<std::size_t>(k)], puzzle), "a solution breaks a house or a cage");
+  if (result.count == 2) require(result.solutions[0] != result.solutions[1], "the same solution twice");
 }

@@ -1,24 +1,38 @@
-// Replays the saved fuzz inputs through the very path of the fuzz target (tests/fuzz/FuzzPath.h): the seed
-// corpus (tests/fuzz/corpus) and every input that once broke something (tests/fuzz/regressions, made when the
-// first such input is kept), so that a fault the fuzzer found stays fixed in every ordinary and sanitizer test
-// run, with or without a fuzzer at hand.
+// Replays the saved inputs of every fuzz target through that target's own body (tests/fuzz/FuzzTarget.h): its
+// seed corpus tests/fuzz/corpus/<name>/ and every input that once broke something,
+// tests/fuzz/regressions/<name>/, so that a fault the fuzzer found stays fixed in every ordinary and sanitizer
+// test run, with or without a fuzzer at hand.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "fuzz/FuzzPath.h"
+#include "fuzz/FuzzTarget.h"
 
 namespace ks {
+namespace fuzz {
+
+std::map<std::string, TargetBody, std::less<>>& targets() {
+  static std::map<std::string, TargetBody, std::less<>> all;
+  return all;
+}
+
+bool registerTarget(std::string_view name, TargetBody body) {
+  return targets().emplace(std::string(name), body).second;
+}
+
+}  // namespace fuzz
+
 namespace {
 
-std::vector<std::filesystem::path> savedInputs(const char* folder) {
+std::vector<std::filesystem::path> savedInputs(const std::string& folder, const std::string& name) {
   std::vector<std::filesystem::path> files;
-  const std::filesystem::path dir = std::filesystem::path(KS_SOURCE_DIR) / "tests" / "fuzz" / folder;
+  const std::filesystem::path dir = std::filesystem::path(KS_SOURCE_DIR) / "tests" / "fuzz" / folder / name;
   if (!std::filesystem::is_directory(dir)) return files;
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     if (entry.is_regular_file() && entry.path().filename().string().front() != '.') files.push_back(entry.path());
@@ -31,19 +45,24 @@ std::string bytesOf(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+TEST(FuzzRegression, TargetsAreRegistered) {
+  for (const char* name : {"loader", "command_loop", "command_line", "formats", "search"})
+    EXPECT_EQ(fuzz::targets().count(name), 1u) << name;
+}
+
 TEST(FuzzRegression, SavedInputsRunClean) {
-  std::vector<std::filesystem::path> files = savedInputs("corpus");
-  ASSERT_FALSE(files.empty()) << "the seed corpus tests/fuzz/corpus is missing";
-  const std::vector<std::filesystem::path> regressions = savedInputs("regressions");
-  files.insert(files.end(), regressions.begin(), regressions.end());
-  for (const std::filesystem::path& file : files) {
-    SCOPED_TRACE(file.parent_path().filename().string() + "/" + file.filename().string());
-    const std::string content = bytesOf(file);
-    try {
-      const fuzz::LoadOutcome outcome = fuzz::parseAndCheck(content);
-      if (!outcome.failure) fuzz::solveAndDrawAll(outcome.state, content);
-    } catch (const fuzz::BrokenExpectation& broken) {
-      ADD_FAILURE() << broken.what();
+  for (const auto& [name, body] : fuzz::targets()) {
+    std::vector<std::filesystem::path> files = savedInputs("corpus", name);
+    EXPECT_FALSE(files.empty()) << "the seed corpus tests/fuzz/corpus/" << name << " is missing";
+    const std::vector<std::filesystem::path> regressions = savedInputs("regressions", name);
+    files.insert(files.end(), regressions.begin(), regressions.end());
+    for (const std::filesystem::path& file : files) {
+      SCOPED_TRACE(file.parent_path().parent_path().filename().string() + "/" + name + "/" + file.filename().string());
+      try {
+        body(bytesOf(file));
+      } catch (const fuzz::BrokenExpectation& broken) {
+        ADD_FAILURE() << broken.what();
+      }
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@
 
 // Last: Xlib defines short macro names (None, Status, True) that nothing above may see.
 #ifdef KS_HAVE_X11
+#include <SDL_syswm.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #endif
@@ -69,34 +72,97 @@ bool showsWindows(const char* driver) {
   return !name.empty() && name != "offscreen" && name != "dummy";
 }
 
+// X windows are at most 32767 pixels wide and high; without the display's size a scale is kept below that.
+constexpr int kLargestWindowSide = 32767;
+
+// The one window of the program and what to do when the display goes away under it.
+struct LostDisplayWatch {
+  std::function<void()> lastWords;
+  unsigned long window = 0;  // the X window, 0 while there is none
+  bool armed = false;        // from the window's opening to the start of the host's own shutdown
+};
+LostDisplayWatch lostDisplay;
+
+// The display went away (the X server ended, or another client destroyed the window): nothing the library
+// does from here on can work, and Xlib would print its own report and end with status 1, or wait for ever.
+// What the run was asked to leave behind is written, then one line says what happened.
+[[noreturn]] void endWithLostDisplay(const char* what) {
+  static bool ending = false;
+  if (!ending) {
+    ending = true;
+    if (lostDisplay.armed && lostDisplay.lastWords) lostDisplay.lastWords();
+    std::fprintf(stderr, "killer-sudoku: lost the display (%s)\n", what);
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  // No destructors: they would talk to the display that is gone.
+  std::_Exit(kLostDisplayStatus);
+}
+
 #ifdef KS_HAVE_X11
 XErrorHandler previousXErrorHandler = nullptr;
+
+int endOnBrokenConnection(Display*) { endWithLostDisplay("the connection to the X server broke"); }
 
 // While the key poll waits, each event the library takes in also sends the window a wake-up message, over a
 // second display connection. When the program ends right after a key or a close request, that message can
 // reach the server after the window is gone; the server answers BadWindow, and at shutdown Xlib's default
 // handler prints it and ends the program with status 1 instead of its own. A message to a window that no
 // longer exists has nothing left to do, so that error alone is let pass.
+// Any other request that finds the open window gone means it was destroyed from outside.
 int passLateMessages(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  const bool windowGone = error->error_code == BadWindow || error->error_code == BadDrawable;
+  if (windowGone && lostDisplay.armed && error->resourceid == lostDisplay.window)
+    endWithLostDisplay("the window was destroyed");
   return previousXErrorHandler != nullptr ? previousXErrorHandler(display, error) : 0;
 }
 
-// Installed after the library's own handler, which every other error still reaches.
-void passLateX11Messages(const char* driver) {
+// Installed after the library's own handlers, which every other error still reaches; the broken connection
+// is ours alone.
+void watchX11Display(const char* driver) {
   if (driver == nullptr || std::string_view(driver) != "x11") return;
   XErrorHandler previous = XSetErrorHandler(passLateMessages);
   if (previous != passLateMessages) previousXErrorHandler = previous;
+  XSetIOErrorHandler(endOnBrokenConnection);
+  // The raw X events reach the host, so that it sees its window destroyed while it only waits for keys.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+unsigned long x11WindowOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return 0;
+  return info.info.x11.window;
+}
+
+void noticeDestroyedWindow(const SDL_SysWMmsg* message) {
+  if (message == nullptr || message->subsystem != SDL_SYSWM_X11) return;
+  const XEvent& event = message->msg.x11.event;
+  if (event.type == DestroyNotify && lostDisplay.armed && event.xdestroywindow.window == lostDisplay.window)
+    endWithLostDisplay("the window was destroyed");
 }
 #else
-void passLateX11Messages(const char*) {}
+void watchX11Display(const char*) {}
+unsigned long x11WindowOf(SDL_Window*) { return 0; }
+void noticeDestroyedWindow(const SDL_SysWMmsg*) {}
 #endif
 
-// The largest whole scale at which the window fits the usable area of the first display.
-int scaleForDisplay() {
+// The scale asked for (0: none), lowered with a note to the largest whole scale at which the window fits the
+// usable area of the first display.
+int scaleForDisplay(int asked) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return wholeScaleFor(usable.w, usable.h);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    if (asked <= 0) return 1;
+    usable = SDL_Rect{0, 0, kLargestWindowSide, kLargestWindowSide};
+  }
+  if (asked <= 0) return wholeScaleFor(usable.w, usable.h);
+  const int scale = fittingScale(asked, usable.w, usable.h);
+  if (scale != asked)
+    std::fprintf(stderr,
+                 "killer-sudoku: a window at --scale %d would not fit the display (%d x %d); using --scale %d\n", asked,
+                 usable.w, usable.h, scale);
+  return scale;
 }
 
 // The sound libraries report every driver and device they try and fail on the standard error (ALSA lists
@@ -200,6 +266,12 @@ struct SdlDestroy {
 
 class SdlHost : public Host {
  public:
+  SdlHost() = default;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+  // From here on the program closes the window itself.
+  ~SdlHost() override { lostDisplay.armed = false; }
+
   bool open(const SdlHostOptions& options, std::string& reason);
 
   void present(const Canvas& canvas) override;
@@ -236,7 +308,14 @@ bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
     reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return false;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  // The drivers the library tries on the way may print their own complaints (the Wayland client library
+  // does when XDG_RUNTIME_DIR is unset); the reason reaches the user as the program's one line instead.
+  int initialised = 0;
+  {
+    const QuietStandardError quiet;
+    initialised = SDL_Init(SDL_INIT_VIDEO);
+  }
+  if (initialised != 0) {
     reason = SDL_GetError();
     return false;
   }
@@ -244,8 +323,8 @@ bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
     reason = "no display could be opened";
     return false;
   }
-  passLateX11Messages(SDL_GetCurrentVideoDriver());
-  const int scale = options.scale > 0 ? options.scale : scaleForDisplay();
+  watchX11Display(SDL_GetCurrentVideoDriver());
+  const int scale = scaleForDisplay(options.scale);
   window_.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                  kScreenHeight * scale, SDL_WINDOW_RESIZABLE));
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
@@ -253,6 +332,7 @@ bool SdlHost::open(const SdlHostOptions& options, std::string& reason) {
     reason = SDL_GetError();
     return false;
   }
+  lostDisplay = LostDisplayWatch{options.lastWords, x11WindowOf(window_.get()), true};
   SDL_SetWindowMinimumSize(window_.get(), kScreenWidth, kScreenHeight);
   SDL_StartTextInput();
   frame_.fill(argbOf(colour::kBlack));
@@ -325,6 +405,7 @@ void SdlHost::waitForEvents(int milliseconds) {
 void SdlHost::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: closed_ = true; break;
+    case SDL_SYSWMEVENT: noticeDestroyedWindow(event.syswm.msg); break;
     case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
     case SDL_KEYDOWN: handleKeyDown(event.key); break;
     case SDL_TEXTINPUT: handleText(event.text.text); break;

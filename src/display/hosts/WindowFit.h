@@ -23,6 +23,9 @@ constexpr int wholeScaleFor(int width, int height) {
   return std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
 }
 
+// The scale asked for, or the largest whole scale that fits width x height when the window would not fit.
+constexpr int fittingScale(int asked, int width, int height) { return std::min(asked, wholeScaleFor(width, height)); }
+
 // The canvas at wholeScaleFor(width, height), centred in width x height. In a window smaller than the canvas
 // the offsets go negative and the edges are cut off evenly.
 constexpr PixelRect canvasPlacement(int width, int height) {
