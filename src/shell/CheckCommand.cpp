@@ -44,6 +44,11 @@ std::string plural(std::size_t count, const std::string& word) {
   return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
 
+// "45" when nine cells leave one total, else "3 to 24".
+std::string sumRange(int least, int most) {
+  return least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
+}
+
 std::string layoutMessage(const LayoutProblem& problem) {
   const std::string cage = problem.cages.empty() ? "" : "cage " + std::to_string(problem.cages.front());
   switch (problem.issue) {
@@ -58,8 +63,7 @@ std::string layoutMessage(const LayoutProblem& problem) {
              " cells; distinct digits fill at most 9: " + cellList(problem.cells);
     case LayoutIssue::ImpossibleSum:
       return cage + " has sum " + std::to_string(problem.sum) + ", but " + plural(problem.cells.size(), "cell") +
-             " of distinct digits add up to " + std::to_string(problem.least) + " to " + std::to_string(problem.most) +
-             ": " + cellList(problem.cells);
+             " of distinct digits add up to " + sumRange(problem.least, problem.most) + ": " + cellList(problem.cells);
     case LayoutIssue::NumberWithoutCell:
       return (problem.cages.size() == 1 ? "cage number " : "cage numbers ") + numberList(problem.cages) +
              (problem.cages.size() == 1 ? " is" : " are") + " carried by no cell (the sum line is unused)";

@@ -70,6 +70,12 @@ std::vector<Case> layoutCases() {
                      "cage 2 has 10 cells",
                      {"r1c5", "r2c1", "r2c2", "r2c3", "r2c4", "r2c5", "r2c6", "r2c7", "r2c8", "r2c9"},
                      {2}});
+    cases.push_back({"eight",
+                     lines,
+                     "impossible-sum",
+                     "cage 1 has sum 45, but 8 cells of distinct digits add up to 36 to 44",
+                     {"r1c1", "r1c2", "r1c3", "r1c4", "r1c6", "r1c7", "r1c8", "r1c9"},
+                     {1}});
   }
   {
     auto lines = base;
@@ -77,7 +83,7 @@ std::vector<Case> layoutCases() {
     cases.push_back({"sum",
                      lines,
                      "impossible-sum",
-                     "cage 1 has sum 50, but 9 cells of distinct digits add up to 45 to 45",
+                     "cage 1 has sum 50, but 9 cells of distinct digits add up to 45",
                      {"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7", "r1c8", "r1c9"},
                      {1}});
     cases.push_back({"total", lines, "total-not-405", "the cage sums add up to 410, 5 more than 405", {}, {}});
