@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -35,10 +36,12 @@ std::string keysHelp() {
   text += "  end the program\n";
   if (!subCommands().empty()) {
     text += "\nTools (killer-sudoku NAME --help for each):\n";
+    std::size_t widest = 0;
+    for (const SubCommand& command : subCommands()) widest = std::max(widest, command.name.size());
     for (const SubCommand& command : subCommands()) {
       text += "  killer-sudoku ";
       text += command.name;
-      text += "  ";
+      text.append(widest - command.name.size() + 2, ' ');
       text += command.summary;
       text += '\n';
     }
