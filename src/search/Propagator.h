@@ -73,7 +73,8 @@ class Propagator {
     }
     for (const SumRule& rule : model.rules) {
       ruleHouseStart_.push_back(static_cast<int>(sharedHouses_.size()));
-      if (!rule.distinct) continue;
+      // A rule of distinct digits with more cells than digits fails before its houses are looked at.
+      if (!rule.distinct || rule.size > kSide) continue;
       for (int house = 0; house < houses::kCount; ++house) {
         SharedHouse shared;
         for (std::uint8_t cell : houses::kTable.cells[static_cast<std::size_t>(house)]) {
