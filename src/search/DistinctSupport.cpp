@@ -54,12 +54,12 @@ DistinctSupport supportOver(const std::array<unsigned, kSide>& domains, int size
   std::array<DigitSets<N>, kSide + 1> completing;
   const std::size_t last = static_cast<std::size_t>(size);
   std::copy_n(allSets.words.begin(), N, completing[last].words.begin());
-  for (std::size_t i = last; i-- > 0;) {
+  // completing[0] is not needed: the first cell's step forward finds whether any set can be completed.
+  for (std::size_t i = last; i-- > 1;) {
     for (unsigned left = domains[i]; left != 0; left &= left - 1)
       digitsets::orWithoutDigit<N>(completing[i + 1], std::countr_zero(left), completing[i]);
     if (digitsets::empty<N>(completing[i])) return support;
   }
-  if (!completing[0].has(0)) return support;
   DigitSets<N> reached;
   reached.add(0);
   for (std::size_t i = 0; i < last; ++i) {

@@ -73,7 +73,8 @@ class Propagator {
     }
     for (const SumRule& rule : model.rules) {
       ruleHouseStart_.push_back(static_cast<int>(sharedHouses_.size()));
-      if (!rule.distinct) continue;
+      // A rule of distinct digits with more cells than digits fails before its houses are looked at.
+      if (!rule.distinct || rule.size > kSide) continue;
       for (int house = 0; house < houses::kCount; ++house) {
         SharedHouse shared;
         for (std::uint8_t cell : houses::kTable.cells[static_cast<std::size_t>(house)]) {
@@ -82,7 +83,13 @@ class Propagator {
           else
             shared.outside[static_cast<std::size_t>(shared.outsideCount++)] = cell;
         }
-        if (shared.insideCount >= 2) sharedHouses_.push_back(shared);
+        if (shared.insideCount < 2) continue;
+        for (int at = 0; at < rule.size; ++at) {
+          const std::uint8_t cell = model.ruleCells[static_cast<std::size_t>(rule.firstCell + at)];
+          if (houses::kTable.of[cell][static_cast<std::size_t>(house / kSide)] != house)
+            shared.elsewhere[static_cast<std::size_t>(shared.elsewhereCount++)] = cell;
+        }
+        sharedHouses_.push_back(shared);
       }
     }
     ruleHouseStart_.push_back(static_cast<int>(sharedHouses_.size()));
@@ -209,26 +216,7 @@ class Propagator {
     if (!support.possible) return false;
     for (int i = 0; i < size; ++i)
       if (!narrow(domains, cells[i], support.keep[i])) return false;
-    for (DigitMask need = support.required; need != 0; need &= need - 1) {
-      const DigitMask digit = need & -need;
-      int places = 0;
-      std::array<int, 3> common{-1, -1, -1};  // the row, column and box all places share, -1 when none
-      for (int i = 0; i < size; ++i) {
-        if ((domains[cells[i]] & digit) == 0) continue;
-        const auto& mine = houses::kTable.of[cells[i]];
-        for (int k = 0; k < 3; ++k) {
-          if (places == 0)
-            common[k] = mine[k];
-          else if (common[k] != mine[k])
-            common[k] = -1;
-        }
-        ++places;
-      }
-      if (places < 2) continue;  // a single place already holds only this digit
-      for (int house : common)
-        if (house >= 0 && !removeOutside(domains, house, rule, digit)) return false;
-    }
-    return true;
+    return support.required == 0 || removeRequiredOutside(domains, rule, support.required);
   }
 
   // Digits that a house shared with the rule can put only in the rule's cells: every digit set of the rule
@@ -248,11 +236,18 @@ class Propagator {
 
   static bool isMember(const SumRule& rule, int cell) { return ((rule.members[cell / 64] >> (cell % 64)) & 1u) != 0; }
 
-  // A digit the rule's cells must hold within one house cannot go anywhere else in that house.
-  bool removeOutside(Domains& domains, int house, const SumRule& rule, DigitMask digit) {
-    for (std::uint8_t cell : houses::kTable.cells[house]) {
-      if ((domains[cell] & digit) == 0) continue;
-      if (!isMember(rule, cell) && !narrow(domains, cell, static_cast<DigitMask>(~digit))) return false;
+  // A digit every digit set of the rule holds, with no place in the rule outside a shared house, is the
+  // rule's within that house and leaves the house's other cells.
+  bool removeRequiredOutside(Domains& domains, const SumRule& rule, DigitMask required) {
+    const std::size_t index = static_cast<std::size_t>(&rule - model_.rules.data());
+    for (int at = ruleHouseStart_[index]; at < ruleHouseStart_[index + 1]; ++at) {
+      const SharedHouse& shared = sharedHouses_[static_cast<std::size_t>(at)];
+      DigitMask elsewhere = 0;
+      for (int k = 0; k < shared.elsewhereCount; ++k) elsewhere |= domains[shared.elsewhere[k]];
+      const DigitMask mine = required & ~elsewhere;
+      if (mine == 0) continue;
+      for (int k = 0; k < shared.outsideCount; ++k)
+        if (!narrow(domains, shared.outside[k], static_cast<DigitMask>(~mine))) return false;
     }
     return true;
   }
@@ -303,11 +298,11 @@ class Propagator {
   // distinct digits before cellDistinctEnd_[c].
   std::vector<int> cellRuleStart_, cellDistinctEnd_;
   std::vector<std::uint16_t> cellItems_;
-  // A house sharing two cells or more with a rule of distinct digits, as the rule's cells and the others;
-  // those of rule r are sharedHouses_[ruleHouseStart_[r] .. ruleHouseStart_[r + 1]).
+  // A house sharing two cells or more with a rule of distinct digits, as the rule's cells and the others,
+  // with the rule's cells elsewhere; those of rule r are sharedHouses_[ruleHouseStart_[r] .. ruleHouseStart_[r + 1]).
   struct SharedHouse {
-    std::array<std::uint8_t, kSide> inside{}, outside{};
-    int insideCount = 0, outsideCount = 0;
+    std::array<std::uint8_t, kSide> inside{}, outside{}, elsewhere{};
+    int insideCount = 0, outsideCount = 0, elsewhereCount = 0;
   };
   std::vector<int> ruleHouseStart_;
   std::vector<SharedHouse> sharedHouses_;
