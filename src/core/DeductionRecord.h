@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Board.h"
+#include "core/BoxWalks.h"
 #include "core/TechniqueSwitches.h"
 
 namespace ks {
@@ -37,6 +38,17 @@ struct UnitRef {
   std::int8_t index = 0;
   bool operator==(const UnitRef&) const = default;
 };
+
+inline bool unitHoldsCell(UnitRef unit, int cell) {
+  const int column = cell / kSide, row = cell % kSide;
+  switch (unit.kind) {
+    case UnitKind::Column: return column == unit.index;
+    case UnitKind::Row: return row == unit.index;
+    case UnitKind::Box: return ReadingBoxes::boxOf(column, row) == unit.index;
+    case UnitKind::None: break;
+  }
+  return false;
+}
 
 struct CellDigits {
   std::uint8_t cell = 0;  // cellIndex

@@ -2,23 +2,11 @@
 
 #include <memory>
 
-#include "core/BoxWalks.h"
 #include "core/DeductionLog.h"
 
 namespace ks {
 
 namespace {
-
-bool unitHoldsCell(UnitRef unit, int cell) {
-  const int column = cell / kSide, row = cell % kSide;
-  switch (unit.kind) {
-    case UnitKind::Column: return column == unit.index;
-    case UnitKind::Row: return row == unit.index;
-    case UnitKind::Box: return ReadingBoxes::boxOf(column, row) == unit.index;
-    case UnitKind::None: break;
-  }
-  return false;
-}
 
 // Whether the record removed the contradiction's last candidate: a flag of the empty cell, or the missing
 // digit somewhere in its unit.

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/BoxWalks.h"
 #include "core/DeductionLog.h"
 #include "deductions/QuarterTurn.h"
 #include "linebox/BoxLineInteractions.h"
@@ -18,17 +17,6 @@
 
 namespace ks {
 namespace {
-
-bool inUnit(UnitRef unit, int cell) {
-  const int x = cell / kSide, y = cell % kSide;
-  switch (unit.kind) {
-    case UnitKind::Column: return x == unit.index;
-    case UnitKind::Row: return y == unit.index;
-    case UnitKind::Box: return ReadingBoxes::boxOf(x, y) == unit.index;
-    case UnitKind::None: break;
-  }
-  return false;
-}
 
 bool listed(const std::vector<std::uint8_t>& cells, int cell) {
   for (int c : cells)
@@ -50,24 +38,25 @@ std::string recordProblem(const DeductionRecord& r, const std::array<DigitMask, 
       if (held != r.digits || digitCount(r.digits) != r.size || static_cast<int>(r.cells.size()) != r.size)
         return "naked subset cells do not hold exactly its digits";
       for (const CellDigits& entry : r.removed)
-        if (!inUnit(r.unit, entry.cell) || listed(r.cells, entry.cell)) return "naked subset removes outside";
+        if (!unitHoldsCell(r.unit, entry.cell) || listed(r.cells, entry.cell)) return "naked subset removes outside";
       break;
     }
     case Technique::HiddenSubset:
       for (const CellDigits& entry : r.removed)
-        if (!inUnit(r.unit, entry.cell) || !listed(r.cells, entry.cell)) return "hidden subset removes outside";
+        if (!unitHoldsCell(r.unit, entry.cell) || !listed(r.cells, entry.cell)) return "hidden subset removes outside";
       break;
     case Technique::HiddenSingle: {
       int places = 0;
       for (int cell = 0; cell < kCells; ++cell)
-        if (inUnit(r.unit, cell) && (open[cell] & r.digits) != 0) ++places;
-      if (places != 1 || !r.placed || !inUnit(r.unit, r.placed->cell)) return "hidden single had other places";
+        if (unitHoldsCell(r.unit, cell) && (open[cell] & r.digits) != 0) ++places;
+      if (places != 1 || !r.placed || !unitHoldsCell(r.unit, r.placed->cell)) return "hidden single had other places";
       break;
     }
     case Technique::Pointing:
     case Technique::Claiming:
       for (const CellDigits& entry : r.removed)
-        if (!inUnit(r.target, entry.cell) || inUnit(r.unit, entry.cell)) return "box/line removes outside";
+        if (!unitHoldsCell(r.target, entry.cell) || unitHoldsCell(r.unit, entry.cell))
+          return "box/line removes outside";
       break;
     default: break;
   }
