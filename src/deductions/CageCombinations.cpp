@@ -134,10 +134,10 @@ void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, 
     const int u = firstUnit[d];
     const CellSet& unit = kConfinementUnits.cells[u];
     if constexpr (Sink::kRecords) beginConfinementRecord(sink, c, d, u, cage & unit);
-    // A digit acts once per cage, in its first confining unit; keepDigits is still 0 for it here.
+    // A digit acts once per cage, in its first confining unit; keepDigits does not hold it yet.
     ++g.requiredCount;
     g.requiredDigits[g.requiredCount] = d;
-    g.keepDigits[d] = 1;
+    g.keepDigits |= digitBit(d);
     (cage & ~unit).forEach([&](int cell) {
       keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink);
       places.remove(d, cell);
@@ -159,7 +159,7 @@ void collectCage(SolverState& state, CellSet cage) {
     if (placedAreRequired && placed != 0) {
       ++g.requiredCount;
       g.requiredDigits[g.requiredCount] = placed;
-      g.keepDigits[placed] = 1;
+      g.keepDigits |= digitBit(placed);
     }
   });
 }
