@@ -93,14 +93,7 @@ bool isAccepted(DigitMask combination, DigitMask required, DigitMask reach) {
 }
 
 DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required) {
-  DigitMask reach = reachOf(state, size);
-  DigitMask accepted = 0;
-  for (DigitMask combination : sumCombinations(size, state.sumGroup.groupSum)) {
-    if (isAccepted(combination, required, reach)) accepted |= combination;
-    // Accepted combinations lie inside the reach, so once they fill it no later one can add a digit.
-    if (accepted == reach) break;
-  }
-  return accepted;
+  return digitsOfCombinationsWithin(size, state.sumGroup.groupSum, required, reachOf(state, size));
 }
 
 inline DigitMask keptDigits(const SolverState& state) {
