@@ -25,10 +25,12 @@ namespace {
 class UnitPlaces {
  public:
   explicit UnitPlaces(const CandidateCube& cube) : known_(cube.openCells()) {
+    DigitMask missing = 0;
     for (int u = 0; u < 27; ++u) {
       places_[u] = placesOfDigits(openMasksAt(cube, kConfinementUnits.cellAt[u]));
-      for (int d = 1; d <= 9; ++d) anyMissing_ = anyMissing_ || places_[u][d] == 0;
+      missing |= confinedTo(u, 0);  // the digits with no place in the unit at all
     }
+    anyMissing_ = missing != 0;
   }
 
   // Whether some unit holds some digit nowhere: such a unit confines the digit to every cage.
@@ -226,8 +228,10 @@ void CageCombinationSweep(SolverState& state) {
 }
 
 bool isCageLayoutComplete(const SolverState& state) {
-  for (std::uint8_t cage : state.cageMap.cells())
-    if (cage == 0) return false;
+  // Without an early exit, so that the compiler tests many cells at once.
+  bool uncaged = false;
+  for (std::uint8_t cage : state.cageMap.cells()) uncaged |= cage == 0;
+  if (uncaged) return false;
   for (int c = 1; c <= state.cageCount; ++c)
     if (state.cageSums[c] == 0) return false;
   return true;
