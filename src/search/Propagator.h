@@ -108,6 +108,19 @@ class Propagator {
     }
   }
 
+  // Calls `visit` with each cell of the work item that found the last contradiction.
+  template <class Visit>
+  void forEachFailedCell(Visit visit) const {
+    if (failed_ < 0) {
+      visit(-1 - failed_);
+    } else if (failed_ < houses::kCount) {
+      for (std::uint8_t cell : houses::kTable.cells[static_cast<std::size_t>(failed_)]) visit(cell);
+    } else {
+      const SumRule& rule = model_.rules[static_cast<std::size_t>(failed_ - houses::kCount)];
+      for (int at = 0; at < rule.size; ++at) visit(model_.ruleCells[static_cast<std::size_t>(rule.firstCell + at)]);
+    }
+  }
+
   void queueEverything() {
     for (int h = 0; h < houses::kCount; ++h) queue(h);
     for (std::size_t r = 0; r < model_.rules.size(); ++r) queue(houses::kCount + static_cast<int>(r));
@@ -135,7 +148,8 @@ class Propagator {
   bool run(Domains& domains) {
     for (;;) {
       if (!singles_.empty()) {
-        if (!removeFromPeers(domains, singles_.pop())) return fail();
+        const int cell = singles_.pop();
+        if (!removeFromPeers(domains, cell)) return fail(-1 - cell);
         continue;
       }
       WorkQueue* from = nullptr;
@@ -147,7 +161,7 @@ class Propagator {
       if (from == nullptr) return true;
       const int item = from->pop();
       queued_[item] = 0;
-      if (!revise(domains, item)) return fail();
+      if (!revise(domains, item)) return fail(item);
     }
   }
 
@@ -167,7 +181,8 @@ class Propagator {
     const SumRule& rule = model_.rules[static_cast<std::size_t>(item - houses::kCount)];
     return rule.distinct ? reviseDistinct(domains, rule) : reviseRepeatable(domains, rule);
   }
-  bool fail() {
+  bool fail(int item) {
+    failed_ = item;
     for (WorkQueue& queue : queues_)
       while (!queue.empty()) queued_[queue.pop()] = 0;
     while (!singles_.empty()) singles_.pop();
@@ -292,6 +307,7 @@ class Propagator {
   }
 
   const SearchModel& model_;
+  int failed_ = 0;  // the work item of the last contradiction; -1 - cell for the peers of a placed cell
   std::vector<std::uint8_t> queued_;
   std::vector<Kind> kinds_;
   // The rules of a cell as work items: cellItems_[cellRuleStart_[c] .. cellRuleStart_[c + 1]), those of
