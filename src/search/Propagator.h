@@ -160,8 +160,14 @@ class Propagator {
       }
       if (from == nullptr) return true;
       const int item = from->pop();
+      // A sum rule keeps exactly the digits its cells can still take, so what it narrows cannot make it
+      // narrow more: it stays marked as queued while it runs. A house can (a hidden single placed leaves
+      // other digits with one place), so it is queued again by its own changes.
+      const bool house = item < houses::kCount;
+      if (house) queued_[item] = 0;
+      const bool revised = revise(domains, item);
       queued_[item] = 0;
-      if (!revise(domains, item)) return fail(item);
+      if (!revised) return fail(item);
     }
   }
 
