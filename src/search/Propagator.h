@@ -11,6 +11,7 @@
 #include "search/DistinctSupport.h"
 #include "search/Houses.h"
 #include "search/SearchModel.h"
+#include "search/SupportMemo.h"
 
 namespace ks {
 
@@ -176,6 +177,7 @@ class Propagator {
   enum class Kind : std::uint8_t { House, SmallDistinct, Repeatable, LargeDistinct };
   static constexpr int kSmallRule = 5;
   static constexpr int kFewDigits = 5;
+  static constexpr std::size_t kMemoSizeLog2 = 12;  // measured: larger tables miss the cache more than they save
 
   void queue(int item) {
     if (queued_[item] != 0) return;
@@ -233,7 +235,10 @@ class Propagator {
     if (size > kSide) return false;  // no digit set is that large
     RuleDomains digits{};
     for (int i = 0; i < size; ++i) digits[i] = domains[cells[i]];
-    const DistinctSupport support = supportOfDistinct(digits, size, rule.combinations, forcedDigits(domains, rule));
+    const DigitMask forced = forcedDigits(domains, rule);
+    const int index = static_cast<int>(&rule - model_.rules.data());
+    const DistinctSupport support = memo_.supportOf(
+        index, digits, size, forced, [&] { return supportOfDistinct(digits, size, rule.combinations, forced); });
     if (!support.possible) return false;
     for (int i = 0; i < size; ++i)
       if (!narrow(domains, cells[i], support.keep[i])) return false;
@@ -330,6 +335,7 @@ class Propagator {
   std::vector<SharedHouse> sharedHouses_;
   WorkQueue singles_;                // cells just placed, whose digit has yet to leave their peers
   std::array<WorkQueue, 4> queues_;  // by Kind
+  SupportMemo memo_{kMemoSizeLog2};
 };
 
 }  // namespace ks
