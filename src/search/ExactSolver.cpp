@@ -19,32 +19,61 @@ struct Guess {
   DigitMask digit = 0;
 };
 
-// Where contradictions keep arising, cells are worth deciding early: each failed guess adds to its cell's
-// score. The open cell with the fewest digits is guessed, the best scored of them, its lowest digit. (With
-// binary guesses, guessing one of the two places of a house digit instead saved nothing.)
+// Where contradictions keep arising, cells are worth deciding early. Each contradiction adds to the score of
+// every cell of the house or rule that found it, and more to the cell whose guess failed; the open cell with
+// the most score per digit left is guessed. Scores start high enough that the first guesses go to the cells
+// with the fewest digits. Its digit is the one with the fewest places in the cell's three houses, so the
+// guess settles as much as it can. (Measured on the hard killers: against fewest digits first with the score
+// as a tie-break, about half the guesses on puzzles of large cages and about as many on the others.)
 class BranchChoice {
  public:
-  BranchChoice() { scores_.fill(1); }
-  void failedAt(int cell) { scores_[cell] += 1; }
+  BranchChoice() { scores_.fill(kStartScore); }
+
+  void failedAt(int guessedCell, const Propagator& propagator) {
+    propagator.forEachFailedCell([this](int cell) { scores_[static_cast<std::size_t>(cell)] += 1; });
+    scores_[static_cast<std::size_t>(guessedCell)] += kGuessFailed;
+  }
 
   Guess pick(const Domains& domains) const {
-    const int cell = fewestDigits(domains);
+    const int cell = mostScorePerDigit(domains);
     if (cell < 0) return {};
-    return {cell, static_cast<DigitMask>(domains[cell] & -domains[cell])};
+    return {cell, fewestPlacesDigit(domains, cell)};
   }
 
  private:
+  static constexpr unsigned kStartScore = 16;
+  static constexpr unsigned kGuessFailed = 3;
+
   // -1 when every cell has one digit.
-  int fewestDigits(const Domains& domains) const {
+  int mostScorePerDigit(const Domains& domains) const {
     int best = -1;
-    unsigned bestScore = 0, bestCount = 10;
+    std::uint64_t bestScore = 0, bestCount = 1;
     for (int cell = 0; cell < kCells; ++cell) {
-      const unsigned count = static_cast<unsigned>(digitCount(domains[cell]));
+      const std::uint64_t count = static_cast<std::uint64_t>(digitCount(domains[cell]));
       if (count < 2) continue;
-      if (best < 0 || count < bestCount || (count == bestCount && scores_[cell] > bestScore)) {
+      const std::uint64_t score = scores_[static_cast<std::size_t>(cell)];
+      // score / count > bestScore / bestCount, ties to fewer digits
+      const std::uint64_t mine = score * bestCount, theirs = bestScore * count;
+      if (best < 0 || mine > theirs || (mine == theirs && count < bestCount)) {
         best = cell;
-        bestScore = scores_[cell];
+        bestScore = score;
         bestCount = count;
+      }
+    }
+    return best;
+  }
+
+  static DigitMask fewestPlacesDigit(const Domains& domains, int cell) {
+    DigitMask best = 0;
+    int bestPlaces = 4 * kSide;
+    for (unsigned left = domains[static_cast<std::size_t>(cell)]; left != 0; left &= left - 1) {
+      const DigitMask digit = static_cast<DigitMask>(left & -left);
+      int places = 0;
+      for (std::uint8_t house : houses::kTable.of[static_cast<std::size_t>(cell)])
+        for (std::uint8_t other : houses::kTable.cells[house]) places += (domains[other] & digit) != 0 ? 1 : 0;
+      if (places < bestPlaces) {
+        bestPlaces = places;
+        best = digit;
       }
     }
     return best;
@@ -102,7 +131,7 @@ class Search {
           continue;
         }
       } else {
-        choice_.failedAt(frame.guess.cell);
+        choice_.failedAt(frame.guess.cell, propagator_);
       }
       depth = refuteUpwards(*stack, depth);
       if (depth == kStop) return result_;

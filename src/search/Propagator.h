@@ -11,6 +11,7 @@
 #include "search/DistinctSupport.h"
 #include "search/Houses.h"
 #include "search/SearchModel.h"
+#include "search/SupportMemo.h"
 
 namespace ks {
 
@@ -108,6 +109,19 @@ class Propagator {
     }
   }
 
+  // Calls `visit` with each cell of the work item that found the last contradiction.
+  template <class Visit>
+  void forEachFailedCell(Visit visit) const {
+    if (failed_ < 0) {
+      visit(-1 - failed_);
+    } else if (failed_ < houses::kCount) {
+      for (std::uint8_t cell : houses::kTable.cells[static_cast<std::size_t>(failed_)]) visit(cell);
+    } else {
+      const SumRule& rule = model_.rules[static_cast<std::size_t>(failed_ - houses::kCount)];
+      for (int at = 0; at < rule.size; ++at) visit(model_.ruleCells[static_cast<std::size_t>(rule.firstCell + at)]);
+    }
+  }
+
   void queueEverything() {
     for (int h = 0; h < houses::kCount; ++h) queue(h);
     for (std::size_t r = 0; r < model_.rules.size(); ++r) queue(houses::kCount + static_cast<int>(r));
@@ -135,7 +149,8 @@ class Propagator {
   bool run(Domains& domains) {
     for (;;) {
       if (!singles_.empty()) {
-        if (!removeFromPeers(domains, singles_.pop())) return fail();
+        const int cell = singles_.pop();
+        if (!removeFromPeers(domains, cell)) return fail(-1 - cell);
         continue;
       }
       WorkQueue* from = nullptr;
@@ -146,8 +161,14 @@ class Propagator {
       }
       if (from == nullptr) return true;
       const int item = from->pop();
+      // A sum rule keeps exactly the digits its cells can still take, so what it narrows cannot make it
+      // narrow more: it stays marked as queued while it runs. A house can (a hidden single placed leaves
+      // other digits with one place), so it is queued again by its own changes.
+      const bool house = item < houses::kCount;
+      if (house) queued_[item] = 0;
+      const bool revised = revise(domains, item);
       queued_[item] = 0;
-      if (!revise(domains, item)) return fail();
+      if (!revised) return fail(item);
     }
   }
 
@@ -156,6 +177,7 @@ class Propagator {
   enum class Kind : std::uint8_t { House, SmallDistinct, Repeatable, LargeDistinct };
   static constexpr int kSmallRule = 5;
   static constexpr int kFewDigits = 5;
+  static constexpr std::size_t kMemoSizeLog2 = 12;  // measured: larger tables miss the cache more than they save
 
   void queue(int item) {
     if (queued_[item] != 0) return;
@@ -167,7 +189,8 @@ class Propagator {
     const SumRule& rule = model_.rules[static_cast<std::size_t>(item - houses::kCount)];
     return rule.distinct ? reviseDistinct(domains, rule) : reviseRepeatable(domains, rule);
   }
-  bool fail() {
+  bool fail(int item) {
+    failed_ = item;
     for (WorkQueue& queue : queues_)
       while (!queue.empty()) queued_[queue.pop()] = 0;
     while (!singles_.empty()) singles_.pop();
@@ -212,7 +235,10 @@ class Propagator {
     if (size > kSide) return false;  // no digit set is that large
     RuleDomains digits{};
     for (int i = 0; i < size; ++i) digits[i] = domains[cells[i]];
-    const DistinctSupport support = supportOfDistinct(digits, size, rule.combinations, forcedDigits(domains, rule));
+    const DigitMask forced = forcedDigits(domains, rule);
+    const int index = static_cast<int>(&rule - model_.rules.data());
+    const DistinctSupport support = memo_.supportOf(
+        index, digits, size, forced, [&] { return supportOfDistinct(digits, size, rule.combinations, forced); });
     if (!support.possible) return false;
     for (int i = 0; i < size; ++i)
       if (!narrow(domains, cells[i], support.keep[i])) return false;
@@ -292,6 +318,7 @@ class Propagator {
   }
 
   const SearchModel& model_;
+  int failed_ = 0;  // the work item of the last contradiction; -1 - cell for the peers of a placed cell
   std::vector<std::uint8_t> queued_;
   std::vector<Kind> kinds_;
   // The rules of a cell as work items: cellItems_[cellRuleStart_[c] .. cellRuleStart_[c + 1]), those of
@@ -308,6 +335,7 @@ class Propagator {
   std::vector<SharedHouse> sharedHouses_;
   WorkQueue singles_;                // cells just placed, whose digit has yet to leave their peers
   std::array<WorkQueue, 4> queues_;  // by Kind
+  SupportMemo memo_{kMemoSizeLog2};
 };
 
 }  // namespace ks
