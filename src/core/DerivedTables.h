@@ -5,13 +5,15 @@
 #include <array>
 
 #include "core/CellSet.h"
+#include "core/ConfinementUnits.h"
 #include "core/InnieOutiePlan.h"
 #include "core/Puzzle.h"
 
 namespace ks {
 
 struct DerivedTables {
-  std::array<CellSet, kMaxCage + 1> cageCells{};  // cells of each cage number, board as stored
+  std::array<CellSet, kMaxCage + 1> cageCells{};      // cells of each cage number, board as stored
+  std::array<CageInUnits, kMaxCage + 1> cageUnits{};  // where each cage meets the units of the confinement scan
   InnieOutiePlan innieOutie;
 };
 

@@ -16,7 +16,7 @@ void SumGroup::reset() {
   groupSum = 0;
   requiredDigits.fill(0);
   requiredCount = 0;
-  keepDigits.fill(0);
+  keepDigits = 0;
 }
 
 void addGroupCell(SolverState& state, int column, int row) {
@@ -28,19 +28,11 @@ void addGroupCell(SolverState& state, int column, int row) {
   if (placed != 0) {
     ++g.requiredCount;
     g.requiredDigits[g.requiredCount] = placed;
-    g.keepDigits[placed] = 1;
+    g.keepDigits |= digitBit(placed);
   }
 }
 
 namespace {
-
-// Without a branch per digit: whether a digit is kept is data, not a pattern the processor can predict. Byte
-// by byte, since the flags were just written one by one: a wide load would wait for those stores.
-DigitMask keptBeforehand(const SumGroup& g) {
-  unsigned m = 0;
-  for (int d = 1; d <= 9; ++d) m |= static_cast<unsigned>(g.keepDigits[d] != 0) << d;
-  return static_cast<DigitMask>(m);
-}
 
 // The digits open in at least one cell of the group.
 DigitMask reachOf(const SolverState& state, int size) {
@@ -101,20 +93,13 @@ bool isAccepted(DigitMask combination, DigitMask required, DigitMask reach) {
 }
 
 DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required) {
-  DigitMask reach = reachOf(state, size);
-  DigitMask accepted = 0;
-  for (DigitMask combination : sumCombinations(size, state.sumGroup.groupSum)) {
-    if (isAccepted(combination, required, reach)) accepted |= combination;
-    // Accepted combinations lie inside the reach, so once they fill it no later one can add a digit.
-    if (accepted == reach) break;
-  }
-  return accepted;
+  return digitsOfCombinationsWithin(size, state.sumGroup.groupSum, required, reachOf(state, size));
 }
 
 inline DigitMask keptDigits(const SolverState& state) {
   const SumGroup& g = state.sumGroup;
   const GroupTest test = groupTestOf(g);
-  DigitMask keep = static_cast<DigitMask>(keptBeforehand(g) | test.fixed);
+  DigitMask keep = static_cast<DigitMask>(g.keepDigits | test.fixed);
   if (test.enumerate) keep |= acceptedDigits(state, g.groupSize, test.required);
   return keep;
 }

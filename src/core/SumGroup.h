@@ -28,7 +28,7 @@ struct SumGroup {
   int groupSum = 0;
   std::array<int, 11> requiredDigits{};  // entries 1..requiredCount (a 10-cell cage may list 10)
   int requiredCount = 0;
-  std::array<std::uint8_t, 10> keepDigits{};  // 1 = digit stays allowed in every cell of the group
+  DigitMask keepDigits = 0;  // bit d set: digit d stays allowed in every cell of the group
 
   // Back to an empty group: no cells, no required or kept digits, sum 0.
   void reset();

@@ -10,6 +10,7 @@
 
 #include "core/BoxWalks.h"
 #include "core/CellSet.h"
+#include "core/ConfinementUnits.h"
 #include "core/DeductionLog.h"
 #include "core/DerivedTables.h"
 #include "core/DigitPlaces.h"
@@ -19,43 +20,17 @@ namespace ks {
 
 namespace {
 
-// The 27 units in confinement order, unit 3j + k being column j (k = 0), row j (k = 1) or box j (k = 2, boxes
-// in reading order), so ascending unit numbers are the scan order. Inside a unit the cells have positions
-// 0..8 (rows of a column, columns of a row, reading order in a box); only this sweep uses them.
-struct ConfinementUnits {
-  std::array<CellSet, 27> cells{};
-  std::array<std::array<std::uint8_t, kSide>, 27> cellAt{};  // cellIndex of each position
-  std::array<std::array<int, 3>, kCells> ofCell{};
-  std::array<std::array<std::uint8_t, 3>, kCells> positionIn{};  // the cell's position in each of ofCell
-  constexpr ConfinementUnits() {
-    for (int j = 0; j < kSide; ++j) {
-      for (int i = 0; i < kSide; ++i) {
-        const CellAt b = ReadingBoxes::cell(j, i);
-        const int unitCells[3] = {cellIndex(j, i), cellIndex(i, j), cellIndex(b.column, b.row)};
-        for (int k = 0; k < 3; ++k) {
-          cells[3 * j + k].add(unitCells[k]);
-          cellAt[3 * j + k][i] = static_cast<std::uint8_t>(unitCells[k]);
-          ofCell[unitCells[k]][k] = 3 * j + k;
-          positionIn[unitCells[k]][k] = static_cast<std::uint8_t>(i);
-        }
-      }
-    }
-  }
-};
-
-constexpr ConfinementUnits kUnits;
-
-using UnitMask = std::uint32_t;  // bit u = confinement unit u
-
 // The open places of each digit in each unit, kept in step with every removal this sweep makes; the sweep only
 // ever removes digits from the cage it is working on.
 class UnitPlaces {
  public:
   explicit UnitPlaces(const CandidateCube& cube) : known_(cube.openCells()) {
+    DigitMask missing = 0;
     for (int u = 0; u < 27; ++u) {
-      places_[u] = placesOfDigits(openMasksAt(cube, kUnits.cellAt[u]));
-      for (int d = 1; d <= 9; ++d) anyMissing_ = anyMissing_ || places_[u][d] == 0;
+      places_[u] = placesOfDigits(openMasksAt(cube, kConfinementUnits.cellAt[u]));
+      missing |= confinedTo(u, 0);  // the digits with no place in the unit at all
     }
+    anyMissing_ = missing != 0;
   }
 
   // Whether some unit holds some digit nowhere: such a unit confines the digit to every cage.
@@ -87,8 +62,8 @@ class UnitPlaces {
   void remove(int d, int cell) {
     known_[cell] &= static_cast<DigitMask>(~digitBit(d));
     for (int k = 0; k < 3; ++k) {
-      PlaceBits& places = places_[kUnits.ofCell[cell][k]][d];
-      places &= static_cast<PlaceBits>(~(1u << kUnits.positionIn[cell][k]));
+      PlaceBits& places = places_[kConfinementUnits.ofCell[cell][k]][d];
+      places &= static_cast<PlaceBits>(~(1u << kConfinementUnits.positionIn[cell][k]));
       anyMissing_ = anyMissing_ || places == 0;
     }
   }
@@ -106,25 +81,6 @@ class UnitPlaces {
   std::array<PlacesOfDigits, 27> places_;
   bool anyMissing_ = false;
 };
-
-// The units that touch the cage, and in each of them the positions of the cage's cells (entries of other
-// units are 0).
-struct CageInUnits {
-  UnitMask touching = 0;
-  std::array<PlaceBits, 27> inside{};
-};
-
-CageInUnits cageInUnits(CellSet cage) {
-  CageInUnits in;
-  cage.forEach([&](int cell) {
-    for (int k = 0; k < 3; ++k) {
-      const int u = kUnits.ofCell[cell][k];
-      in.touching |= UnitMask{1} << u;
-      in.inside[u] = static_cast<PlaceBits>(in.inside[u] | (1u << kUnits.positionIn[cell][k]));
-    }
-  });
-  return in;
-}
 
 // Confinement units 3j, 3j + 1, 3j + 2 are column j, row j and box j (reading order) of the board as stored.
 UnitRef confinementUnit(int u) {
@@ -156,7 +112,7 @@ void beginCageRecord(DeductionLog& log, const SolverState& state, int cage, Cell
 template <DeductionSink Sink>
 void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, Sink& sink) {
   SumGroup& g = state.sumGroup;
-  const CageInUnits in = cageInUnits(cage);
+  const CageInUnits& in = state.derived.cageUnits[c];
   std::array<int, 10> firstUnit{};
   DigitMask confined = 0;
   for (UnitMask touching = in.touching; touching != 0; touching &= touching - 1) {
@@ -178,12 +134,12 @@ void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, 
   for (; confined != 0; confined &= static_cast<DigitMask>(confined - 1)) {
     const int d = std::countr_zero(confined);
     const int u = firstUnit[d];
-    const CellSet& unit = kUnits.cells[u];
+    const CellSet& unit = kConfinementUnits.cells[u];
     if constexpr (Sink::kRecords) beginConfinementRecord(sink, c, d, u, cage & unit);
-    // A digit acts once per cage, in its first confining unit; keepDigits is still 0 for it here.
+    // A digit acts once per cage, in its first confining unit; keepDigits does not hold it yet.
     ++g.requiredCount;
     g.requiredDigits[g.requiredCount] = d;
-    g.keepDigits[d] = 1;
+    g.keepDigits |= digitBit(d);
     (cage & ~unit).forEach([&](int cell) {
       keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink);
       places.remove(d, cell);
@@ -205,7 +161,7 @@ void collectCage(SolverState& state, CellSet cage) {
     if (placedAreRequired && placed != 0) {
       ++g.requiredCount;
       g.requiredDigits[g.requiredCount] = placed;
-      g.keepDigits[placed] = 1;
+      g.keepDigits |= digitBit(placed);
     }
   });
 }
@@ -272,8 +228,10 @@ void CageCombinationSweep(SolverState& state) {
 }
 
 bool isCageLayoutComplete(const SolverState& state) {
-  for (std::uint8_t cage : state.cageMap.cells())
-    if (cage == 0) return false;
+  // Without an early exit, so that the compiler tests many cells at once.
+  bool uncaged = false;
+  for (std::uint8_t cage : state.cageMap.cells()) uncaged |= cage == 0;
+  if (uncaged) return false;
   for (int c = 1; c <= state.cageCount; ++c)
     if (state.cageSums[c] == 0) return false;
   return true;

@@ -10,6 +10,7 @@
 #include "deductions/Singles.h"
 #include "linebox/BoxLineInteractions.h"
 #include "linebox/FishPatterns.h"
+#include "shell/FinishedBoard.h"
 #include "subsets/HiddenSubsets.h"
 #include "subsets/NakedSubsets.h"
 
@@ -87,6 +88,12 @@ int solveWith(SolverState& state, Sink& sink) {
     ++passes;
     state.candidateTotal = countCandidates(state);
     if (state.candidateTotal == previous) break;
+    // The pass that would find nothing on a finished board is counted without being run.
+    if (state.candidateTotal == kCells && isFinishedBoard(state)) {
+      if constexpr (Sink::kRecords) sink.startPass(passes + 1);
+      ++passes;
+      break;
+    }
   }
   return passes;
 }

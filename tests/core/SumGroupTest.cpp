@@ -31,7 +31,7 @@ TEST_P(RestrictGroupCases, KeepsTheDigitsOfTheAcceptedCombinations) {
   for (int i = 0; i < c.size; ++i) addGroupCell(state, i % 9, i / 9);
   g.groupSum = c.sum;
   for (int d : c.required) g.requiredDigits[++g.requiredCount] = d;
-  for (char d : c.keptBefore) g.keepDigits[d - '0'] = 1;
+  for (char d : c.keptBefore) g.keepDigits |= digitBit(d - '0');
   restrictGroup(state);
   EXPECT_EQ(test::digitsOf(state, 0, 0), c.expectFirst);
   if (c.size > 1) {
@@ -87,7 +87,7 @@ TEST(AddGroupCell, RecordsPlacedDigitsAsRequiredInTheOrderAdded) {
   EXPECT_EQ(state.sumGroup.requiredCount, 2);
   EXPECT_EQ(state.sumGroup.requiredDigits[1], 2);
   EXPECT_EQ(state.sumGroup.requiredDigits[2], 6);
-  EXPECT_EQ(state.sumGroup.keepDigits[6], 1);
+  EXPECT_EQ(state.sumGroup.keepDigits, digitBit(2) | digitBit(6));
 }
 
 }  // namespace

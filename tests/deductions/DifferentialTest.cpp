@@ -47,7 +47,8 @@ TEST(Differential, RestrictGroupMatchesTheTupleAndExcludedSetSearch) {
     g.groupSum = static_cast<int>(rng() % 50) - 2;
     g.requiredCount = static_cast<int>(rng() % 4 == 0 ? rng() % 6 : 0);
     for (int k = 1; k <= g.requiredCount; ++k) g.requiredDigits[k] = 1 + static_cast<int>(rng() % 9);
-    for (int d = 1; d <= 9; ++d) g.keepDigits[d] = rng() % 8 == 0 ? 1 : 0;
+    for (int d = 1; d <= 9; ++d)
+      if (rng() % 8 == 0) g.keepDigits |= digitBit(d);
     SolverState literal = fast;
     restrictGroup(fast);
     reference::restrictGroup(literal);

@@ -27,7 +27,7 @@ void tuples(SolverState& s, int n, int position, std::array<int, 5>& tuple) {
     long product = 1;
     for (int p = 1; p <= n; ++p) product *= reachOf(s, tuple[p], n);
     if (product == 0) return;
-    for (int p = 1; p <= n; ++p) g.keepDigits[tuple[p]] = 1;
+    for (int p = 1; p <= n; ++p) g.keepDigits |= digitBit(tuple[p]);
     return;
   }
   auto tryDigit = [&](int d) {
@@ -58,7 +58,7 @@ void excludedSets(SolverState& s, int n, int level, int from, std::array<int, 5>
     for (int d = 1; d <= 9; ++d)
       if (!out[d] && reachOf(s, d, n) < 1) return;
     for (int d = 1; d <= 9; ++d)
-      if (!out[d]) g.keepDigits[d] = 1;
+      if (!out[d]) g.keepDigits |= digitBit(d);
     return;
   }
   for (int e = from; e <= 9 - count + level; ++e) {
@@ -76,7 +76,7 @@ void restrictGroup(SolverState& s) {
   const int n = g.groupSize;
   if (n == 0 || n >= 9) return;
   if (n == 1) {
-    if (g.groupSum >= 1 && g.groupSum <= 9) g.keepDigits[g.groupSum] = 1;
+    if (g.groupSum >= 1 && g.groupSum <= 9) g.keepDigits |= digitBit(g.groupSum);
   } else if (n <= 4) {
     std::array<int, 5> tuple{};
     tuples(s, n, 1, tuple);
@@ -86,11 +86,11 @@ void restrictGroup(SolverState& s) {
   } else {
     int missing = 45 - g.groupSum;
     for (int d = 1; d <= 9; ++d)
-      if (d != missing) g.keepDigits[d] = 1;
+      if (d != missing) g.keepDigits |= digitBit(d);
   }
   for (int i = 1; i <= n; ++i)
     for (int d = 1; d <= 9; ++d)
-      if (g.keepDigits[d] == 0) s.cube.remove(g.groupCells[i].column, g.groupCells[i].row, d);
+      if ((g.keepDigits & digitBit(d)) == 0) s.cube.remove(g.groupCells[i].column, g.groupCells[i].row, d);
 }
 
 void CageCombinationSweep(SolverState& s) {
@@ -118,10 +118,10 @@ void CageCombinationSweep(SolverState& s) {
               auto [x, y] = cellOf(i);
               if (flag(s, x, y, d) && s.cageMap.at(x, y) != c) confines = false;
             }
-            if (confines && g.keepDigits[d] == 0) {
+            if (confines && (g.keepDigits & digitBit(d)) == 0) {
               ++g.requiredCount;
               g.requiredDigits[g.requiredCount] = d;
-              g.keepDigits[d] = 1;
+              g.keepDigits |= digitBit(d);
               for (int x = 0; x < 9; ++x)
                 for (int y = 0; y < 9; ++y)
                   if (s.cageMap.at(x, y) == c && outside(x, y)) s.cube.remove(x, y, d);
@@ -138,7 +138,7 @@ void CageCombinationSweep(SolverState& s) {
         if (!cc && s.cube.placed(x, y) != 0) {
           ++g.requiredCount;
           g.requiredDigits[g.requiredCount] = s.cube.placed(x, y);
-          g.keepDigits[s.cube.placed(x, y)] = 1;
+          g.keepDigits |= digitBit(s.cube.placed(x, y));
         }
       }
     }
