@@ -30,11 +30,11 @@ struct Guess {
 // guess settles as much as it can. (Measured on the hard killers: against fewest digits first with the score
 // as a tie-break, about half the guesses on puzzles of large cages and about as many on the others.)
 //
-// When most cells lie in cages of five cells or more, a cell keeps many digits for long and a digit says little
-// about its cage; there the cage of the chosen cell is guessed instead, by the digit sets it can still take,
-// when it has two or more. (Measured on the hard killers of sixteen 5-cell cages: about as many guesses at half
-// the time each, and with the higher start score a fifth fewer guesses. Puzzles of smaller cages made more
-// guesses and took longer, so they keep to digits.)
+// When every cage (givens aside) has five cells or more, a cell keeps many digits for long and a digit says
+// little about its cage; there the cage of the chosen cell is guessed instead, by the digit sets it can still
+// take, when it has two or more. (Measured on the hard killers of sixteen 5-cell cages: about as many guesses at
+// half the time each, and with the higher start score a fifth fewer guesses. Puzzles with smaller cages made
+// more guesses and took longer, those of thirteen 5-cell and four 4-cell cages too, so they keep to digits.)
 class BranchChoice {
   static constexpr int kMinSetCells = 4;
 
@@ -42,7 +42,7 @@ class BranchChoice {
   // Set guesses on one path of the search, at most: one per cage that can be guessed by its sets.
   static constexpr int kMostSetGuesses = kCells / kMinSetCells;
 
-  explicit BranchChoice(const SearchModel& model) : model_(model), bySets_(mostCellsInLargeCages(model)) {
+  explicit BranchChoice(const SearchModel& model) : model_(model), bySets_(onlyLargeCages(model)) {
     scores_.fill(bySets_ ? kStartScoreBySets : kStartScore);
   }
 
@@ -90,11 +90,15 @@ class BranchChoice {
   static constexpr unsigned kGuessFailed = 3;
   static constexpr int kLargeCage = 5;
 
-  static bool mostCellsInLargeCages(const SearchModel& model) {
-    int cells = 0;
-    for (const SumRule& rule : model.rules)
-      if (rule.cage && rule.size >= kLargeCage) cells += rule.size;
-    return 2 * cells > kCells;
+  // Givens aside (cages of one cell), every cage has kLargeCage cells or more.
+  static bool onlyLargeCages(const SearchModel& model) {
+    bool large = false;
+    for (const SumRule& rule : model.rules) {
+      if (!rule.cage || rule.size == 1) continue;
+      if (rule.size < kLargeCage) return false;
+      large = true;
+    }
+    return large;
   }
 
   // The cage of `guess.cell` (of kMinSetCells or more) with the fewest sets left, when it has two or more.

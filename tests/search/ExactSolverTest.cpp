@@ -104,25 +104,26 @@ TEST(ExactSolver, AgreesWithTheIndependentCounter) {
   EXPECT_GT(seen[2], 10);
 }
 
-// More than half of the cells in cages of five cells or more: the puzzles whose cages the solver guesses by their
-// digit sets.
-bool mostlyLargeCages(const Puzzle& puzzle) {
+// Givens aside, every cage of five cells or more: the puzzles whose cages the solver guesses by their digit
+// sets.
+bool onlyLargeCages(const Puzzle& puzzle) {
   std::array<int, 256> size{};
   for (std::uint8_t cage : puzzle.cageMap.cells()) ++size[cage];
-  int cells = 0;
-  for (std::uint8_t cage : puzzle.cageMap.cells()) cells += cage != 0 && size[cage] >= 5 ? 1 : 0;
-  return 2 * cells > kCells;
+  for (int cage = 1; cage <= puzzle.cageCount; ++cage)
+    if (size[static_cast<std::size_t>(cage)] > 1 && size[static_cast<std::size_t>(cage)] < 5) return false;
+  return true;
 }
 
-// A cell of `made` taken out of its cage as a given (a cage of its own).
-bool makeGiven(Puzzle& puzzle, const test::RandomPuzzle& made, int cell) {
+// A cell of `made` taken out of its cage as a given (a cage of its own), when the cage keeps five cells.
+void makeGiven(Puzzle& puzzle, const test::RandomPuzzle& made, int cell) {
   std::uint8_t& cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cell)];
-  if (cage == 0) return false;
+  int size = 0;
+  for (std::uint8_t other : puzzle.cageMap.cells()) size += other == cage ? 1 : 0;
+  if (cage == 0 || size <= 5) return;
   const int digit = made.solution[static_cast<std::size_t>(cell)];
   puzzle.cageSums[cage] -= digit;
   cage = static_cast<std::uint8_t>(++puzzle.cageCount);
   puzzle.cageSums[cage] = digit;
-  return true;
 }
 
 // There the sets of a cage are tried one after another and must cover every solution once: random puzzles of
@@ -131,16 +132,13 @@ TEST(ExactSolver, CountsEverySolutionOfPuzzlesOfLargeCagesOnce) {
   constexpr int kLimit = 100;
   std::mt19937 rng(512);
   std::array<int, 3> seen{};  // no solution, fewer than the limit, the limit
-  for (int round = 0; round < 200; ++round) {
-    const test::RandomPuzzle made = test::makeRandomPuzzle(rng, 9);
+  for (int round = 0; round < 150; ++round) {
+    const test::RandomPuzzle made = test::makeLargeCagePuzzle(rng, 5);
     Puzzle puzzle = puzzleOf(made.state);
-    for (int tries = 0; tries < round % 16; ++tries) {
-      Puzzle given = puzzle;
-      if (makeGiven(given, made, static_cast<int>(rng() % kCells)) && mostlyLargeCages(given)) puzzle = given;
-    }
+    if (!onlyLargeCages(puzzle)) continue;
+    for (int tries = 0; tries < round % 40; ++tries) makeGiven(puzzle, made, static_cast<int>(rng() % kCells));
     if (round % 4 == 1)
       puzzle.cageSums[1 + static_cast<int>(rng() % static_cast<unsigned>(puzzle.cageCount))] += (rng() & 1u) ? 1 : -1;
-    if (!mostlyLargeCages(puzzle)) continue;
     const test::SolutionCount expected = test::countKillerSolutions(cagesFor(puzzle), kLimit, 1000000);
     if (expected.gaveUp) continue;
     SearchLimits limits;
@@ -157,7 +155,7 @@ TEST(ExactSolver, CountsEverySolutionOfPuzzlesOfLargeCagesOnce) {
   }
   // Counts below the limit are what would show a solution counted twice.
   EXPECT_GE(seen[0], 10);
-  EXPECT_GE(seen[1], 50);
+  EXPECT_GE(seen[1], 30);
   EXPECT_GE(seen[2], 10);
 }
 
