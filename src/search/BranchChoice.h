@@ -36,11 +36,11 @@ struct Guess {
 // half the time each, and with the higher start score a fifth fewer guesses. Puzzles with smaller cages made
 // more guesses and took longer, those of thirteen 5-cell and four 4-cell cages too, so they keep to digits.)
 class BranchChoice {
-  static constexpr int kMinSetCells = 4;
+  static constexpr int kLargeCage = 5;
 
  public:
   // Set guesses on one path of the search, at most: one per cage that can be guessed by its sets.
-  static constexpr int kMostSetGuesses = kCells / kMinSetCells;
+  static constexpr int kMostSetGuesses = kCells / kLargeCage;
 
   explicit BranchChoice(const SearchModel& model) : model_(model), bySets_(onlyLargeCages(model)) {
     scores_.fill(bySets_ ? kStartScoreBySets : kStartScore);
@@ -88,7 +88,6 @@ class BranchChoice {
   static constexpr unsigned kStartScore = 16;
   static constexpr unsigned kStartScoreBySets = 64;  // measured: 16 and 32 made more guesses, 128 to 1024 as many
   static constexpr unsigned kGuessFailed = 3;
-  static constexpr int kLargeCage = 5;
 
   // Givens aside (cages of one cell), every cage has kLargeCage cells or more.
   static bool onlyLargeCages(const SearchModel& model) {
@@ -101,21 +100,18 @@ class BranchChoice {
     return large;
   }
 
-  // The cage of `guess.cell` (of kMinSetCells or more) with the fewest sets left, when it has two or more.
+  // The cage of `guess.cell`, when it can still take two sets or more.
   void chooseCageSets(const Domains& domains, Guess& guess) const {
-    int fewest = 65;
     for (int at = model_.cellRuleStart[guess.cell]; at < model_.cellRuleStart[guess.cell + 1]; ++at) {
       const int index = model_.cellRules[static_cast<std::size_t>(at)];
       const SumRule& rule = model_.rules[static_cast<std::size_t>(index)];
       // A cage of n cells makes a sum in at most 12 ways, so its sets fit one word.
-      if (!rule.cage || !rule.distinct || rule.size < kMinSetCells || rule.combinations.size() > 64) continue;
+      if (!rule.cage || !rule.distinct || rule.size < kLargeCage || rule.combinations.size() > 64) continue;
       const std::uint64_t sets = setsStillPossible(model_, domains, rule, allSets(rule));
-      const int count = std::popcount(sets);
-      if (count >= 2 && count < fewest) {
-        fewest = count;
-        guess.rule = index;
-        guess.sets = sets;
-      }
+      if (std::popcount(sets) < 2) return;
+      guess.rule = index;
+      guess.sets = sets;
+      return;
     }
   }
 
