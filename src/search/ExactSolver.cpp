@@ -5,82 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "search/Houses.h"
+#include "search/BranchChoice.h"
 #include "search/Propagator.h"
 #include "search/SearchModel.h"
 
 namespace ks {
 
 namespace {
-
-// A guess: `digit` in `cell`. When it fails (or all its solutions are counted) the cell loses the digit.
-struct Guess {
-  int cell = -1;  // -1 when every cell has one digit
-  DigitMask digit = 0;
-};
-
-// Where contradictions keep arising, cells are worth deciding early. Each contradiction adds to the score of
-// every cell of the house or rule that found it, and more to the cell whose guess failed; the open cell with
-// the most score per digit left is guessed. Scores start high enough that the first guesses go to the cells
-// with the fewest digits. Its digit is the one with the fewest places in the cell's three houses, so the
-// guess settles as much as it can. (Measured on the hard killers: against fewest digits first with the score
-// as a tie-break, about half the guesses on puzzles of large cages and about as many on the others.)
-class BranchChoice {
- public:
-  BranchChoice() { scores_.fill(kStartScore); }
-
-  void failedAt(int guessedCell, const Propagator& propagator) {
-    propagator.forEachFailedCell([this](int cell) { scores_[static_cast<std::size_t>(cell)] += 1; });
-    scores_[static_cast<std::size_t>(guessedCell)] += kGuessFailed;
-  }
-
-  Guess pick(const Domains& domains) const {
-    const int cell = mostScorePerDigit(domains);
-    if (cell < 0) return {};
-    return {cell, fewestPlacesDigit(domains, cell)};
-  }
-
- private:
-  static constexpr unsigned kStartScore = 16;
-  static constexpr unsigned kGuessFailed = 3;
-
-  // -1 when every cell has one digit.
-  int mostScorePerDigit(const Domains& domains) const {
-    int best = -1;
-    std::uint64_t bestScore = 0, bestCount = 1;
-    for (int cell = 0; cell < kCells; ++cell) {
-      const std::uint64_t count = static_cast<std::uint64_t>(digitCount(domains[cell]));
-      if (count < 2) continue;
-      const std::uint64_t score = scores_[static_cast<std::size_t>(cell)];
-      // score / count > bestScore / bestCount, ties to fewer digits
-      const std::uint64_t mine = score * bestCount, theirs = bestScore * count;
-      if (best < 0 || mine > theirs || (mine == theirs && count < bestCount)) {
-        best = cell;
-        bestScore = score;
-        bestCount = count;
-      }
-    }
-    return best;
-  }
-
-  static DigitMask fewestPlacesDigit(const Domains& domains, int cell) {
-    DigitMask best = 0;
-    int bestPlaces = 4 * kSide;
-    for (unsigned left = domains[static_cast<std::size_t>(cell)]; left != 0; left &= left - 1) {
-      const DigitMask digit = static_cast<DigitMask>(left & -left);
-      int places = 0;
-      for (std::uint8_t house : houses::kTable.of[static_cast<std::size_t>(cell)])
-        for (std::uint8_t other : houses::kTable.cells[house]) places += (domains[other] & digit) != 0 ? 1 : 0;
-      if (places < bestPlaces) {
-        bestPlaces = places;
-        best = digit;
-      }
-    }
-    return best;
-  }
-
-  std::array<unsigned, kCells> scores_{};
-};
 
 SolvedGrid gridOf(const Domains& domains) {
   SolvedGrid grid{};
@@ -93,9 +24,10 @@ struct Frame {
   Guess guess;
 };
 
-// Depth-first search over fixed frames. Each level places a digit, so the depth never passes 81.
+// Depth-first search over fixed frames. Each level places a digit or settles the set of a cage (which then has
+// one set left and is not guessed again below), so the depth never passes 81 plus the cages that can be guessed.
 struct SearchStack {
-  std::array<Frame, kCells + 1> frames;
+  std::array<Frame, kCells + BranchChoice::kMostSetGuesses + 1> frames;
 };
 
 constexpr long long kClockEvery = 256;  // nodes between looks at the clock
@@ -105,10 +37,12 @@ enum class FrameState { Open, Solved, Enough };
 
 class Search {
  public:
-  Search(const SearchModel& model, const SearchLimits& limits) : propagator_(model), limits_(limits) {}
+  Search(const SearchModel& model, const SearchLimits& limits)
+      : model_(model), propagator_(model), choice_(model), limits_(limits) {}
 
-  // Binary guesses: a frame's guess is tried in the next frame; once that is done with, the frame itself
-  // loses the guessed digit, propagates and guesses again, until it fails or is solved.
+  // A frame's guess is tried in the next frame; once that is done with, the frame itself loses the guessed
+  // digit (or set), propagates and guesses again, until it fails or is solved. A set guess stays with its frame
+  // while two sets or more are left to try.
   SearchResult run() {
     auto stack = std::make_unique<SearchStack>();
     Frame& root = stack->frames[0];
@@ -122,8 +56,7 @@ class Search {
       const Frame& frame = stack->frames[depth];
       Frame& next = stack->frames[depth + 1];
       next.domains = frame.domains;
-      // The guessed cell has two digits or more, so this is a change and queues its houses and rules.
-      if (propagator_.narrow(next.domains, frame.guess.cell, frame.guess.digit) && propagator_.run(next.domains)) {
+      if (tryGuess(next.domains, frame.guess) && propagator_.run(next.domains)) {
         const FrameState state = enter(next);
         if (state == FrameState::Enough) return result_;
         if (state == FrameState::Open) {
@@ -131,7 +64,7 @@ class Search {
           continue;
         }
       } else {
-        choice_.failedAt(frame.guess.cell, propagator_);
+        choice_.failedAt(frame.guess, propagator_);
       }
       depth = refuteUpwards(*stack, depth);
       if (depth == kStop) return result_;
@@ -142,19 +75,63 @@ class Search {
  private:
   static constexpr int kStop = -2;
 
-  // The guess of frames[depth] is done with: the frame loses that digit and guesses again; a frame left
+  // The guess of frames[depth] is done with: the frame loses that digit or set and goes on; a frame left
   // without a guess (failed or solved) is done with in turn. The depth to go on from, -1 when the search
   // space is exhausted, kStop when enough solutions are found.
   int refuteUpwards(SearchStack& stack, int depth) {
     for (; depth >= 0; --depth) {
       Frame& frame = stack.frames[depth];
-      const DigitMask others = static_cast<DigitMask>(~frame.guess.digit);
-      if (!propagator_.narrow(frame.domains, frame.guess.cell, others) || !propagator_.run(frame.domains)) continue;
+      const Refuted refuted = frame.guess.rule >= 0 ? refuteSet(frame) : refuteDigit(frame);
+      if (refuted == Refuted::Failed) continue;
+      if (refuted == Refuted::SetsLeft) return depth;
       const FrameState state = enter(frame);
       if (state == FrameState::Enough) return kStop;
       if (state == FrameState::Open) return depth;
     }
     return depth;
+  }
+
+  // Narrows `domains` to the guess: its digit, or its first set left.
+  bool tryGuess(Domains& domains, const Guess& guess) {
+    // The guessed cell has two digits or more, so this is a change and queues its houses and rules.
+    if (guess.rule < 0) return propagator_.narrow(domains, guess.cell, guess.digit);
+    // Two sets or more are left, so no set holds every cell's digits: this too is a change.
+    return narrowToSets(domains, guess.rule, guess.sets & -guess.sets);
+  }
+
+  // What is left of a frame once its guess is done with.
+  enum class Refuted { Failed, SetsLeft, Propagated };
+
+  Refuted refuteDigit(Frame& frame) {
+    const DigitMask others = static_cast<DigitMask>(~frame.guess.digit);
+    if (!propagator_.narrow(frame.domains, frame.guess.cell, others) || !propagator_.run(frame.domains))
+      return Refuted::Failed;
+    return Refuted::Propagated;
+  }
+
+  // The first set left is done with: the rule's cells keep the digits of the other sets. With two or more of
+  // them still possible the frame tries the next; with one, the frame takes it and guesses anew.
+  Refuted refuteSet(Frame& frame) {
+    Guess& guess = frame.guess;
+    const SumRule& rule = model_.rules[static_cast<std::size_t>(guess.rule)];
+    guess.sets &= guess.sets - 1;
+    if (!narrowToSets(frame.domains, guess.rule, guess.sets) || !propagator_.run(frame.domains)) return Refuted::Failed;
+    guess.sets = BranchChoice::setsStillPossible(model_, frame.domains, rule, guess.sets);
+    if (guess.sets == 0) return Refuted::Failed;
+    if (std::popcount(guess.sets) >= 2) return Refuted::SetsLeft;
+    if (!narrowToSets(frame.domains, guess.rule, guess.sets) || !propagator_.run(frame.domains)) return Refuted::Failed;
+    return Refuted::Propagated;
+  }
+
+  // The cells of rule `index` keep the digits of its sets `sets`.
+  bool narrowToSets(Domains& domains, int index, std::uint64_t sets) {
+    const SumRule& rule = model_.rules[static_cast<std::size_t>(index)];
+    DigitMask keep = 0;
+    for (; sets != 0; sets &= sets - 1) keep |= rule.combinations[static_cast<std::size_t>(std::countr_zero(sets))];
+    for (int i = 0; i < rule.size; ++i)
+      if (!propagator_.narrow(domains, model_.ruleCells[static_cast<std::size_t>(rule.firstCell + i)], keep))
+        return false;
+    return true;
   }
 
   // Takes a propagated frame: picks its guess, or records it when solved.
@@ -178,6 +155,7 @@ class Search {
     return false;
   }
 
+  const SearchModel& model_;
   Propagator propagator_;
   BranchChoice choice_;
   SearchLimits limits_;

@@ -78,6 +78,11 @@ class ModelBuilder {
     model_.rules.push_back(rule);
   }
 
+  // The rules added so far are the cages'.
+  void markCages() {
+    for (SumRule& rule : model_.rules) rule.cage = true;
+  }
+
   SearchModel finish() {
     std::vector<int> counts(kCells, 0);
     for (std::uint8_t cell : model_.ruleCells) ++counts[cell];
@@ -211,6 +216,7 @@ SearchModel buildSearchModel(const Puzzle& puzzle) {
   ModelBuilder builder;
   const std::vector<Cage> cages = cagesOf(puzzle);
   for (std::size_t k = 1; k < cages.size(); ++k) builder.add(cages[k].cells, cages[k].sum, true);
+  builder.markCages();
   for (const Region& region : regions()) addRegionSums(builder, region, cages);
   return builder.finish();
 }

@@ -23,6 +23,7 @@ struct SumRule {
   int positives = 0;
   int sum = 0;
   bool distinct = false;
+  bool cage = false;                       // the rule of a cage (else implied by the houses' totals)
   std::array<std::uint64_t, 2> members{};  // bit c % 64 of word c / 64 set for each cell c of the rule
   std::span<const DigitMask> combinations;
 };

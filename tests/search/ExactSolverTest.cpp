@@ -1,5 +1,7 @@
 // The exact solver against the independent counter of the tests, against the known solutions of the sample
 // and hard puzzles, and under its limits.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +102,61 @@ TEST(ExactSolver, AgreesWithTheIndependentCounter) {
   EXPECT_GT(seen[0], 10);
   EXPECT_GT(seen[1], 10);
   EXPECT_GT(seen[2], 10);
+}
+
+// Givens aside, every cage of five cells or more: the puzzles whose cages the solver guesses by their digit
+// sets.
+bool onlyLargeCages(const Puzzle& puzzle) {
+  std::array<int, 256> size{};
+  for (std::uint8_t cage : puzzle.cageMap.cells()) ++size[cage];
+  for (int cage = 1; cage <= puzzle.cageCount; ++cage)
+    if (size[static_cast<std::size_t>(cage)] > 1 && size[static_cast<std::size_t>(cage)] < 5) return false;
+  return true;
+}
+
+// A cell of `made` taken out of its cage as a given (a cage of its own), when the cage keeps five cells.
+void makeGiven(Puzzle& puzzle, const test::RandomPuzzle& made, int cell) {
+  std::uint8_t& cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cell)];
+  int size = 0;
+  for (std::uint8_t other : puzzle.cageMap.cells()) size += other == cage ? 1 : 0;
+  if (cage == 0 || size <= 5) return;
+  const int digit = made.solution[static_cast<std::size_t>(cell)];
+  puzzle.cageSums[cage] -= digit;
+  cage = static_cast<std::uint8_t>(++puzzle.cageCount);
+  puzzle.cageSums[cage] = digit;
+}
+
+// There the sets of a cage are tried one after another and must cover every solution once: random puzzles of
+// large cages, with givens and some with a sum moved, counted in full against the independent counter.
+TEST(ExactSolver, CountsEverySolutionOfPuzzlesOfLargeCagesOnce) {
+  constexpr int kLimit = 100;
+  std::mt19937 rng(512);
+  std::array<int, 3> seen{};  // no solution, fewer than the limit, the limit
+  for (int round = 0; round < 150; ++round) {
+    const test::RandomPuzzle made = test::makeLargeCagePuzzle(rng, 5);
+    Puzzle puzzle = puzzleOf(made.state);
+    if (!onlyLargeCages(puzzle)) continue;
+    for (int tries = 0; tries < round % 40; ++tries) makeGiven(puzzle, made, static_cast<int>(rng() % kCells));
+    if (round % 4 == 1)
+      puzzle.cageSums[1 + static_cast<int>(rng() % static_cast<unsigned>(puzzle.cageCount))] += (rng() & 1u) ? 1 : -1;
+    const test::SolutionCount expected = test::countKillerSolutions(cagesFor(puzzle), kLimit, 1000000);
+    if (expected.gaveUp) continue;
+    SearchLimits limits;
+    limits.solutionLimit = kLimit;
+    const SearchResult result = searchSolutions(puzzle, limits);
+    ASSERT_EQ(result.end, SearchEnd::Complete) << "round " << round;
+    ASSERT_EQ(result.count, expected.count) << "round " << round;
+    for (int k = 0; k < std::min(result.count, 2); ++k)
+      expectSolves(result.solutions[static_cast<std::size_t>(k)], puzzle);
+    if (result.count >= 2) {
+      EXPECT_NE(result.solutions[0], result.solutions[1]) << "round " << round;
+    }
+    ++seen[static_cast<std::size_t>(result.count == 0 ? 0 : result.count < kLimit ? 1 : 2)];
+  }
+  // Counts below the limit are what would show a solution counted twice.
+  EXPECT_GE(seen[0], 10);
+  EXPECT_GE(seen[1], 30);
+  EXPECT_GE(seen[2], 10);
 }
 
 // Every sample puzzle and the hard ones kept for the tests: one solution, the known one.

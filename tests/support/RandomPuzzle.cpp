@@ -87,4 +87,63 @@ RandomPuzzle makeRandomPuzzle(std::mt19937& rng, int maxCageSize) {
   return puzzle;
 }
 
+RandomPuzzle makeLargeCagePuzzle(std::mt19937& rng, int minCageSize) {
+  RandomPuzzle puzzle = makeRandomPuzzle(rng, 10);
+  std::array<int, kCells> cage{};
+  for (int cell = 0; cell < kCells; ++cell) cage[cell] = puzzle.state.cageMap.cells()[static_cast<std::size_t>(cell)];
+  auto cellsOf = [&cage](int id) {
+    std::vector<int> cells;
+    for (int cell = 0; cell < kCells; ++cell)
+      if (cage[cell] == id) cells.push_back(cell);
+    return cells;
+  };
+  auto digitsOf = [&](int id) {
+    unsigned digits = 0;
+    for (int cell : cellsOf(id)) digits |= 1u << puzzle.solution[cell];
+    return digits;
+  };
+  // A small cage joins the first neighbour that fits, until none does.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (int id = 1; id <= puzzle.state.cageCount && !joined; ++id) {
+      const std::vector<int> cells = cellsOf(id);
+      if (cells.empty() || static_cast<int>(cells.size()) >= minCageSize) continue;
+      for (int cell : cells) {
+        const int x = cell / kSide, y = cell % kSide;
+        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& step : steps) {
+          const int nx = x + step[0], ny = y + step[1];
+          if (joined || nx < 0 || nx >= kSide || ny < 0 || ny >= kSide) continue;
+          const int other = cage[cellIndex(nx, ny)];
+          if (other == id || cells.size() + cellsOf(other).size() > 9 || (digitsOf(id) & digitsOf(other)) != 0)
+            continue;
+          for (int member : cells) cage[member] = other;
+          joined = true;
+        }
+      }
+    }
+  }
+  int next = puzzle.state.cageCount;
+  for (int id = 1; id <= puzzle.state.cageCount; ++id) {
+    const std::vector<int> cells = cellsOf(id);
+    if (static_cast<int>(cells.size()) >= minCageSize) continue;
+    for (int cell : cells) cage[cell] = ++next;
+  }
+  // Cages numbered again 1.. in the order of their first cell, sums taken from the grid.
+  std::vector<int> renumbered(static_cast<std::size_t>(next) + 1, 0);
+  std::vector<int> sums(static_cast<std::size_t>(next) + 1, 0);
+  int cages = 0;
+  for (int cell = 0; cell < kCells; ++cell) {
+    int& id = renumbered[static_cast<std::size_t>(cage[cell])];
+    if (id == 0) id = ++cages;
+    sums[static_cast<std::size_t>(id)] += puzzle.solution[cell];
+    puzzle.state.cageMap.set(cell / kSide, cell % kSide, id);
+  }
+  puzzle.state.cageCount = cages;
+  for (int c = 1; c <= cages; ++c) puzzle.state.cageSums[c] = sums[static_cast<std::size_t>(c)];
+  setPuzzle(puzzle.state, puzzleOf(puzzle.state));
+  resetCandidates(puzzle.state);
+  return puzzle;
+}
+
 }  // namespace ks::test

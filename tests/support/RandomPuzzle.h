@@ -17,4 +17,9 @@ struct RandomPuzzle {
 // Cages grow to at most maxCageSize cells (1..10).
 RandomPuzzle makeRandomPuzzle(std::mt19937& rng, int maxCageSize);
 
+// A random puzzle whose cages of fewer than minCageSize cells are joined to a neighbouring cage while the two
+// hold no digit in common and make at most nine cells; a cage without such a neighbour becomes givens (a cage
+// of one cell each).
+RandomPuzzle makeLargeCagePuzzle(std::mt19937& rng, int minCageSize);
+
 }  // namespace ks::test
