@@ -17,15 +17,21 @@
 
 namespace ks::bench {
 
-// The puzzles of puzzles/ in the source tree, or of the folder named by KS_BENCH_PUZZLES, sorted by name.
-inline std::vector<std::filesystem::path> benchPuzzles() {
-  std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles";
-  if (const char* named = std::getenv("KS_BENCH_PUZZLES")) folder = named;
+// The puzzle files (.txt) of the folder, sorted by name; none when there is no such folder.
+inline std::vector<std::filesystem::path> puzzlesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
+  if (!std::filesystem::is_directory(folder)) return files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".txt") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// The puzzles of puzzles/ in the source tree, or of the folder named by KS_BENCH_PUZZLES.
+inline std::vector<std::filesystem::path> benchPuzzles() {
+  std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles";
+  if (const char* named = std::getenv("KS_BENCH_PUZZLES")) folder = named;
+  return puzzlesIn(folder);
 }
 
 // Loads the puzzle into the state; false (and the benchmark skipped) when it does not load.

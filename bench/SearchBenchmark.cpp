@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "search/ExactSolver.h"
 #include "shell/PuzzleLoader.h"
 
@@ -44,15 +45,6 @@ double searchSeconds() {
   return text != nullptr ? std::atof(text) : 30.0;
 }
 
-std::vector<std::filesystem::path> puzzlesIn(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  if (!std::filesystem::is_directory(folder)) return files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 void search(benchmark::State& timer, const ks::Puzzle& puzzle) {
   ks::SearchResult result;
   for (auto _ : timer) {
@@ -68,7 +60,7 @@ void search(benchmark::State& timer, const ks::Puzzle& puzzle) {
 }
 
 void registerSet(const std::string& set, const std::filesystem::path& folder, bool single) {
-  for (const auto& file : puzzlesIn(folder)) {
+  for (const auto& file : ks::bench::puzzlesIn(folder)) {
     const ks::LoadResult loaded = ks::loadPuzzle(file.string());
     if (ks::failureOf(loaded)) continue;
     const ks::Puzzle puzzle = std::get<ks::Puzzle>(loaded);
@@ -87,9 +79,5 @@ int main(int argc, char** argv) {
   const std::filesystem::path hard = hardFolder(argc, argv);
   registerSet("samples", std::filesystem::path(KS_SOURCE_DIR) / "puzzles", false);
   registerSet("hard", hard, true);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return ks::bench::runBenchmarks(argc, argv);
 }

@@ -15,6 +15,7 @@ struct DerivedTables {
   std::array<CellSet, kMaxCage + 1> cageCells{};      // cells of each cage number, board as stored
   std::array<CageInUnits, kMaxCage + 1> cageUnits{};  // where each cage meets the units of the confinement scan
   InnieOutiePlan innieOutie;
+  bool cageLayoutComplete = false;  // every cell has a cage and every cage 1..cageCount a sum other than 0
 };
 
 void deriveTables(const Puzzle& puzzle, DerivedTables& tables);

@@ -215,7 +215,7 @@ void sweepCages(SolverState& state, Sink& sink) {
     endDeduction(sink);
     if (confine) places->refresh(state.cube, cage);
   }
-  state.cageLayoutComplete = isCageLayoutComplete(state);
+  state.cageLayoutComplete = tables.cageLayoutComplete;
 }
 
 }  // namespace
@@ -225,16 +225,6 @@ void CageCombinationSweepReporting(SolverState& state, DeductionLog& log) { swee
 void CageCombinationSweep(SolverState& state) {
   NoRecords none;
   sweepCages(state, none);
-}
-
-bool isCageLayoutComplete(const SolverState& state) {
-  // Without an early exit, so that the compiler tests many cells at once.
-  bool uncaged = false;
-  for (std::uint8_t cage : state.cageMap.cells()) uncaged |= cage == 0;
-  if (uncaged) return false;
-  for (int c = 1; c <= state.cageCount; ++c)
-    if (state.cageSums[c] == 0) return false;
-  return true;
 }
 
 }  // namespace ks

@@ -12,12 +12,10 @@ class DeductionLog;
 // For every cage 1..cageCount in turn: with cc on, first the confinement scan (a digit whose open places in
 // some column, row or box all lie in the cage must stand there: it leaves the cage's cells outside that unit
 // and becomes required); then the cage keeps only the digits of its feasible sum combinations. Finally sets
-// cageLayoutComplete. One record per confined digit and one per cage that lost a flag.
+// cageLayoutComplete, as worked out once for the puzzle. One record per confined digit and one per cage that
+// lost a flag.
 void CageCombinationSweep(SolverState& state);
 void CageCombinationSweepReporting(SolverState& state, DeductionLog& log);
 inline void CageCombinationSweepReporting(SolverState& state, NoRecords&) { CageCombinationSweep(state); }
-
-// 1 when every cell has a cage and every cage 1..cageCount a sum other than 0.
-bool isCageLayoutComplete(const SolverState& state);
 
 }  // namespace ks

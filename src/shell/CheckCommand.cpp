@@ -14,6 +14,7 @@
 #include "shell/PuzzleArgument.h"
 #include "shell/PuzzleLoader.h"
 #include "shell/PuzzleTextCheck.h"
+#include "shell/SubCommandLine.h"
 
 namespace ks {
 
@@ -246,18 +247,7 @@ int runCheckCommand(int argc, const char* const* argv) {
   app.add_option("--timeout", timeout, "Give up a search after this many seconds")
       ->check(CLI::PositiveNumber)
       ->type_name("SECONDS");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    standardOutput().write(app.help());
-    return standardOutput().exitStatus(kGood);
-  } catch (const CLI::ParseError& error) {
-    std::string reason = error.what();
-    for (char& ch : reason)
-      if (ch == '\n') ch = ' ';
-    std::fprintf(stderr, "killer-sudoku check: %s (see --help)\n", reason.c_str());
-    return kUsageError;
-  }
+  if (const std::optional<int> status = parseSubCommandLine(app, argc, argv)) return *status;
   if (timeout && !(*timeout > 0)) {  // the range check lets "nan" through
     std::fprintf(stderr, "killer-sudoku check: --timeout: %s is not a number of seconds above 0 (see --help)\n",
                  std::to_string(*timeout).c_str());

@@ -2,7 +2,6 @@
 // small node budget, so that a hard or open puzzle costs no more than an easy one. No input may make them
 // crash, read out of bounds, leak, or report something false: more solutions than asked for, more guesses than
 // allowed, a solution that breaks a house or a cage, or two solutions that are the same.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,31 +11,11 @@
 #include "search/ExactSolver.h"
 #include "search/LayoutCheck.h"
 #include "shell/PuzzleLoader.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 constexpr long long kNodeBudget = 200;
-
-bool solves(const ks::SolvedGrid& grid, const ks::Puzzle& puzzle) {
-  ks::CageSums sums{};
-  std::array<unsigned, ks::kMaxCage + 1> cageDigits{};
-  for (int cell = 0; cell < ks::kCells; ++cell) {
-    const int digit = grid[cell];
-    if (digit < 1 || digit > 9) return false;
-    const int cage = puzzle.cageMap.cells()[cell];
-    if (cage != 0 && (cageDigits[cage] & (1u << digit)) != 0) return false;
-    cageDigits[cage] |= 1u << digit;
-    sums[cage] += digit;
-    for (int other = 0; other < ks::kCells; ++other) {
-      const bool sameHouse = other / 9 == cell / 9 || other % 9 == cell % 9 ||
-                             (other / 27 == cell / 27 && (other % 9) / 3 == (cell % 9) / 3);
-      if (other != cell && sameHouse && grid[other] == digit) return false;
-    }
-  }
-  for (int cage = 1; cage <= puzzle.cageCount; ++cage)
-    if (cageDigits[cage] != 0 && sums[cage] != puzzle.cageSums[cage]) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -55,6 +34,7 @@ KS_FUZZ_TARGET("search") {
   require(result.end != ks::SearchEnd::OutOfNodes || result.nodes == kNodeBudget,
           "out of guesses before the budget was spent");
   for (int k = 0; k < result.count; ++k)
-    require(solves(result.solutions[static_cast<std::size_t>(k)], puzzle), "a solution breaks a house or a cage");
+    require(ks::test::solvesPuzzle(result.solutions[static_cast<std::size_t>(k)], puzzle),
+            "a solution breaks a house or a cage");
   if (result.count == 2) require(result.solutions[0] != result.solutions[1], "the same solution twice");
 }

@@ -15,6 +15,7 @@
 #include "shell/PuzzleLoader.h"
 #include "support/KillerSolutionCount.h"
 #include "support/RandomPuzzle.h"
+#include "support/TestSupport.h"
 
 namespace ks {
 namespace {
@@ -42,27 +43,7 @@ SolvedGrid knownSolution(const std::filesystem::path& puzzleFile) {
 
 // A found solution must be a sudoku that meets every cage sum without a repeated digit in a cage.
 void expectSolves(const SolvedGrid& grid, const Puzzle& puzzle) {
-  for (int a = 0; a < kCells; ++a) {
-    ASSERT_GE(grid[a], 1);
-    ASSERT_LE(grid[a], 9);
-    for (int b = a + 1; b < kCells; ++b) {
-      const int ca = a / kSide, ra = a % kSide, cb = b / kSide, rb = b % kSide;
-      const bool sameHouse = ca == cb || ra == rb || (ca / 3 == cb / 3 && ra / 3 == rb / 3);
-      const bool sameCage = puzzle.cageMap.cells()[a] != 0 && puzzle.cageMap.cells()[a] == puzzle.cageMap.cells()[b];
-      if (sameHouse || sameCage) {
-        ASSERT_NE(grid[a], grid[b]) << "cells " << a << " and " << b;
-      }
-    }
-  }
-  CageSums sums{};
-  for (int cell = 0; cell < kCells; ++cell) sums[puzzle.cageMap.cells()[cell]] += grid[cell];
-  for (int cage = 1; cage <= puzzle.cageCount; ++cage) {
-    bool used = false;
-    for (std::uint8_t c : puzzle.cageMap.cells()) used = used || c == cage;
-    if (used) {
-      EXPECT_EQ(sums[cage], puzzle.cageSums[cage]) << "cage " << cage;
-    }
-  }
+  EXPECT_TRUE(test::solvesPuzzle(grid, puzzle)) << "the grid breaks a house or a cage";
 }
 
 test::KillerCages cagesFor(const Puzzle& puzzle) {

@@ -11,6 +11,7 @@
 #include "core/SolverState.h"
 #include "display/Console.h"
 #include "display/Host.h"
+#include "search/ExactSolver.h"
 #include "shell/PuzzleLoader.h"
 
 namespace ks::test {
@@ -56,5 +57,9 @@ DigitMask digits(std::string_view list);  // "37" -> digits 3 and 7
 // Applies "c<col>r<row>=<digits>" items separated by blanks; other cells are left as they are.
 void setCells(SolverState& state, std::string_view description);
 std::string digitsOf(const SolverState& state, int column, int row);  // open digits as text, "37"
+
+// Whether the grid holds digits 1..9, none twice in a row, column, box or cage, and every cage that has cells
+// at its sum: checked cell by cell, without the solver's code.
+bool solvesPuzzle(const SolvedGrid& grid, const Puzzle& puzzle);
 
 }  // namespace ks::test
