@@ -32,20 +32,6 @@ bool empty(const DigitSets<N>& sets) {
   return any == 0;
 }
 
-// Every set of `from` that lacks digit d (0..8), with d added, or-ed into `to`.
-template <std::size_t N>
-void orWithDigit(const DigitSets<N>& from, int d, DigitSets<N>& to) {
-  if (d < 6) {
-    const std::uint64_t lacking = kLacking[static_cast<std::size_t>(d)];
-    const int shift = 1 << d;
-    for (std::size_t w = 0; w < N; ++w) to.words[w] |= (from.words[w] & lacking) << shift;
-    return;
-  }
-  const std::size_t step = std::size_t{1} << (d - 6);
-  for (std::size_t w = 0; w + step < N; ++w)
-    if ((w & step) == 0) to.words[w + step] |= from.words[w];
-}
-
 // Every set of `from` that holds digit d (0..8), with d taken out, or-ed into `to`.
 template <std::size_t N>
 void orWithoutDigit(const DigitSets<N>& from, int d, DigitSets<N>& to) {
@@ -60,14 +46,27 @@ void orWithoutDigit(const DigitSets<N>& from, int d, DigitSets<N>& to) {
     if ((w & step) == 0) to.words[w] |= from.words[w + step];
 }
 
-// a & b, or-ed into `to`; false when a & b is empty.
+// Every set of `from` that lacks digit d (0..8), with d added, that `within` holds, or-ed into `to`; false
+// when there is none.
 template <std::size_t N>
-bool orIntersection(const DigitSets<N>& a, const DigitSets<N>& b, DigitSets<N>& to) {
+bool orWithDigitWithin(const DigitSets<N>& from, int d, const DigitSets<N>& within, DigitSets<N>& to) {
   std::uint64_t any = 0;
-  for (std::size_t w = 0; w < N; ++w) {
-    const std::uint64_t both = a.words[w] & b.words[w];
+  if (d < 6) {
+    const std::uint64_t lacking = kLacking[static_cast<std::size_t>(d)];
+    const int shift = 1 << d;
+    for (std::size_t w = 0; w < N; ++w) {
+      const std::uint64_t both = ((from.words[w] & lacking) << shift) & within.words[w];
+      any |= both;
+      to.words[w] |= both;
+    }
+    return any != 0;
+  }
+  const std::size_t step = std::size_t{1} << (d - 6);
+  for (std::size_t w = 0; w + step < N; ++w) {
+    if ((w & step) != 0) continue;
+    const std::uint64_t both = from.words[w] & within.words[w + step];
     any |= both;
-    to.words[w] |= both;
+    to.words[w + step] |= both;
   }
   return any != 0;
 }

@@ -67,9 +67,7 @@ DistinctSupport supportOver(const std::array<unsigned, kSide>& domains, int size
     unsigned keep = 0;
     for (unsigned left = domains[i]; left != 0; left &= left - 1) {
       const int d = std::countr_zero(left);
-      DigitSets<N> with;
-      digitsets::orWithDigit<N>(reached, d, with);
-      if (digitsets::orIntersection<N>(with, completing[i + 1], next)) keep |= 1u << d;
+      if (digitsets::orWithDigitWithin<N>(reached, d, completing[i + 1], next)) keep |= 1u << d;
     }
     if (keep == 0) return support;
     support.keep[i] = digits.unpacked(keep);
@@ -118,14 +116,24 @@ DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::spa
   if (size <= kAssignedCells) return supportByAssignments(domains, size, sets, forced);
   DigitMask inUse = 0;
   for (int i = 0; i < size; ++i) inUse |= domains[static_cast<std::size_t>(i)];
-  const Renumbering digits(inUse);
-  if (digits.count() < size) return {};
+  // Only the sets that every cell can take part in count, and only their digits.
+  const auto candidate = [&](DigitMask set) {
+    if ((set & ~inUse) != 0 || (set & forced) != forced) return false;
+    for (int i = 0; i < size; ++i)
+      if ((domains[static_cast<std::size_t>(i)] & set) == 0) return false;
+    return true;
+  };
+  DigitMask used = 0;
+  for (const DigitMask set : sets)
+    if (candidate(set)) used |= set;
+  if (used == 0) return {};
+  const Renumbering digits(used);
   std::array<unsigned, kSide> packed{};
   for (int i = 0; i < size; ++i)
-    packed[static_cast<std::size_t>(i)] = digits.packed(domains[static_cast<std::size_t>(i)]);
+    packed[static_cast<std::size_t>(i)] = digits.packed(domains[static_cast<std::size_t>(i)] & used);
   DigitSets<> packedSets;
   for (const DigitMask set : sets)
-    if ((set & ~inUse) == 0 && (set & forced) == forced) packedSets.add(digits.packed(set));
+    if (candidate(set)) packedSets.add(digits.packed(set));
   switch (digits.count()) {
     case 9: return supportOver<8>(packed, size, packedSets, digits);
     case 8: return supportOver<4>(packed, size, packedSets, digits);
