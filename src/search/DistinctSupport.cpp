@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kAssignedCells = 3;
 
-// The digits in use (those some cell can still take) renumbered 0..n-1, so that the sets fit as few words
-// as possible.
+// The digits in use (those of the sets that can still be made) renumbered 0..n-1, so that the sets fit as few
+// words as possible.
 class Renumbering {
  public:
   explicit Renumbering(DigitMask inUse) : all_(inUse == kAllDigits) {
