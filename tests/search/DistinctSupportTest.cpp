@@ -60,7 +60,8 @@ TEST(DistinctSupport, MatchesEveryAssignment) {
       for (int i = 0; i < size; ++i)
         for (int d = 1; d <= kSide; ++d)
           if (random() % 100 < percent) domains[static_cast<std::size_t>(i)] |= digitBit(d);
-      const DigitMask forced = round % 4 == 0 ? static_cast<DigitMask>(digitBit(1 + static_cast<int>(random() % 9))) : 0;
+      const DigitMask forced =
+          round % 4 == 0 ? static_cast<DigitMask>(digitBit(1 + static_cast<int>(random() % 9))) : 0;
 
       const DistinctSupport expected = supportOneByOne(domains, size, sets, forced);
       const DistinctSupport actual = supportOfDistinct(domains, size, sets, forced);
