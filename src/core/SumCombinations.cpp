@@ -70,7 +70,7 @@ DigitMask digitsOfCombinationsWithin(int size, int sum, DigitMask required, Digi
 #else
   DigitMask digits = 0;
   for (int i = 0; i < kTable.counts[size][sum]; ++i)
-    if ((sets[i] & required) == required && (sets[i] & ~reach) == 0) digits |= sets[i];
+    if (isCombinationWithin(sets[i], required, reach)) digits |= sets[i];
   return digits;
 #endif
 }

@@ -10,6 +10,11 @@ namespace ks {
 // The sets of `size` distinct digits that add up to `sum`; empty for sums no such set reaches.
 std::span<const DigitMask> sumCombinations(int size, int sum);
 
+// Whether a set holds every digit of `required` and none outside `reach`.
+constexpr bool isCombinationWithin(DigitMask set, DigitMask required, DigitMask reach) {
+  return (set & required) == required && (set & ~reach) == 0;
+}
+
 // The digits of those sets that contain every digit of `required` and lie inside `reach`: the union of the
 // sets sumCombinations lists that pass both tests.
 DigitMask digitsOfCombinationsWithin(int size, int sum, DigitMask required, DigitMask reach);

@@ -88,10 +88,6 @@ inline GroupTest groupTestOf(const SumGroup& g) {
   return test;
 }
 
-bool isAccepted(DigitMask combination, DigitMask required, DigitMask reach) {
-  return (combination & required) == required && (combination & ~reach) == 0;
-}
-
 DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required) {
   return digitsOfCombinationsWithin(size, state.sumGroup.groupSum, required, reachOf(state, size));
 }
@@ -131,7 +127,7 @@ std::vector<DigitMask> acceptedCombinations(const SolverState& state) {
   if (!test.enumerate) return accepted;
   const DigitMask reach = reachOf(state, g.groupSize);
   for (DigitMask combination : sumCombinations(g.groupSize, g.groupSum))
-    if (isAccepted(combination, test.required, reach)) accepted.push_back(combination);
+    if (isCombinationWithin(combination, test.required, reach)) accepted.push_back(combination);
   return accepted;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/Board.h"
+#include "search/DistinctSupport.h"
 #include "search/Houses.h"
 #include "search/Propagator.h"
 #include "search/SearchModel.h"
@@ -64,17 +65,16 @@ class BranchChoice {
   // digit of the set in some cell, and every cell with a digit of the set.
   static std::uint64_t setsStillPossible(const SearchModel& model, const Domains& domains, const SumRule& rule,
                                          std::uint64_t from) {
+    if (rule.size > kSide) return 0;  // no digit set has that many digits
     const std::uint8_t* cells = &model.ruleCells[static_cast<std::size_t>(rule.firstCell)];
+    RuleDomains digits{};
     DigitMask all = 0;
-    for (int i = 0; i < rule.size; ++i) all |= domains[cells[i]];
+    for (int i = 0; i < rule.size; ++i) all |= digits[static_cast<std::size_t>(i)] = domains[cells[i]];
     std::uint64_t sets = 0;
     for (std::uint64_t left = from; left != 0; left &= left - 1) {
       const int k = std::countr_zero(left);
-      const DigitMask set = rule.combinations[static_cast<std::size_t>(k)];
-      if ((set & ~all) != 0) continue;
-      bool each = true;
-      for (int i = 0; i < rule.size && each; ++i) each = (domains[cells[i]] & set) != 0;
-      if (each) sets |= std::uint64_t{1} << k;
+      if (cellsCanTake(rule.combinations[static_cast<std::size_t>(k)], all, digits, rule.size))
+        sets |= std::uint64_t{1} << k;
     }
     return sets;
   }

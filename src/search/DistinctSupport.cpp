@@ -118,10 +118,7 @@ DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::spa
   for (int i = 0; i < size; ++i) inUse |= domains[static_cast<std::size_t>(i)];
   // Only the sets that every cell can take part in count, and only their digits.
   const auto candidate = [&](DigitMask set) {
-    if ((set & ~inUse) != 0 || (set & forced) != forced) return false;
-    for (int i = 0; i < size; ++i)
-      if ((domains[static_cast<std::size_t>(i)] & set) == 0) return false;
-    return true;
+    return (set & forced) == forced && cellsCanTake(set, inUse, domains, size);
   };
   DigitMask used = 0;
   for (const DigitMask set : sets)
