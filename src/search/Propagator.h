@@ -238,7 +238,7 @@ class Propagator {
     const DigitMask forced = forcedDigits(domains, rule);
     const int index = static_cast<int>(&rule - model_.rules.data());
     const DistinctSupport support = memo_.supportOf(
-        index, digits, size, forced, [&] { return supportOfDistinct(digits, size, rule.combinations, forced); });
+        index, digits, size, forced, [&] { return supportOfDistinct(digits, size, rule.sum, forced); });
     if (!support.possible) return false;
     for (int i = 0; i < size; ++i)
       if (!narrow(domains, cells[i], support.keep[i])) return false;
