@@ -132,8 +132,10 @@ class Propagator {
     const DigitMask now = domains[cell] & keep;
     if (now == domains[cell]) return true;
     if (now == 0) return false;
-    const bool boundsMoved =
-        lowestDigit(now) != lowestDigit(domains[cell]) || highestDigit(now) != highestDigit(domains[cell]);
+    // A bound moves when the lowest or the highest digit goes: the removed digits then hold the old lowest, or
+    // (being apart from those kept) make the larger number.
+    const DigitMask old = domains[cell], removed = static_cast<DigitMask>(old & ~now);
+    const bool boundsMoved = removed > now || (removed & old & -old) != 0;
     domains[cell] = now;
     if (isSingle(now)) singles_.push(cell);
     for (std::uint8_t house : houses::kTable.of[cell]) queue(house);
@@ -234,15 +236,21 @@ class Propagator {
     const int size = rule.size;
     if (size > kSide) return false;  // no digit set is that large
     RuleDomains digits{};
-    for (int i = 0; i < size; ++i) digits[i] = domains[cells[i]];
+    DigitMask placed = 0;
+    for (int i = 0; i < size; ++i) {
+      digits[i] = domains[cells[i]];
+      if (isSingle(digits[i])) placed |= digits[i];
+    }
     const DigitMask forced = forcedDigits(domains, rule);
     const int index = static_cast<int>(&rule - model_.rules.data());
-    const DistinctSupport support = memo_.supportOf(
-        index, digits, size, forced, [&] { return supportOfDistinct(digits, size, rule.sum, forced); });
+    const DistinctSupport support =
+        memo_.supportOf(index, digits, size, forced, [&] { return supportOfDistinct(digits, size, rule.sum, forced); });
     if (!support.possible) return false;
     for (int i = 0; i < size; ++i)
       if (!narrow(domains, cells[i], support.keep[i])) return false;
-    return support.required == 0 || removeRequiredOutside(domains, rule, support.required);
+    // The digits of cells placed before this revision have already left those cells' peers.
+    const DigitMask required = static_cast<DigitMask>(support.required & ~placed);
+    return required == 0 || removeRequiredOutside(domains, rule, required);
   }
 
   // Digits that a house shared with the rule can put only in the rule's cells: every digit set of the rule
