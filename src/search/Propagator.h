@@ -37,20 +37,21 @@ constexpr DigitMask signedTerms(DigitMask digits, bool negative) { return negati
 // Work items waiting, each at most once: a ring of fixed capacity, allocated when the puzzle is set up.
 class WorkQueue {
  public:
-  explicit WorkQueue(std::size_t capacity) : items_(capacity + 1) {}
+  explicit WorkQueue(std::size_t capacity) : items_(capacity + 1), slots_(capacity + 1) {}
   bool empty() const { return head_ == tail_; }
   void push(int item) {
     items_[tail_] = item;
-    tail_ = tail_ + 1 == items_.size() ? 0 : tail_ + 1;
+    tail_ = tail_ + 1 == slots_ ? 0 : tail_ + 1;
   }
   int pop() {
     const int item = items_[head_];
-    head_ = head_ + 1 == items_.size() ? 0 : head_ + 1;
+    head_ = head_ + 1 == slots_ ? 0 : head_ + 1;
     return item;
   }
 
  private:
   std::vector<int> items_;
+  std::size_t slots_;
   std::size_t head_ = 0, tail_ = 0;
 };
 
@@ -61,7 +62,7 @@ class Propagator {
  public:
   explicit Propagator(const SearchModel& model)
       : model_(model),
-        queued_(houses::kCount + model.rules.size(), 0),
+        queued_(houses::kCount + model.rules.size(), Queued::No),
         kinds_(houses::kCount + model.rules.size(), Kind::House),
         singles_(kCells),
         queues_{WorkQueue(houses::kCount), WorkQueue(model.rules.size()), WorkQueue(model.rules.size()),
@@ -167,9 +168,9 @@ class Propagator {
       // narrow more: it stays marked as queued while it runs. A house can (a hidden single placed leaves
       // other digits with one place), so it is queued again by its own changes.
       const bool house = item < houses::kCount;
-      if (house) queued_[item] = 0;
+      if (house) queued_[item] = Queued::No;
       const bool revised = revise(domains, item);
-      queued_[item] = 0;
+      queued_[item] = Queued::No;
       if (!revised) return fail(item);
     }
   }
@@ -182,8 +183,8 @@ class Propagator {
   static constexpr std::size_t kMemoSizeLog2 = 12;  // measured: larger tables miss the cache more than they save
 
   void queue(int item) {
-    if (queued_[item] != 0) return;
-    queued_[item] = 1;
+    if (queued_[item] == Queued::Yes) return;
+    queued_[item] = Queued::Yes;
     queues_[static_cast<std::size_t>(kinds_[item])].push(item);
   }
   bool revise(Domains& domains, int item) {
@@ -194,16 +195,24 @@ class Propagator {
   bool fail(int item) {
     failed_ = item;
     for (WorkQueue& queue : queues_)
-      while (!queue.empty()) queued_[queue.pop()] = 0;
+      while (!queue.empty()) queued_[queue.pop()] = Queued::No;
     while (!singles_.empty()) singles_.pop();
     return false;
   }
 
   // A placed digit leaves the cell's peers.
   bool removeFromPeers(Domains& domains, int cell) {
-    const DigitMask others = static_cast<DigitMask>(~domains[cell]);
-    for (std::uint8_t peer : houses::kTable.peers[cell])
-      if (!narrow(domains, peer, others)) return false;
+    const auto& peers = houses::kTable.peers[cell];
+    return narrowEach(domains, peers.data(), houses::kPeers, static_cast<DigitMask>(~domains[cell]));
+  }
+
+  // Narrows each of `count` cells to `keep`, in order. Which of them lose a digit is found first without a
+  // branch per cell: most lose none, and which do is a coin toss to predict (measured).
+  bool narrowEach(Domains& domains, const std::uint8_t* cells, int count, DigitMask keep) {
+    std::uint32_t losing = 0;
+    for (int k = 0; k < count; ++k) losing |= static_cast<std::uint32_t>((domains[cells[k]] & ~keep) != 0) << k;
+    for (; losing != 0; losing &= losing - 1)
+      if (!narrow(domains, cells[std::countr_zero(losing)], keep)) return false;
     return true;
   }
 
@@ -280,8 +289,7 @@ class Propagator {
       for (int k = 0; k < shared.elsewhereCount; ++k) elsewhere |= domains[shared.elsewhere[k]];
       const DigitMask mine = required & ~elsewhere;
       if (mine == 0) continue;
-      for (int k = 0; k < shared.outsideCount; ++k)
-        if (!narrow(domains, shared.outside[k], static_cast<DigitMask>(~mine))) return false;
+      if (!narrowEach(domains, shared.outside.data(), shared.outsideCount, static_cast<DigitMask>(~mine))) return false;
     }
     return true;
   }
@@ -327,7 +335,9 @@ class Propagator {
 
   const SearchModel& model_;
   int failed_ = 0;  // the work item of the last contradiction; -1 - cell for the peers of a placed cell
-  std::vector<std::uint8_t> queued_;
+  // Not a character type: stores to it would otherwise make the compiler load every other member again.
+  enum class Queued : std::uint8_t { No, Yes };
+  std::vector<Queued> queued_;
   std::vector<Kind> kinds_;
   // The rules of a cell as work items: cellItems_[cellRuleStart_[c] .. cellRuleStart_[c + 1]), those of
   // distinct digits before cellDistinctEnd_[c].
