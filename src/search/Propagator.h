@@ -312,24 +312,25 @@ class Propagator {
     for (int i = size - 1; i >= 0; --i) needed[i] = shiftedBack(needed[i + 1], terms[i]);
     if ((needed[0] & 1) == 0) return false;
     for (int i = 0; i < size; ++i) {
-      DigitMask keep = 0;
-      for (DigitMask left = terms[i]; left != 0; left &= left - 1) {
-        const int term = lowestDigit(left);
-        if (((reached[i] << term) & needed[i + 1]) != 0) keep |= digitBit(term);
-      }
+      unsigned reachable = 0;  // the terms that some sums of the other cells complete, as in shiftedBy
+      for (int term = 1; term <= kSide; ++term)
+        reachable |= static_cast<unsigned>(((reached[i] << term) & needed[i + 1]) != 0) << term;
+      const DigitMask keep = static_cast<DigitMask>(terms[i] & reachable);
       if (!narrow(domains, cells[i], signedTerms(keep, i >= rule.positives))) return false;
     }
     return true;
   }
 
+  // Every digit 1..9 is looked at, with no branch on whether it is there (measured: faster than a loop over
+  // the digits present, whose length is hard to predict).
   static SumBits shiftedBy(SumBits bits, DigitMask digits) {
     SumBits out = 0;
-    for (; digits != 0; digits &= digits - 1) out |= bits << lowestDigit(digits);
+    for (int d = 1; d <= kSide; ++d) out |= (bits << d) & (SumBits{0} - ((digits >> d) & 1u));
     return out;
   }
   static SumBits shiftedBack(SumBits bits, DigitMask digits) {
     SumBits out = 0;
-    for (; digits != 0; digits &= digits - 1) out |= bits >> lowestDigit(digits);
+    for (int d = 1; d <= kSide; ++d) out |= (bits >> d) & (SumBits{0} - ((digits >> d) & 1u));
     return out;
   }
 
