@@ -19,6 +19,7 @@ inline constexpr int kSlotsPerSum = 16;
 struct CombinationTable {
   alignas(16) std::array<std::array<std::array<DigitMask, kSlotsPerSum>, 46>, 10> sets{};
   std::array<std::array<int, 46>, 10> counts{};
+  std::array<std::array<CombinationsTouching, 46>, 10> touching{};
 };
 
 constexpr CombinationTable buildTable() {
@@ -31,6 +32,12 @@ constexpr CombinationTable buildTable() {
     int& count = table.counts[size][sum];
     if (count == kMaxPerSum) throw "more sets than kMaxPerSum";  // fails constant evaluation
     table.sets[size][sum][count] = static_cast<DigitMask>(bits << 1);
+    CombinationsTouching& touching = table.touching[size][sum];
+    for (unsigned digits = 0; digits < 32; ++digits)
+      if ((bits & digits) != 0) touching.low[digits] = static_cast<std::uint16_t>(touching.low[digits] | 1u << count);
+    for (unsigned digits = 0; digits < 16; ++digits)
+      if (((bits >> 5) & digits) != 0)
+        touching.high[digits] = static_cast<std::uint16_t>(touching.high[digits] | 1u << count);
     ++count;
   }
   return table;
@@ -46,6 +53,12 @@ std::span<const DigitMask> sumCombinations(int size, int sum) {
   if (!inTable(size, sum)) return {};
   const auto& sets = kTable.sets[size][sum];
   return {sets.data(), static_cast<std::size_t>(kTable.counts[size][sum])};
+}
+
+const CombinationsTouching& combinationsTouching(int size, int sum) {
+  static constexpr CombinationsTouching none{};
+  if (!inTable(size, sum)) return none;
+  return kTable.touching[static_cast<std::size_t>(size)][static_cast<std::size_t>(sum)];
 }
 
 DigitMask digitsOfCombinationsWithin(int size, int sum, DigitMask required, DigitMask reach) {

@@ -1,6 +1,8 @@
 #pragma once
 // Every set of distinct digits 1..9 by its size and sum, as digit masks, worked out once at compile time.
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "core/SolverState.h"
@@ -9,6 +11,18 @@ namespace ks {
 
 // The sets of `size` distinct digits that add up to `sum`; empty for sums no such set reaches.
 std::span<const DigitMask> sumCombinations(int size, int sum);
+
+// Which sets of one list of sumCombinations (bit k for its k-th set; no list is longer than 12) hold some
+// digit of a mask, one look-up per half of the digits (1..5 and 6..9).
+struct CombinationsTouching {
+  std::array<std::uint16_t, 32> low{};
+  std::array<std::uint16_t, 16> high{};
+  std::uint16_t of(DigitMask digits) const {
+    const unsigned bits = digits;
+    return static_cast<std::uint16_t>(low[(bits >> 1) & 31u] | high[(bits >> 6) & 15u]);
+  }
+};
+const CombinationsTouching& combinationsTouching(int size, int sum);
 
 // Whether a set holds every digit of `required` and none outside `reach`.
 constexpr bool isCombinationWithin(DigitMask set, DigitMask required, DigitMask reach) {

@@ -68,15 +68,8 @@ class BranchChoice {
     if (rule.size > kSide) return 0;  // no digit set has that many digits
     const std::uint8_t* cells = &model.ruleCells[static_cast<std::size_t>(rule.firstCell)];
     RuleDomains digits{};
-    DigitMask all = 0;
-    for (int i = 0; i < rule.size; ++i) all |= digits[static_cast<std::size_t>(i)] = domains[cells[i]];
-    std::uint64_t sets = 0;
-    for (std::uint64_t left = from; left != 0; left &= left - 1) {
-      const int k = std::countr_zero(left);
-      if (cellsCanTake(rule.combinations[static_cast<std::size_t>(k)], all, digits, rule.size))
-        sets |= std::uint64_t{1} << k;
-    }
-    return sets;
+    for (int i = 0; i < rule.size; ++i) digits[static_cast<std::size_t>(i)] = domains[cells[i]];
+    return from & setsCellsCanTake(digits, rule.size, rule.sum, 0);
   }
 
   // Every combination of the rule (at most 64, see chooseCageSets).

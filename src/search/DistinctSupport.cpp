@@ -11,37 +11,58 @@ namespace {
 
 constexpr int kAssignedCells = 3;
 
+// Moving digits to the places of a mask's digits and back, by halves (digits 1..5 and 6..9), one table look-up
+// each: bit k of a packed value is the mask's k-th digit.
+struct PackTables {
+  std::array<std::array<std::uint8_t, 32>, 32> low{}, lowBack{};    // [mask's digits 1..5][digits or places]
+  std::array<std::array<std::uint8_t, 16>, 16> high{}, highBack{};  // [mask's digits 6..9][digits or places]
+};
+
+constexpr void fillHalf(std::size_t width, auto& packs, auto& backs) {
+  for (unsigned mask = 0; mask < (1u << width); ++mask)
+    for (unsigned digits = 0; digits < (1u << width); ++digits) {
+      unsigned packed = 0, back = 0;
+      int place = 0;
+      for (unsigned bit = 0; bit < width; ++bit) {
+        if (((mask >> bit) & 1u) == 0) continue;
+        if (((digits >> bit) & 1u) != 0) packed |= 1u << place;
+        if (((digits >> place) & 1u) != 0) back |= 1u << bit;
+        ++place;
+      }
+      packs[mask][digits] = static_cast<std::uint8_t>(packed);
+      backs[mask][digits] = static_cast<std::uint8_t>(back);
+    }
+}
+
+constexpr PackTables kPack = [] {
+  PackTables tables;
+  fillHalf(5, tables.low, tables.lowBack);
+  fillHalf(4, tables.high, tables.highBack);
+  return tables;
+}();
+
 // The digits in use (those of the sets that can still be made) renumbered 0..n-1, so that the sets fit as few
 // words as possible.
 class Renumbering {
  public:
-  explicit Renumbering(DigitMask inUse) : all_(inUse == kAllDigits) {
-    for (unsigned left = inUse; left != 0; left &= left - 1) {
-      const int d = std::countr_zero(left);
-      index_[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(count_);
-      digit_[static_cast<std::size_t>(count_++)] = static_cast<std::uint8_t>(d);
-    }
-  }
+  explicit Renumbering(DigitMask inUse)
+      : low_(static_cast<unsigned>(inUse >> 1) & 31u),
+        high_(static_cast<unsigned>(inUse) >> 6),
+        lowCount_(digitCount(static_cast<DigitMask>(inUse & 0x3E))),
+        count_(digitCount(inUse)) {}
   int count() const { return count_; }
   unsigned packed(DigitMask digits) const {
-    if (all_) return static_cast<unsigned>(digits) >> 1;
-    unsigned out = 0;
-    for (unsigned left = digits; left != 0; left &= left - 1)
-      out |= 1u << index_[static_cast<std::size_t>(std::countr_zero(left))];
-    return out;
+    const unsigned low = kPack.low[low_][(static_cast<unsigned>(digits) >> 1) & 31u];
+    return low | static_cast<unsigned>(kPack.high[high_][static_cast<unsigned>(digits) >> 6]) << lowCount_;
   }
   DigitMask unpacked(unsigned bits) const {
-    if (all_) return static_cast<DigitMask>(bits << 1);
-    unsigned out = 0;
-    for (; bits != 0; bits &= bits - 1) out |= 1u << digit_[static_cast<std::size_t>(std::countr_zero(bits))];
-    return static_cast<DigitMask>(out);
+    const unsigned low = kPack.lowBack[low_][bits & ((1u << lowCount_) - 1)];
+    return static_cast<DigitMask>(low << 1 | static_cast<unsigned>(kPack.highBack[high_][bits >> lowCount_]) << 6);
   }
 
  private:
-  std::array<std::uint8_t, 10> index_{};
-  std::array<std::uint8_t, 9> digit_{};
-  int count_ = 0;
-  bool all_;  // every digit in use: digit d is number d - 1
+  unsigned low_, high_;
+  int lowCount_, count_;
 };
 
 // A digit stays in a cell when the other cells can take distinct digits that complete one of the sets with
@@ -111,26 +132,22 @@ DistinctSupport supportByAssignments(const RuleDomains& domains, int size, std::
 
 }  // namespace
 
-DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::span<const DigitMask> sets,
-                                  DigitMask forced) {
+DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, int sum, DigitMask forced) {
+  const std::span<const DigitMask> sets = sumCombinations(size, sum);
   if (size <= kAssignedCells) return supportByAssignments(domains, size, sets, forced);
-  DigitMask inUse = 0;
-  for (int i = 0; i < size; ++i) inUse |= domains[static_cast<std::size_t>(i)];
   // Only the sets that every cell can take part in count, and only their digits.
-  const auto candidate = [&](DigitMask set) {
-    return (set & forced) == forced && cellsCanTake(set, inUse, domains, size);
-  };
+  const unsigned candidates = setsCellsCanTake(domains, size, sum, forced);
+  if (candidates == 0) return {};
   DigitMask used = 0;
-  for (const DigitMask set : sets)
-    if (candidate(set)) used |= set;
-  if (used == 0) return {};
+  for (unsigned left = candidates; left != 0; left &= left - 1)
+    used |= sets[static_cast<std::size_t>(std::countr_zero(left))];
   const Renumbering digits(used);
   std::array<unsigned, kSide> packed{};
   for (int i = 0; i < size; ++i)
-    packed[static_cast<std::size_t>(i)] = digits.packed(domains[static_cast<std::size_t>(i)] & used);
+    packed[static_cast<std::size_t>(i)] = digits.packed(domains[static_cast<std::size_t>(i)]);
   DigitSets<> packedSets;
-  for (const DigitMask set : sets)
-    if (candidate(set)) packedSets.add(digits.packed(set));
+  for (unsigned left = candidates; left != 0; left &= left - 1)
+    packedSets.add(digits.packed(sets[static_cast<std::size_t>(std::countr_zero(left))]));
   switch (digits.count()) {
     case 9: return supportOver<8>(packed, size, packedSets, digits);
     case 8: return supportOver<4>(packed, size, packedSets, digits);

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/Board.h"
+#include "core/SumCombinations.h"
 
 namespace ks {
 
@@ -19,18 +20,24 @@ struct DistinctSupport {
   bool possible = false;   // some digit set can be made
 };
 
-// Whether cells whose digits are `domains` (their union `inUse`) can still take the digit set: each of its
-// digits has a place and every cell has one of its digits.
-inline bool cellsCanTake(DigitMask set, DigitMask inUse, const RuleDomains& domains, int size) {
-  if ((set & ~inUse) != 0) return false;
-  for (int i = 0; i < size; ++i)
-    if ((domains[static_cast<std::size_t>(i)] & set) == 0) return false;
-  return true;
+// Which sets of sumCombinations(size, sum) (bit k for the k-th) cells with digits `domains` can still take
+// while holding the digits `forced`: no digit of the set is missing from every cell, and every cell has a
+// digit of the set.
+inline unsigned setsCellsCanTake(const RuleDomains& domains, int size, int sum, DigitMask forced) {
+  const CombinationsTouching& touching = combinationsTouching(size, sum);
+  DigitMask inUse = 0;
+  unsigned sets = (1u << sumCombinations(size, sum).size()) - 1;
+  for (int i = 0; i < size; ++i) {
+    inUse |= domains[static_cast<std::size_t>(i)];
+    sets &= touching.of(domains[static_cast<std::size_t>(i)]);
+  }
+  sets &= ~static_cast<unsigned>(touching.of(static_cast<DigitMask>(kAllDigits & ~inUse)));
+  for (unsigned left = forced; left != 0; left &= left - 1) sets &= touching.of(static_cast<DigitMask>(left & -left));
+  return sets;
 }
 
 // `size` cells (at most nine) with digits `domains` take distinct digits forming one of `sets` that holds
 // the digits `forced`.
-DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, std::span<const DigitMask> sets,
-                                  DigitMask forced);
+DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, int sum, DigitMask forced);
 
 }  // namespace ks

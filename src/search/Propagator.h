@@ -37,20 +37,21 @@ constexpr DigitMask signedTerms(DigitMask digits, bool negative) { return negati
 // Work items waiting, each at most once: a ring of fixed capacity, allocated when the puzzle is set up.
 class WorkQueue {
  public:
-  explicit WorkQueue(std::size_t capacity) : items_(capacity + 1) {}
+  explicit WorkQueue(std::size_t capacity) : items_(capacity + 1), slots_(capacity + 1) {}
   bool empty() const { return head_ == tail_; }
   void push(int item) {
     items_[tail_] = item;
-    tail_ = tail_ + 1 == items_.size() ? 0 : tail_ + 1;
+    tail_ = tail_ + 1 == slots_ ? 0 : tail_ + 1;
   }
   int pop() {
     const int item = items_[head_];
-    head_ = head_ + 1 == items_.size() ? 0 : head_ + 1;
+    head_ = head_ + 1 == slots_ ? 0 : head_ + 1;
     return item;
   }
 
  private:
   std::vector<int> items_;
+  std::size_t slots_;
   std::size_t head_ = 0, tail_ = 0;
 };
 
@@ -61,7 +62,7 @@ class Propagator {
  public:
   explicit Propagator(const SearchModel& model)
       : model_(model),
-        queued_(houses::kCount + model.rules.size(), 0),
+        queued_(houses::kCount + model.rules.size(), Queued::No),
         kinds_(houses::kCount + model.rules.size(), Kind::House),
         singles_(kCells),
         queues_{WorkQueue(houses::kCount), WorkQueue(model.rules.size()), WorkQueue(model.rules.size()),
@@ -132,8 +133,10 @@ class Propagator {
     const DigitMask now = domains[cell] & keep;
     if (now == domains[cell]) return true;
     if (now == 0) return false;
-    const bool boundsMoved =
-        lowestDigit(now) != lowestDigit(domains[cell]) || highestDigit(now) != highestDigit(domains[cell]);
+    // A bound moves when the lowest or the highest digit goes: the removed digits then hold the old lowest, or
+    // (being apart from those kept) make the larger number.
+    const DigitMask old = domains[cell], removed = static_cast<DigitMask>(old & ~now);
+    const bool boundsMoved = removed > now || (removed & old & -old) != 0;
     domains[cell] = now;
     if (isSingle(now)) singles_.push(cell);
     for (std::uint8_t house : houses::kTable.of[cell]) queue(house);
@@ -165,9 +168,9 @@ class Propagator {
       // narrow more: it stays marked as queued while it runs. A house can (a hidden single placed leaves
       // other digits with one place), so it is queued again by its own changes.
       const bool house = item < houses::kCount;
-      if (house) queued_[item] = 0;
+      if (house) queued_[item] = Queued::No;
       const bool revised = revise(domains, item);
-      queued_[item] = 0;
+      queued_[item] = Queued::No;
       if (!revised) return fail(item);
     }
   }
@@ -180,8 +183,8 @@ class Propagator {
   static constexpr std::size_t kMemoSizeLog2 = 12;  // measured: larger tables miss the cache more than they save
 
   void queue(int item) {
-    if (queued_[item] != 0) return;
-    queued_[item] = 1;
+    if (queued_[item] == Queued::Yes) return;
+    queued_[item] = Queued::Yes;
     queues_[static_cast<std::size_t>(kinds_[item])].push(item);
   }
   bool revise(Domains& domains, int item) {
@@ -192,16 +195,24 @@ class Propagator {
   bool fail(int item) {
     failed_ = item;
     for (WorkQueue& queue : queues_)
-      while (!queue.empty()) queued_[queue.pop()] = 0;
+      while (!queue.empty()) queued_[queue.pop()] = Queued::No;
     while (!singles_.empty()) singles_.pop();
     return false;
   }
 
   // A placed digit leaves the cell's peers.
   bool removeFromPeers(Domains& domains, int cell) {
-    const DigitMask others = static_cast<DigitMask>(~domains[cell]);
-    for (std::uint8_t peer : houses::kTable.peers[cell])
-      if (!narrow(domains, peer, others)) return false;
+    const auto& peers = houses::kTable.peers[cell];
+    return narrowEach(domains, peers.data(), houses::kPeers, static_cast<DigitMask>(~domains[cell]));
+  }
+
+  // Narrows each of `count` cells to `keep`, in order. Which of them lose a digit is found first without a
+  // branch per cell: most lose none, and which do is a coin toss to predict (measured).
+  bool narrowEach(Domains& domains, const std::uint8_t* cells, int count, DigitMask keep) {
+    std::uint32_t losing = 0;
+    for (int k = 0; k < count; ++k) losing |= static_cast<std::uint32_t>((domains[cells[k]] & ~keep) != 0) << k;
+    for (; losing != 0; losing &= losing - 1)
+      if (!narrow(domains, cells[std::countr_zero(losing)], keep)) return false;
     return true;
   }
 
@@ -234,15 +245,21 @@ class Propagator {
     const int size = rule.size;
     if (size > kSide) return false;  // no digit set is that large
     RuleDomains digits{};
-    for (int i = 0; i < size; ++i) digits[i] = domains[cells[i]];
+    DigitMask placed = 0;
+    for (int i = 0; i < size; ++i) {
+      digits[i] = domains[cells[i]];
+      if (isSingle(digits[i])) placed |= digits[i];
+    }
     const DigitMask forced = forcedDigits(domains, rule);
     const int index = static_cast<int>(&rule - model_.rules.data());
-    const DistinctSupport support = memo_.supportOf(
-        index, digits, size, forced, [&] { return supportOfDistinct(digits, size, rule.combinations, forced); });
+    const DistinctSupport support =
+        memo_.supportOf(index, digits, size, forced, [&] { return supportOfDistinct(digits, size, rule.sum, forced); });
     if (!support.possible) return false;
     for (int i = 0; i < size; ++i)
       if (!narrow(domains, cells[i], support.keep[i])) return false;
-    return support.required == 0 || removeRequiredOutside(domains, rule, support.required);
+    // The digits of cells placed before this revision have already left those cells' peers.
+    const DigitMask required = static_cast<DigitMask>(support.required & ~placed);
+    return required == 0 || removeRequiredOutside(domains, rule, required);
   }
 
   // Digits that a house shared with the rule can put only in the rule's cells: every digit set of the rule
@@ -272,8 +289,7 @@ class Propagator {
       for (int k = 0; k < shared.elsewhereCount; ++k) elsewhere |= domains[shared.elsewhere[k]];
       const DigitMask mine = required & ~elsewhere;
       if (mine == 0) continue;
-      for (int k = 0; k < shared.outsideCount; ++k)
-        if (!narrow(domains, shared.outside[k], static_cast<DigitMask>(~mine))) return false;
+      if (!narrowEach(domains, shared.outside.data(), shared.outsideCount, static_cast<DigitMask>(~mine))) return false;
     }
     return true;
   }
@@ -296,30 +312,33 @@ class Propagator {
     for (int i = size - 1; i >= 0; --i) needed[i] = shiftedBack(needed[i + 1], terms[i]);
     if ((needed[0] & 1) == 0) return false;
     for (int i = 0; i < size; ++i) {
-      DigitMask keep = 0;
-      for (DigitMask left = terms[i]; left != 0; left &= left - 1) {
-        const int term = lowestDigit(left);
-        if (((reached[i] << term) & needed[i + 1]) != 0) keep |= digitBit(term);
-      }
+      unsigned reachable = 0;  // the terms that some sums of the other cells complete, as in shiftedBy
+      for (int term = 1; term <= kSide; ++term)
+        reachable |= static_cast<unsigned>(((reached[i] << term) & needed[i + 1]) != 0) << term;
+      const DigitMask keep = static_cast<DigitMask>(terms[i] & reachable);
       if (!narrow(domains, cells[i], signedTerms(keep, i >= rule.positives))) return false;
     }
     return true;
   }
 
+  // Every digit 1..9 is looked at, with no branch on whether it is there (measured: faster than a loop over
+  // the digits present, whose length is hard to predict).
   static SumBits shiftedBy(SumBits bits, DigitMask digits) {
     SumBits out = 0;
-    for (; digits != 0; digits &= digits - 1) out |= bits << lowestDigit(digits);
+    for (int d = 1; d <= kSide; ++d) out |= (bits << d) & (SumBits{0} - ((digits >> d) & 1u));
     return out;
   }
   static SumBits shiftedBack(SumBits bits, DigitMask digits) {
     SumBits out = 0;
-    for (; digits != 0; digits &= digits - 1) out |= bits >> lowestDigit(digits);
+    for (int d = 1; d <= kSide; ++d) out |= (bits >> d) & (SumBits{0} - ((digits >> d) & 1u));
     return out;
   }
 
   const SearchModel& model_;
   int failed_ = 0;  // the work item of the last contradiction; -1 - cell for the peers of a placed cell
-  std::vector<std::uint8_t> queued_;
+  // Not a character type: stores to it would otherwise make the compiler load every other member again.
+  enum class Queued : std::uint8_t { No, Yes };
+  std::vector<Queued> queued_;
   std::vector<Kind> kinds_;
   // The rules of a cell as work items: cellItems_[cellRuleStart_[c] .. cellRuleStart_[c + 1]), those of
   // distinct digits before cellDistinctEnd_[c].

@@ -1,5 +1,6 @@
 // The union of the accepted sets, taken over whole registers, is the union of the listed sets that pass the
-// two tests one by one; the padding past a list's end adds nothing, also when nothing is required.
+// two tests one by one; the padding past a list's end adds nothing, also when nothing is required. The sets
+// that touch a mask are those sharing a digit with it.
 #include <random>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,24 @@ TEST(SumCombinations, UnionWithinReachIsTheUnionOfTheListedSetsThatPass) {
         DigitMask reach = round % 5 == 0 ? kAllDigits : static_cast<DigitMask>((rng() | rng()) & kAllDigits);
         ASSERT_EQ(digitsOfCombinationsWithin(size, sum, required, reach), unionOneByOne(size, sum, required, reach))
             << "size " << size << ", sum " << sum << ", required " << required << ", reach " << reach;
+      }
+    }
+  }
+}
+
+// The look-up by halves of the digits names exactly the listed sets that share a digit with the mask, for
+// every list and every mask (a wrong split between digits 5 and 6 shows here).
+TEST(SumCombinations, TouchingNamesTheSetsSharingADigit) {
+  for (int size = -1; size <= 10; ++size) {
+    for (int sum = -1; sum <= 47; ++sum) {
+      const std::span<const DigitMask> sets = sumCombinations(size, sum);
+      const CombinationsTouching& touching = combinationsTouching(size, sum);
+      for (unsigned mask = 0; mask < 1024; ++mask) {
+        unsigned expected = 0;
+        for (std::size_t k = 0; k < sets.size(); ++k)
+          if ((sets[k] & mask) != 0) expected |= 1u << k;
+        ASSERT_EQ(touching.of(static_cast<DigitMask>(mask)), expected)
+            << "size " << size << ", sum " << sum << ", mask " << mask;
       }
     }
   }

@@ -64,7 +64,7 @@ TEST(DistinctSupport, MatchesEveryAssignment) {
           round % 4 == 0 ? static_cast<DigitMask>(digitBit(1 + static_cast<int>(random() % 9))) : 0;
 
       const DistinctSupport expected = supportOneByOne(domains, size, sets, forced);
-      const DistinctSupport actual = supportOfDistinct(domains, size, sets, forced);
+      const DistinctSupport actual = supportOfDistinct(domains, size, sum, forced);
       ASSERT_EQ(actual.possible, expected.possible) << "size " << size << " sum " << sum << " round " << round;
       if (!expected.possible) {
         ++impossibleCases;
