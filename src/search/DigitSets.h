@@ -15,9 +15,12 @@
 
 namespace ks {
 
+// Like std::array, left unset unless initialised (`DigitSets<N> sets{};` is empty): the supports keep a row
+// of them for up to nine cells and use only as many as the rule has (measured: zeroing the whole row cost
+// about 3 % of a search).
 template <std::size_t N = 8>
 struct DigitSets {
-  std::array<std::uint64_t, N> words{};
+  std::array<std::uint64_t, N> words;
 
   bool has(unsigned set) const { return ((words[set / 64] >> (set % 64)) & 1u) != 0; }
   void add(unsigned set) { words[set / 64] |= std::uint64_t{1} << (set % 64); }

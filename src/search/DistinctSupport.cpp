@@ -77,14 +77,15 @@ DistinctSupport supportOver(const std::array<unsigned, kSide>& domains, int size
   std::copy_n(allSets.words.begin(), N, completing[last].words.begin());
   // completing[0] is not needed: the first cell's step forward finds whether any set can be completed.
   for (std::size_t i = last; i-- > 1;) {
+    completing[i] = {};
     for (unsigned left = domains[i]; left != 0; left &= left - 1)
       digitsets::orWithoutDigit<N>(completing[i + 1], std::countr_zero(left), completing[i]);
     if (digitsets::empty<N>(completing[i])) return support;
   }
-  DigitSets<N> reached;
+  DigitSets<N> reached{};
   reached.add(0);
   for (std::size_t i = 0; i < last; ++i) {
-    DigitSets<N> next;
+    DigitSets<N> next{};
     unsigned keep = 0;
     for (unsigned left = domains[i]; left != 0; left &= left - 1) {
       const int d = std::countr_zero(left);
@@ -145,7 +146,7 @@ DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, int sum,
   std::array<unsigned, kSide> packed{};
   for (int i = 0; i < size; ++i)
     packed[static_cast<std::size_t>(i)] = digits.packed(domains[static_cast<std::size_t>(i)]);
-  DigitSets<> packedSets;
+  DigitSets<> packedSets{};
   for (unsigned left = candidates; left != 0; left &= left - 1)
     packedSets.add(digits.packed(sets[static_cast<std::size_t>(std::countr_zero(left))]));
   switch (digits.count()) {
