@@ -22,7 +22,7 @@ struct CombinationsTouching {
     return static_cast<std::uint16_t>(low[(bits >> 1) & 31u] | high[(bits >> 6) & 15u]);
   }
 };
-const CombinationsTouching& combinationsTouching(int size, int sum);
+const CombinationsTouching& combinationsTouching(int size, int sum);  // none for a size or sum off the table
 
 // Whether a set holds every digit of `required` and none outside `reach`.
 constexpr bool isCombinationWithin(DigitMask set, DigitMask required, DigitMask reach) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "core/Board.h"
 #include "core/SumCombinations.h"
@@ -36,8 +35,8 @@ inline unsigned setsCellsCanTake(const RuleDomains& domains, int size, int sum, 
   return sets;
 }
 
-// `size` cells (at most nine) with digits `domains` take distinct digits forming one of `sets` that holds
-// the digits `forced`.
+// `size` cells (at most nine) with digits `domains` take distinct digits forming one of the sets of
+// sumCombinations(size, sum) that holds the digits `forced`.
 DistinctSupport supportOfDistinct(const RuleDomains& domains, int size, int sum, DigitMask forced);
 
 }  // namespace ks
