@@ -33,6 +33,7 @@ constexpr CombinationTable buildTable() {
     if (count == kMaxPerSum) throw "more sets than kMaxPerSum";  // fails constant evaluation
     table.sets[size][sum][count] = static_cast<DigitMask>(bits << 1);
     CombinationsTouching& touching = table.touching[size][sum];
+    touching.all = static_cast<std::uint16_t>(touching.all | 1u << count);
     for (unsigned digits = 0; digits < 32; ++digits)
       if ((bits & digits) != 0) touching.low[digits] = static_cast<std::uint16_t>(touching.low[digits] | 1u << count);
     for (unsigned digits = 0; digits < 16; ++digits)

@@ -15,6 +15,7 @@ std::span<const DigitMask> sumCombinations(int size, int sum);
 // Which sets of one list of sumCombinations (bit k for its k-th set; no list is longer than 12) hold some
 // digit of a mask, one look-up per half of the digits (1..5 and 6..9).
 struct CombinationsTouching {
+  std::uint16_t all = 0;  // every set of the list
   std::array<std::uint16_t, 32> low{};
   std::array<std::uint16_t, 16> high{};
   std::uint16_t of(DigitMask digits) const {

@@ -72,11 +72,6 @@ class BranchChoice {
     return from & setsCellsCanTake(digits, rule.size, rule.sum, 0);
   }
 
-  // Every combination of the rule (at most 64, see chooseCageSets).
-  static std::uint64_t allSets(const SumRule& rule) {
-    return rule.combinations.size() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << rule.combinations.size()) - 1;
-  }
-
  private:
   static constexpr unsigned kStartScore = 16;
   static constexpr unsigned kStartScoreBySets = 64;  // measured: 16 and 32 made more guesses, 128 to 1024 as many
@@ -98,9 +93,9 @@ class BranchChoice {
     for (int at = model_.cellRuleStart[guess.cell]; at < model_.cellRuleStart[guess.cell + 1]; ++at) {
       const int index = model_.cellRules[static_cast<std::size_t>(at)];
       const SumRule& rule = model_.rules[static_cast<std::size_t>(index)];
-      // A cage of n cells makes a sum in at most 12 ways, so its sets fit one word.
-      if (!rule.cage || !rule.distinct || rule.size < kLargeCage || rule.combinations.size() > 64) continue;
-      const std::uint64_t sets = setsStillPossible(model_, domains, rule, allSets(rule));
+      if (!rule.cage || !rule.distinct || rule.size < kLargeCage) continue;
+      // No sum has more than 12 sets, so every one of them is a bit of `Guess::sets`.
+      const std::uint64_t sets = setsStillPossible(model_, domains, rule, ~std::uint64_t{0});
       if (std::popcount(sets) < 2) return;
       guess.rule = index;
       guess.sets = sets;

@@ -22,7 +22,6 @@ template <std::size_t N = 8>
 struct DigitSets {
   std::array<std::uint64_t, N> words;
 
-  bool has(unsigned set) const { return ((words[set / 64] >> (set % 64)) & 1u) != 0; }
   void add(unsigned set) { words[set / 64] |= std::uint64_t{1} << (set % 64); }
 };
 

@@ -25,7 +25,7 @@ struct DistinctSupport {
 inline unsigned setsCellsCanTake(const RuleDomains& domains, int size, int sum, DigitMask forced) {
   const CombinationsTouching& touching = combinationsTouching(size, sum);
   DigitMask inUse = 0;
-  unsigned sets = (1u << sumCombinations(size, sum).size()) - 1;
+  unsigned sets = touching.all;
   for (int i = 0; i < size; ++i) {
     inUse |= domains[static_cast<std::size_t>(i)];
     sets &= touching.of(domains[static_cast<std::size_t>(i)]);

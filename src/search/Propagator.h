@@ -22,7 +22,6 @@ static_assert(9 * kMaxRepeatableCells < 64);
 
 constexpr bool isSingle(DigitMask m) { return (m & (m - 1)) == 0; }
 constexpr int lowestDigit(DigitMask m) { return std::countr_zero(static_cast<unsigned>(m)); }
-constexpr int highestDigit(DigitMask m) { return 31 - std::countl_zero(static_cast<unsigned>(m)); }
 
 // Digit d as 10 - d when `negative` (its own inverse).
 inline constexpr std::array<DigitMask, 1024> kMirrored = [] {
@@ -51,7 +50,7 @@ class WorkQueue {
 
  private:
   std::vector<int> items_;
-  std::size_t slots_;
+  std::size_t slots_;  // items_.size(), kept apart: the ring's hottest comparison then needs one load (measured)
   std::size_t head_ = 0, tail_ = 0;
 };
 

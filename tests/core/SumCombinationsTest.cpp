@@ -38,6 +38,7 @@ TEST(SumCombinations, TouchingNamesTheSetsSharingADigit) {
     for (int sum = -1; sum <= 47; ++sum) {
       const std::span<const DigitMask> sets = sumCombinations(size, sum);
       const CombinationsTouching& touching = combinationsTouching(size, sum);
+      ASSERT_EQ(touching.all, (1u << sets.size()) - 1) << "size " << size << ", sum " << sum;
       for (unsigned mask = 0; mask < 1024; ++mask) {
         unsigned expected = 0;
         for (std::size_t k = 0; k < sets.size(); ++k)
