@@ -3,10 +3,12 @@
 # Usage: scripts/install-deps.sh run|package|test   (package: what cpack needs to make the .deb)
 set -euo pipefail
 
-run_packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libx11-dev libcli11-dev nlohmann-json3-dev)
+run_packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libx11-dev libcli11-dev nlohmann-json3-dev
+  libcairo2-dev libcpp-httplib-dev)
 package_packages=("${run_packages[@]}" dpkg-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-  xvfb xdotool imagemagick x11-apps python3 desktop-file-utils groff dpkg-dev)
+  xvfb xdotool imagemagick x11-apps python3 desktop-file-utils groff dpkg-dev
+  poppler-utils lintian sgt-puzzles chromium chromium-driver python3-selenium)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
