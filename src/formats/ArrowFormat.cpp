@@ -138,6 +138,7 @@ std::optional<FormatError> pointCage(const ModelCage& cage, std::string& cells) 
 }  // namespace
 
 WriteResult writeArrow(const Puzzle& puzzle) {
+  if (std::optional<FormatError> refused = refuseGivens(puzzle, "an arrow string")) return *refused;
   auto cages = cagesOfPuzzle(puzzle);
   if (auto* error = std::get_if<FormatError>(&cages)) return *error;
   std::string cells(static_cast<std::size_t>(kModelCells), '0');  // a lone 0 is an uncaged cell

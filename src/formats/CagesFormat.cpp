@@ -161,16 +161,24 @@ class CagesReader {
   std::array<int, kModelCells> givenLine_{};  // the line that gives the cell, 0 = none yet
 };
 
-// The cells of one cage as words, one word per row: r1c123 r2c1.
+// The cells of one cage as words: the columns of each row (r1c123), and rows with the same columns in one
+// word (r23c9 for r2c9 r3c9), which is never longer; words in the order of their first row.
 std::string cellWords(const std::vector<int>& cells) {
+  std::array<std::string, kModelSide> columnsOfRow;
+  for (int cell : cells) columnsOfRow[static_cast<std::size_t>(cell / kModelSide)] += static_cast<char>('1' + cell % kModelSide);
+  for (std::string& columns : columnsOfRow) std::sort(columns.begin(), columns.end());
   std::string words;
-  for (int row = 0; row < kModelSide; ++row) {
-    std::string columns;
-    for (int cell : cells)
-      if (cell / kModelSide == row) columns += static_cast<char>('1' + cell % kModelSide);
-    if (columns.empty()) continue;
+  std::array<bool, kModelSide> written{};
+  for (std::size_t row = 0; row < columnsOfRow.size(); ++row) {
+    if (columnsOfRow[row].empty() || written[row]) continue;
+    std::string rows;
+    for (std::size_t other = row; other < columnsOfRow.size(); ++other) {
+      if (columnsOfRow[other] != columnsOfRow[row]) continue;
+      rows += static_cast<char>('1' + other);
+      written[other] = true;
+    }
     if (!words.empty()) words += ' ';
-    words += "r" + std::to_string(row + 1) + "c" + columns;
+    words += "r" + rows + "c" + columnsOfRow[row];
   }
   return words;
 }
@@ -193,6 +201,10 @@ WriteResult writeCages(const Puzzle& puzzle) {
   std::string text = "# killer sudoku: one cage per line, SUM: CELLS; cells in no line are in no cage\n";
   for (const ModelCage& cage : std::get<0>(cages))
     text += std::to_string(*cage.sum) + ": " + cellWords(cage.cells) + "\n";
+  const std::array<int, kModelCells> givens = modelGivens(puzzle);
+  for (int cell = 0; cell < kModelCells; ++cell)
+    if (const int digit = givens[static_cast<std::size_t>(cell)]; digit != 0)
+      text += "given " + cellName(cell) + " = " + std::to_string(digit) + "\n";
   return text;
 }
 

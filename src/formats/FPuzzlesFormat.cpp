@@ -281,9 +281,13 @@ WriteResult writeFPuzzles(const Puzzle& puzzle) {
   json out;
   out["size"] = kModelSide;
   out["grid"] = json::array();
+  const std::array<int, kModelCells> givens = modelGivens(puzzle);
   for (int row = 0; row < kModelSide; ++row) {
     json cells = json::array();
-    for (int column = 0; column < kModelSide; ++column) cells.push_back(json::object());
+    for (int column = 0; column < kModelSide; ++column) {
+      const int digit = givens[static_cast<std::size_t>(modelCell(row, column))];
+      cells.push_back(digit == 0 ? json::object() : json{{"value", digit}, {"given", true}});
+    }
     out["grid"].push_back(std::move(cells));
   }
   out["killercage"] = json::array();

@@ -67,30 +67,17 @@ struct WorkCage {
   std::optional<int> sum;
 };
 
-// Givens leave their cage as cages of their own; what is left of the cage keeps the sum minus theirs.
-std::optional<FormatError> splitGivens(const PuzzleModel& model, const std::array<int, kModelCells>& owner,
-                                       std::vector<WorkCage>& cages) {
+// Givens stay givens: their cage keeps every cell and its sum, so its rule still holds for the given digit.
+std::variant<Givens, FormatError> givensOf(const PuzzleModel& model) {
+  Givens givens{};
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = model.givens[static_cast<std::size_t>(cell)];
     if (digit == 0) continue;
     if (digit < 1 || digit > 9) return FormatError{"the given of " + cellName(cell) + " is no digit 1..9"};
-    cages.push_back(WorkCage{{cell}, digit});
-    const int from = owner[static_cast<std::size_t>(cell)];
-    if (from < 0) continue;
-    WorkCage& rest = cages[static_cast<std::size_t>(from)];
-    std::erase(rest.cells, cell);
-    if (rest.sum) *rest.sum -= digit;
+    givens[static_cast<std::size_t>(cellIndex(cell % kModelSide, cell / kModelSide))] =
+        static_cast<std::uint8_t>(digit);
   }
-  for (std::size_t c = 0; c < model.cages.size(); ++c) {
-    const WorkCage& rest = cages[c];
-    if (!rest.sum) continue;
-    const bool fits = rest.cells.empty() ? *rest.sum == 0 : *rest.sum > 0;
-    if (!fits) {
-      return FormatError{"the givens in the cage of " + cellName(model.cages[c].cells.front()) +
-                         " do not fit its sum " + std::to_string(*model.cages[c].sum)};
-    }
-  }
-  return std::nullopt;
+  return givens;
 }
 
 std::optional<FormatError> checkCage(const WorkCage& cage) {
@@ -141,14 +128,41 @@ ImportResult importModel(const PuzzleModel& model) {
   if (auto* error = std::get_if<FormatError>(&owners)) return *error;
   std::vector<WorkCage> cages;
   for (const ModelCage& cage : model.cages) cages.push_back(WorkCage{cage.cells, cage.sum});
-  if (std::optional<FormatError> bad = splitGivens(model, std::get<0>(owners), cages)) return *bad;
+  auto givens = givensOf(model);
+  if (auto* error = std::get_if<FormatError>(&givens)) return *error;
   ImportedPuzzle imported;
   imported.warnings = model.warnings;
   dropSumlessCages(cages, imported.warnings);
   auto numbered = numberedPuzzle(std::move(cages));
   if (auto* error = std::get_if<FormatError>(&numbered)) return *error;
   imported.puzzle = std::get<Puzzle>(numbered);
+  imported.puzzle.givens = std::get<Givens>(givens);
   return imported;
+}
+
+std::array<int, kModelCells> modelGivens(const Puzzle& puzzle) {
+  std::array<int, kModelCells> givens{};
+  for (int cell = 0; cell < kModelCells; ++cell)
+    givens[static_cast<std::size_t>(cell)] =
+        puzzle.givens[static_cast<std::size_t>(cellIndex(cell % kModelSide, cell / kModelSide))];
+  return givens;
+}
+
+std::optional<FormatError> refuseGivens(const Puzzle& puzzle, std::string_view format) {
+  constexpr int kGivensNamed = 3;
+  const std::array<int, kModelCells> givens = modelGivens(puzzle);
+  std::string named;
+  int count = 0;
+  for (int cell = 0; cell < kModelCells; ++cell) {
+    const int digit = givens[static_cast<std::size_t>(cell)];
+    if (digit == 0) continue;
+    if (++count <= kGivensNamed) named += (count > 1 ? ", " : "") + cellName(cell) + " = " + std::to_string(digit);
+  }
+  if (count == 0) return std::nullopt;
+  if (count > kGivensNamed) named += " and " + std::to_string(count - kGivensNamed) + " more";
+  return FormatError{std::string(format) + " cannot hold given digits, and this puzzle has " +
+                     std::to_string(count) + " (" + named +
+                     "); write it as cages, solo, fpuzzles or iss, which keep them"};
 }
 
 std::variant<std::vector<ModelCage>, FormatError> cagesOfPuzzle(const Puzzle& puzzle) {
@@ -186,6 +200,7 @@ Puzzle canonicalPuzzle(const Puzzle& puzzle) {
     }
     canonical.cageMap.set(x, y, mine);
   }
+  canonical.givens = puzzle.givens;
   return canonical;
 }
 

@@ -115,6 +115,13 @@ WriteResult writeIss(const Puzzle& puzzle) {
     for (int cell : cage.cells)
       text += "~R" + std::to_string(cell / kModelSide + 1) + "C" + std::to_string(cell % kModelSide + 1);
   }
+  const std::array<int, kModelCells> givens = modelGivens(puzzle);
+  std::string given;
+  for (int cell = 0; cell < kModelCells; ++cell)
+    if (const int digit = givens[static_cast<std::size_t>(cell)]; digit != 0)
+      given += "~R" + std::to_string(cell / kModelSide + 1) + "C" + std::to_string(cell % kModelSide + 1) + "_" +
+               std::to_string(digit);
+  if (!given.empty()) text += "." + given;
   return text;
 }
 

@@ -75,6 +75,7 @@ ReadResult readPs(std::string_view text) {
 }
 
 WriteResult writePs(const Puzzle& puzzle) {
+  if (std::optional<FormatError> refused = refuseGivens(puzzle, "a PS code")) return *refused;
   auto cages = cagesOfPuzzle(puzzle);
   if (auto* error = std::get_if<FormatError>(&cages)) return *error;
   std::array<int, kModelCells> value{};

@@ -273,7 +273,7 @@ WriteResult writeSolo(const Puzzle& puzzle) {
     for (int cell : list[c].cells) cageOf[static_cast<std::size_t>(cell)] = static_cast<int>(c);
     clues[static_cast<std::size_t>(list[c].cells.front())] = *list[c].sum;
   }
-  return "3x3k:" + encodeGrid({}) + "," + encodeBorders(cageOf) + "," + encodeGrid(clues);
+  return "3x3k:" + encodeGrid(modelGivens(puzzle)) + "," + encodeBorders(cageOf) + "," + encodeGrid(clues);
 }
 
 }  // namespace ks

@@ -164,6 +164,7 @@ class CageColouring {
 }  // namespace
 
 WriteResult writeSudokuWiki(const Puzzle& puzzle) {
+  if (std::optional<FormatError> refused = refuseGivens(puzzle, "a SudokuWiki link")) return *refused;
   auto cages = cagesOfPuzzle(puzzle);
   if (auto* error = std::get_if<FormatError>(&cages)) return *error;
   const std::vector<ModelCage>& list = std::get<0>(cages);

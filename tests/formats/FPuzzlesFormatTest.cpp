@@ -21,9 +21,9 @@ std::string jsonWith(const std::string& first, const std::string& rest = "") {
 TEST(FPuzzlesFormat, OnlyMarkedValuesAreGivens) {
   EXPECT_EQ(test::imported(jsonWith(R"({"value":3})")).puzzle.cageCount, 1);  // a solver's entry, not a clue
   const Puzzle given = test::imported(jsonWith(R"({"value":3,"given":true})")).puzzle;
-  EXPECT_EQ(given.cageCount, 2);
-  EXPECT_EQ(given.cageSums[given.cageMap.at(0, 0)], 3);
-  EXPECT_EQ(given.cageSums[given.cageMap.at(1, 0)], 7);
+  EXPECT_EQ(given.cageCount, 1);
+  EXPECT_EQ(given.cageMap.at(0, 0), given.cageMap.at(1, 0));
+  EXPECT_EQ(given.givens[cellIndex(0, 0)], 3);
   // The usual box of a cell is no jigsaw; another is.
   EXPECT_EQ(test::imported(jsonWith(R"({"region":0})")).puzzle.cageCount, 1);
   EXPECT_NE(test::refusal(jsonWith(R"({"region":4})")).find("jigsaw regions"), std::string::npos);
