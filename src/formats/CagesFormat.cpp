@@ -92,7 +92,7 @@ class CagesReader {
     };
     const bool shaped = word.size() >= 4 && lower(word[0]) == 'r' && c != std::string_view::npos;
     if (!shaped || !digitsOnly(word.substr(1, c - 1)) || !digitsOnly(word.substr(c + 1))) {
-      return fail(start, "'" + std::string(word) + "' is no cell (cells are r1c1 to r9c9, or r1c123 for several)");
+      return fail(start, "'" + printable(word) + "' is no cell (cells are r1c1 to r9c9, or r1c123 for several)");
     }
     for (char row : word.substr(1, c - 1))
       for (char column : word.substr(c + 1)) cells.push_back(modelCell(row - '1', column - '1'));
@@ -185,10 +185,13 @@ std::string cellWords(const std::vector<int>& cells) {
 
 }  // namespace
 
+// Only the first line that holds anything decides: a PuzzleFile starts with its grid, and the notes or
+// `23: cage 1` sum lines further down must not turn it into a cage list.
 bool looksLikeCages(std::string_view text) {
   for (const Line& line : linesOf(text)) {
     std::string_view rest = line.text.substr(skipBlanks(line.text, 0));
-    if (startsAsCageLine(rest) || startsWithWord(rest, kGivenWord)) return true;
+    if (rest.empty()) continue;
+    return startsAsCageLine(rest) || startsWithWord(rest, kGivenWord);
   }
   return false;
 }

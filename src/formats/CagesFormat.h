@@ -11,7 +11,7 @@
 
 namespace ks {
 
-// Some line, comments aside, starts as a cage line (digits, then a colon) or a given line does.
+// The first line that holds anything, comments aside, is a cage line (digits, then a colon) or a given line.
 bool looksLikeCages(std::string_view text);
 
 ReadResult readCages(std::string_view text);

@@ -5,6 +5,7 @@
 #include "formats/ArrowFormat.h"
 #include "formats/CagesFormat.h"
 #include "formats/FPuzzlesFormat.h"
+#include "formats/FormatText.h"
 #include "formats/IssFormat.h"
 #include "formats/PsFormat.h"
 #include "formats/PuzzleFileWriter.h"
@@ -61,6 +62,7 @@ const FormatInfo* findFormat(std::string_view name) {
 
 FormatId detectFormat(std::string_view text) {
   if (text.size() > kMaxFormatTextBytes) return FormatId::PuzzleFile;
+  text = withoutByteOrderMark(text);
   for (const auto& [id, looksLike] : kDetectionOrder)
     if (looksLike(text)) return id;
   return FormatId::PuzzleFile;
@@ -70,7 +72,7 @@ ReadResult readFormat(FormatId id, std::string_view text) {
   if (text.size() > kMaxFormatTextBytes) return FormatError{"the text is larger than 1 MiB, which no puzzle is"};
   const FormatInfo& format = formatInfo(id);
   if (format.read == nullptr) return FormatError{"the PuzzleFile is read by the program's loader"};
-  return format.read(text);
+  return format.read(withoutByteOrderMark(text));
 }
 
 }  // namespace ks

@@ -15,6 +15,7 @@
 #include "shell/PuzzleLoader.h"
 #include "shell/PuzzleTextCheck.h"
 #include "shell/SubCommandLine.h"
+#include "shell/JsonText.h"
 
 namespace ks {
 
@@ -233,7 +234,7 @@ std::string reportAsJsonLine(const CheckReport& report) {
   for (const SolvedGrid& grid : report.solutions) solutions.push_back(readingOrder(grid));
   nlohmann::json line = {{"file", report.file},  {"verdict", report.verdict}, {"solutions", solutions},
                          {"problems", problems}, {"ms", report.milliseconds}, {"nodes", report.nodes}};
-  return line.dump() + "\n";
+  return jsonText(line) + "\n";
 }
 
 int runCheckCommand(int argc, const char* const* argv) {

@@ -1,4 +1,5 @@
 #include "shell/ExplanationJson.h"
+#include "shell/JsonText.h"
 
 namespace ks {
 
@@ -106,8 +107,8 @@ json recordJson(int solve, const DeductionRecord& r) {
 std::string explanationJsonLines(const SolveExplanation& explanation, const std::optional<CellQuery>& why) {
   std::string out;
   for (const DeductionRecord& record : explanation.records)
-    if (!why || recordTouches(record, *why)) out += recordJson(explanation.solve, record).dump() + '\n';
-  return out + summaryJson(explanation).dump() + '\n';
+    if (!why || recordTouches(record, *why)) out += jsonText(recordJson(explanation.solve, record)) + '\n';
+  return out + jsonText(summaryJson(explanation)) + '\n';
 }
 
 }  // namespace ks

@@ -1,4 +1,5 @@
 #include "shell/GradeOutput.h"
+#include "shell/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
       {"common", result.minSwitches ? nlohmann::json(namesOf(result.common)) : nlohmann::json(nullptr)},
       {"solves", result.solves},
       {"ms", roundedMilliseconds(grade.milliseconds)}};
-  return line.dump();
+  return jsonText(line);
 }
 
 std::string loadFailureTableRow(const std::string& file, const std::string& message) {
@@ -90,7 +91,7 @@ std::string loadFailureTableRow(const std::string& file, const std::string& mess
 }
 
 std::string loadFailureJsonLine(const std::string& file, const std::string& message) {
-  return nlohmann::json{{"file", file}, {"error", message}}.dump();
+  return jsonText(nlohmann::json{{"file", file}, {"error", message}});
 }
 
 }  // namespace ks
