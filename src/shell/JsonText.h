@@ -9,7 +9,9 @@
 
 namespace ks {
 
-inline std::string jsonText(const nlohmann::json& value) {
+// A template, so that an ordered_json keeps its order (a conversion to json would sort the keys).
+template <typename Json>
+std::string jsonText(const Json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
