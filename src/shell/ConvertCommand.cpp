@@ -42,8 +42,7 @@ bool writeFile(const std::string& text, const std::string& path) {
 
 int convert(const ConvertOptions& options) {
   auto text = readPuzzleText(options.puzzle);
-  if (const LoadFailure* failure = std::get_if<LoadFailure>(&text))
-    return fail(kNotGood, loadFailureMessage(*failure, options.puzzle));
+  if (const PuzzleArgumentError* error = std::get_if<PuzzleArgumentError>(&text)) return fail(kNotGood, error->message);
   std::optional<FormatId> from;
   if (options.from) from = findFormat(*options.from)->id;
   ImportResult imported = importPuzzleText(std::get<std::string>(text), from);

@@ -1,6 +1,6 @@
 #include "shell/PuzzleImport.h"
 
-#include "shell/PuzzleArgument.h"
+#include "shell/LoadProblem.h"
 #include "shell/PuzzleLoader.h"
 
 namespace ks {
@@ -9,7 +9,9 @@ ImportResult importPuzzleText(std::string_view text, std::optional<FormatId> for
   const FormatId id = format.value_or(detectFormat(text));
   if (id == FormatId::PuzzleFile) {
     const LoadResult loaded = parsePuzzle(text);
-    if (std::optional<LoadFailure> failure = failureOf(loaded)) return FormatError{loadFailureMessage(*failure, "")};
+    if (failureOf(loaded))
+      return FormatError{format ? "the text is no complete PuzzleFile (nine grid lines, then one sum line per cage)"
+                                : kMatchesNoFormat};
     return ImportedPuzzle{std::get<Puzzle>(loaded), {}};
   }
   ReadResult read = readFormat(id, text);

@@ -11,7 +11,8 @@
 
 namespace ks {
 
-// A PuzzleFile that does not load is refused with the loader's own message ("invalid file").
+// A PuzzleFile that does not load is refused: as a text that matches no format when the format was left to
+// detection, as an incomplete PuzzleFile when it was named.
 ImportResult importPuzzleText(std::string_view text, std::optional<FormatId> format = std::nullopt);
 
 }  // namespace ks
