@@ -109,7 +109,7 @@ class CagesReader {
       return fail(sumAt, "expected a cage (SUM: CELLS) or a given (given r5c5 = 7)");
     if (!sum || *sum < 1 || *sum > kMaxImportSum)
       return fail(sumAt, "a cage sum is a whole number from 1 to " + std::to_string(kMaxImportSum));
-    ModelCage cage{{}, sum};
+    ModelCage cage{{}, sum, line_.number};
     std::array<bool, kModelCells> inThisCage{};
     for (++at;;) {
       while (at < text.size() && (isBlank(text[at]) || text[at] == ',')) ++at;

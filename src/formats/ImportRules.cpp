@@ -65,7 +65,12 @@ std::variant<std::array<int, kModelCells>, FormatError> cageOwners(const PuzzleM
 struct WorkCage {
   std::vector<int> cells;
   std::optional<int> sum;
+  int line = 0;
 };
+
+std::string nameOf(const WorkCage& cage) {
+  return cage.line > 0 ? "the cage of line " + std::to_string(cage.line) : "the cage of " + cellName(cage.cells.front());
+}
 
 // Givens stay givens: their cage keeps every cell and its sum, so its rule still holds for the given digit.
 std::variant<Givens, FormatError> givensOf(const PuzzleModel& model) {
@@ -81,7 +86,7 @@ std::variant<Givens, FormatError> givensOf(const PuzzleModel& model) {
 }
 
 std::optional<FormatError> checkCage(const WorkCage& cage) {
-  const std::string where = "the cage of " + cellName(cage.cells.front());
+  const std::string where = nameOf(cage);
   if (cage.cells.size() > static_cast<std::size_t>(kMaxCageCells))
     return FormatError{where + " has " + std::to_string(cage.cells.size()) + " cells; a cage has at most " +
                        std::to_string(kMaxCageCells)};
@@ -95,14 +100,14 @@ std::optional<FormatError> checkCage(const WorkCage& cage) {
 void dropSumlessCages(std::vector<WorkCage>& cages, std::vector<std::string>& warnings) {
   for (const WorkCage& cage : cages) {
     if (cage.sum || cage.cells.size() < 2) continue;
-    warnings.push_back("the cage of " + cellName(cage.cells.front()) + " has no sum: its " +
+    warnings.push_back(nameOf(cage) + " has no sum: its " +
                        std::to_string(cage.cells.size()) +
                        " cells are imported as uncaged cells, and the rule that their digits differ is lost");
   }
   std::erase_if(cages, [](const WorkCage& cage) { return !cage.sum || cage.cells.empty(); });
 }
 
-std::variant<Puzzle, FormatError> numberedPuzzle(std::vector<WorkCage> cages) {
+std::variant<Puzzle, FormatError> numberedPuzzle(std::vector<WorkCage> cages, std::vector<std::string>& names) {
   for (WorkCage& cage : cages) std::sort(cage.cells.begin(), cage.cells.end());
   std::sort(cages.begin(), cages.end(),
             [](const WorkCage& a, const WorkCage& b) { return a.cells.front() < b.cells.front(); });
@@ -111,8 +116,10 @@ std::variant<Puzzle, FormatError> numberedPuzzle(std::vector<WorkCage> cages) {
                        std::to_string(kMaxCage)};
   }
   Puzzle puzzle;
+  names.assign(1, std::string());
   for (const WorkCage& cage : cages) {
     if (std::optional<FormatError> bad = checkCage(cage)) return *bad;
+    names.push_back(nameOf(cage));
     const int number = ++puzzle.cageCount;
     puzzle.cageSums[static_cast<std::size_t>(number)] = *cage.sum;
     for (int cell : cage.cells) puzzle.cageMap.set(cell % kModelSide, cell / kModelSide, number);
@@ -127,17 +134,23 @@ ImportResult importModel(const PuzzleModel& model) {
   auto owners = cageOwners(model);
   if (auto* error = std::get_if<FormatError>(&owners)) return *error;
   std::vector<WorkCage> cages;
-  for (const ModelCage& cage : model.cages) cages.push_back(WorkCage{cage.cells, cage.sum});
+  for (const ModelCage& cage : model.cages) cages.push_back(WorkCage{cage.cells, cage.sum, cage.line});
   auto givens = givensOf(model);
   if (auto* error = std::get_if<FormatError>(&givens)) return *error;
   ImportedPuzzle imported;
   imported.warnings = model.warnings;
   dropSumlessCages(cages, imported.warnings);
-  auto numbered = numberedPuzzle(std::move(cages));
+  auto numbered = numberedPuzzle(std::move(cages), imported.cageNames);
   if (auto* error = std::get_if<FormatError>(&numbered)) return *error;
   imported.puzzle = std::get<Puzzle>(numbered);
   imported.puzzle.givens = std::get<Givens>(givens);
   return imported;
+}
+
+std::string cageName(const ImportedPuzzle& imported, int cage) {
+  const auto index = static_cast<std::size_t>(cage);
+  if (index < imported.cageNames.size() && !imported.cageNames[index].empty()) return imported.cageNames[index];
+  return "cage " + std::to_string(cage);
 }
 
 std::array<int, kModelCells> modelGivens(const Puzzle& puzzle) {

@@ -25,7 +25,13 @@ inline constexpr int kMaxImportSum = 32767;
 struct ImportedPuzzle {
   Puzzle puzzle;
   std::vector<std::string> warnings;  // from the reader and from the rules, one line each
+  // By cage number, how the user's text names the cage ("the cage of line 4", "the cage of r1c3"); the import
+  // numbers cages anew, so its numbers mean nothing to the user. Empty for a PuzzleFile, whose numbers are his.
+  std::vector<std::string> cageNames;
 };
+
+// The cage as the user's text names it; "cage N" when the text numbers its cages itself.
+std::string cageName(const ImportedPuzzle& imported, int cage);
 
 using ImportResult = std::variant<ImportedPuzzle, FormatError>;
 

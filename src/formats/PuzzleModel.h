@@ -19,6 +19,7 @@ inline constexpr int kModelCells = kModelSide * kModelSide;
 struct ModelCage {
   std::vector<int> cells;  // in the order the text names them
   std::optional<int> sum;  // nothing: the text gives the cage no total
+  int line = 0;            // the line of the text that gives the cage, where a format has one cage a line
 };
 
 struct PuzzleModel {

@@ -1,17 +1,18 @@
 #include "shell/CheckCommand.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "search/LayoutCheck.h"
 #include "shell/Output.h"
+#include "shell/NoSolutionReason.h"
 #include "shell/PuzzleArgument.h"
+#include "shell/PuzzleImport.h"
 #include "shell/PuzzleLoader.h"
 #include "shell/PuzzleTextCheck.h"
 #include "shell/SubCommandLine.h"
@@ -51,12 +52,35 @@ std::string sumRange(int least, int most) {
   return least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
 }
 
-std::string layoutMessage(const LayoutProblem& problem) {
-  const std::string cage = problem.cages.empty() ? "" : "cage " + std::to_string(problem.cages.front());
+// Whole rows by number ("rows 1 to 8", "row 3"), the cells of the other rows by name, in reading order.
+std::string cellsByRow(const std::vector<int>& cells) {
+  std::array<int, kSide> inRow{};
+  for (int cell : cells) ++inRow[static_cast<std::size_t>(cell % kSide)];
+  std::vector<std::string> parts;
+  for (int row = 0; row < kSide;) {
+    if (inRow[static_cast<std::size_t>(row)] != kSide) {
+      for (int cell : cells)
+        if (cell % kSide == row) parts.push_back(cellName(cell));
+      ++row;
+      continue;
+    }
+    int last = row;
+    while (last + 1 < kSide && inRow[static_cast<std::size_t>(last + 1)] == kSide) ++last;
+    parts.push_back(last == row ? "row " + std::to_string(row + 1)
+                                : "rows " + std::to_string(row + 1) + " to " + std::to_string(last + 1));
+    row = last + 1;
+  }
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
+  return text;
+}
+
+std::string layoutMessage(const LayoutProblem& problem, const ImportedPuzzle& imported) {
+  const std::string cage = problem.cages.empty() ? "" : cageName(imported, problem.cages.front());
   switch (problem.issue) {
     case LayoutIssue::CellsInNoCage:
-      return plural(problem.cells.size(), "cell") +
-             " in no cage (allowed: plain sudoku cells): " + cellList(problem.cells);
+      return plural(problem.cells.size(), "cell") + " in no cage (allowed: plain sudoku cells): " +
+             cellsByRow(problem.cells);
     case LayoutIssue::NotConnected:
       return cage + " is not orthogonally connected (" + std::to_string(problem.parts) +
              " separate parts): " + cellList(problem.cells);
@@ -64,6 +88,9 @@ std::string layoutMessage(const LayoutProblem& problem) {
       return cage + " has " + std::to_string(problem.cells.size()) +
              " cells; distinct digits fill at most 9: " + cellList(problem.cells);
     case LayoutIssue::ImpossibleSum:
+      if (problem.cells.size() == 1)
+        return cage + " has sum " + std::to_string(problem.sum) + ", but one cell holds a digit from 1 to 9: " +
+               cellList(problem.cells);
       return cage + " has sum " + std::to_string(problem.sum) + ", but " + plural(problem.cells.size(), "cell") +
              " of distinct digits add up to " + sumRange(problem.least, problem.most) + ": " + cellList(problem.cells);
     case LayoutIssue::NumberWithoutCell:
@@ -90,19 +117,8 @@ std::string layoutKind(LayoutIssue issue) {
   return {};
 }
 
-// The file's bytes, up to the loader's size limit; empty when it cannot be read.
-std::string rawText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text;
-  if (!in) return text;
-  std::istreambuf_iterator<char> begin(in), end;
-  for (; begin != end && static_cast<long>(text.size()) <= kMaxPuzzleFileBytes; ++begin) text += *begin;
-  return text;
-}
-
 // Only a file in the native puzzle format has grid lines whose leading blank the loader skips.
-void addTextProblems(const std::string& path, const Puzzle& puzzle, std::vector<CheckProblem>& problems) {
-  const std::string text = rawText(path);
+void addTextProblems(std::string_view text, const Puzzle& puzzle, std::vector<CheckProblem>& problems) {
   const LoadResult parsed = parsePuzzle(text);
   if (!std::holds_alternative<Puzzle>(parsed) || !(std::get<Puzzle>(parsed) == puzzle)) return;
   for (int line : gridLinesStartingWithBlank(text)) {
@@ -162,17 +178,27 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
   CheckReport report;
   report.file = path;
   report.timeoutSeconds = timeoutSeconds.value_or(0);
-  PuzzleArgumentResult loaded = readPuzzleArgument(path);
-  if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) {
+  // Read once: the import and the text's own check see the same bytes, also from standard input.
+  auto text = readPuzzleText(path);
+  if (const auto* error = std::get_if<PuzzleArgumentError>(&text)) {
     report.verdict = "load-error";
     report.problems.push_back({"load-error", "error", error->message, {}, {}});
     return report;
   }
-  const Puzzle& puzzle = std::get<Puzzle>(loaded);
+  const ImportResult result = importPuzzleText(std::get<std::string>(text));
+  if (const auto* error = std::get_if<FormatError>(&result)) {
+    report.verdict = "load-error";
+    report.problems.push_back({"load-error", "error", error->message, {}, {}});
+    return report;
+  }
+  const ImportedPuzzle& imported = std::get<ImportedPuzzle>(result);
+  const Puzzle& puzzle = imported.puzzle;
+  // What the import left out is part of the verdict: it is read against the puzzle actually checked.
+  for (const std::string& warning : imported.warnings) report.problems.push_back({"import", "warning", warning, {}, {}});
   for (const LayoutProblem& problem : checkLayout(puzzle))
     report.problems.push_back({layoutKind(problem.issue), isLayoutError(problem.issue) ? "error" : "note",
-                               layoutMessage(problem), problem.cells, problem.cages});
-  addTextProblems(path, puzzle, report.problems);
+                               layoutMessage(problem, imported), problem.cells, problem.cages});
+  addTextProblems(std::get<std::string>(text), puzzle, report.problems);
 
   SearchLimits limits;
   const auto start = std::chrono::steady_clock::now();
@@ -182,12 +208,13 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
     limits.deadline =
         start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
   }
-  const SearchResult result = searchSolutions(puzzle, limits);
+  const SearchResult found = searchSolutions(puzzle, limits);
   report.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  report.nodes = result.nodes;
-  report.verdict = verdictOf(result);
-  for (int k = 0; k < result.count && k < 2; ++k)
-    report.solutions.push_back(result.solutions[static_cast<std::size_t>(k)]);
+  report.nodes = found.nodes;
+  report.verdict = verdictOf(found);
+  for (int k = 0; k < found.count && k < 2; ++k)
+    report.solutions.push_back(found.solutions[static_cast<std::size_t>(k)]);
+  if (report.verdict == "none") report.whyNone = whyNoSolution(puzzle);
   return report;
 }
 
@@ -203,7 +230,10 @@ std::string reportForPeople(const CheckReport& report) {
   if (report.verdict == "load-error") return text + "  cannot load: " + report.problems.front().message + "\n";
   for (const CheckProblem& problem : report.problems) text += "  " + problem.level + ": " + problem.message + "\n";
   if (report.verdict == "gave-up") return text + "  gave up after " + formatSeconds(report.timeoutSeconds) + " s\n";
-  if (report.verdict == "none") text += "  no solution\n";
+  if (report.verdict == "none") {
+    text += "  no solution\n";
+    if (!report.whyNone.empty()) text += "  why: " + report.whyNone + "\n";
+  }
   if (report.verdict == "unique") {
     text += "  unique solution\n";
     for (int row = 0; row < kSide; ++row) text += "    " + gridRow(report.solutions[0], row) + "\n";
@@ -234,6 +264,7 @@ std::string reportAsJsonLine(const CheckReport& report) {
   for (const SolvedGrid& grid : report.solutions) solutions.push_back(readingOrder(grid));
   nlohmann::json line = {{"file", report.file},  {"verdict", report.verdict}, {"solutions", solutions},
                          {"problems", problems}, {"ms", report.milliseconds}, {"nodes", report.nodes}};
+  if (!report.whyNone.empty()) line["why"] = report.whyNone;
   return jsonText(line) + "\n";
 }
 

@@ -26,6 +26,7 @@ struct CheckReport {
   double milliseconds = 0;  // the search alone
   long long nodes = 0;
   double timeoutSeconds = 0;  // as asked, for the gave-up line
+  std::string whyNone;        // with no solution: what shows it without a search, when something does
 };
 
 // Loads, examines and searches one puzzle file; the timeout (seconds) bounds the search.

@@ -80,6 +80,7 @@ json summaryJson(const SolveExplanation& e) {
                   {"passes", e.passes},
                   {"techniques", techniques},
                   {"contradiction", contradictionJson(e)}};
+  if (e.unlisted > 0) summary["unlisted"] = e.unlisted;
   return {{"solve", e.solve}, {"summary", summary}};
 }
 

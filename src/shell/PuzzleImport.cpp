@@ -12,7 +12,7 @@ ImportResult importPuzzleText(std::string_view text, std::optional<FormatId> for
     if (failureOf(loaded))
       return FormatError{format ? "the text is no complete PuzzleFile (nine grid lines, then one sum line per cage)"
                                 : kMatchesNoFormat};
-    return ImportedPuzzle{std::get<Puzzle>(loaded), {}};
+    return ImportedPuzzle{std::get<Puzzle>(loaded), {}, {}};
   }
   ReadResult read = readFormat(id, text);
   if (auto* error = std::get_if<FormatError>(&read)) return *error;

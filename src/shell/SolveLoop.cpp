@@ -91,8 +91,7 @@ void placeGivens(SolverState& state) {
 
 template <DeductionSink Sink>
 int solveWith(SolverState& state, Sink& sink) {
-  resetCandidates(state);
-  placeGivens(state);
+  startSolve(state);
   // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
   int passes = 0;
   while (passes <= kFullTotal) {
@@ -113,6 +112,11 @@ int solveWith(SolverState& state, Sink& sink) {
 }
 
 }  // namespace
+
+void startSolve(SolverState& state) {
+  resetCandidates(state);
+  placeGivens(state);
+}
 
 int solvePuzzleReporting(SolverState& state, DeductionLog& log) { return solveWith(state, log); }
 
