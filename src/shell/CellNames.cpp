@@ -19,14 +19,14 @@ std::string unitName(UnitRef unit) {
 }
 
 std::optional<CellQuery> parseCellQuery(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  const std::optional<int> cell = parseCellName(text.substr(0, colon));
-  if (!cell) return std::nullopt;
-  CellQuery query{cellIndex(*cell % kSide, *cell / kSide), 0};
-  if (colon == std::string_view::npos) return query;
-  const std::string_view digit = text.substr(colon + 1);
-  if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') return std::nullopt;
-  query.digit = digit[0] - '0';
+  const auto digit = [](char ch) { return ch >= '1' && ch <= '9' ? ch - '0' : 0; };
+  const bool shaped = (text.size() == 4 || (text.size() == 6 && text[4] == ':')) && (text[0] == 'r' || text[0] == 'R') &&
+                      (text[2] == 'c' || text[2] == 'C');
+  if (!shaped || digit(text[1]) == 0 || digit(text[3]) == 0) return std::nullopt;
+  CellQuery query{cellIndex(digit(text[3]) - 1, digit(text[1]) - 1), 0};
+  if (text.size() == 4) return query;
+  query.digit = digit(text[5]);
+  if (query.digit == 0) return std::nullopt;
   return query;
 }
 

@@ -11,6 +11,7 @@
 #include "search/LayoutCheck.h"
 #include "shell/Output.h"
 #include "shell/NoSolutionReason.h"
+#include "shell/OptionValues.h"
 #include "shell/PuzzleArgument.h"
 #include "shell/PuzzleImport.h"
 #include "shell/PuzzleLoader.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kGood = 0;
 constexpr int kNotGood = 1;
-constexpr int kUsageError = 2;
 constexpr double kLongestTimeoutSeconds = 1e9;  // some 30 years
 
 std::string cellName(int cell) {
@@ -273,18 +273,14 @@ int runCheckCommand(int argc, const char* const* argv) {
                "killer-sudoku check"};
   std::vector<std::string> files;
   bool json = false;
-  std::optional<double> timeout;
-  app.add_option("PUZZLE", files, "Puzzle files to check")->required();
+  std::string timeoutText;
+  app.add_option("PUZZLE", files, "Puzzle files to check (- for standard input)")->required();
   app.add_flag("--json", json, "One JSON object per file and line");
-  app.add_option("--timeout", timeout, "Give up a search after this many seconds")
-      ->check(CLI::PositiveNumber)
+  app.add_option("--timeout", timeoutText, "Give up a search after this many seconds")
+      ->check(CLI::Validator([](std::string& value) { return secondsProblem(value); }, ""))
       ->type_name("SECONDS");
   if (const std::optional<int> status = parseSubCommandLine(app, argc, argv)) return *status;
-  if (timeout && !(*timeout > 0)) {  // the range check lets "nan" through
-    std::fprintf(stderr, "killer-sudoku check: --timeout: %s is not a number of seconds above 0 (see --help)\n",
-                 std::to_string(*timeout).c_str());
-    return kUsageError;
-  }
+  const std::optional<double> timeout = timeoutText.empty() ? std::nullopt : readSeconds(timeoutText);
   int status = kGood;
   for (std::size_t k = 0; k < files.size(); ++k) {
     const CheckReport report = checkPuzzleFile(files[k], timeout);

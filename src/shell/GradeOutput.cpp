@@ -1,11 +1,12 @@
 #include "shell/GradeOutput.h"
-#include "shell/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
+
+#include "shell/JsonText.h"
 
 namespace ks {
 
@@ -39,6 +40,17 @@ std::string millisecondsText(double ms) {
   return text;
 }
 
+// Why a row has no sets: the timeout, a puzzle on which all fourteen reach a contradiction (it has no
+// solution), or one they leave unsolved.
+std::string unsolvedWords(const PuzzleGrade& grade) {
+  if (grade.gaveUp) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", grade.timeoutSeconds);
+    return std::string("gave up after ") + seconds + " s";
+  }
+  return grade.result.allOn.contradiction ? "contradiction" : kNotSolved;
+}
+
 std::span<const SwitchSet> listedSets(const GradeResult& result) {
   return std::span(result.sets).first(std::min(result.sets.size(), kListedSets));
 }
@@ -63,7 +75,7 @@ std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
     row += std::to_string(*result.minSwitches) + "\t" + sets + "\t" + std::to_string(result.sets.size()) + "\t" +
            setText(result.common);
   } else {
-    row += std::string("-\t") + kNotSolved + "\t0\t-";
+    row += "-\t" + unsolvedWords(grade) + "\t0\t-";
   }
   return row + "\t" + std::to_string(result.solves) + "\t" + millisecondsText(grade.milliseconds);
 }
@@ -82,6 +94,8 @@ std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
       {"sets_total", result.sets.size()},
       {"common", result.minSwitches ? nlohmann::json(namesOf(result.common)) : nlohmann::json(nullptr)},
       {"solves", result.solves},
+      {"contradiction", result.allOn.contradiction},
+      {"gave_up", grade.gaveUp},
       {"ms", roundedMilliseconds(grade.milliseconds)}};
   return jsonText(line);
 }

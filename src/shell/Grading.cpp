@@ -41,7 +41,8 @@ SolveOutcome solveWithSwitches(SolverState& state, SwitchSet set) {
   outcome.candidatesLeft = state.candidateTotal;
   const auto& placed = state.cube.placedCells();
   const bool everyCellPlaced = std::none_of(placed.begin(), placed.end(), [](auto digit) { return digit == 0; });
-  outcome.solved = everyCellPlaced && !hasContradiction(state);
+  outcome.contradiction = hasContradiction(state);
+  outcome.solved = everyCellPlaced && !outcome.contradiction;
   return outcome;
 }
 

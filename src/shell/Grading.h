@@ -32,6 +32,7 @@ struct SolveOutcome {
   bool solved = false;  // every cell placed and no contradiction
   int candidatesLeft = 0;
   int passes = 0;
+  bool contradiction = false;  // a cell without a digit or a digit without a place
 };
 
 // One solve of the state's puzzle with exactly `set` on.
