@@ -42,7 +42,7 @@ run '' grade "$work/raised.txt"
 grep -q $'\tcontradiction\t' <<<"$out" || fail "grade: no contradiction in: $out"
 run '' grade --json "$work/raised.txt"
 grep -q '"contradiction":true' <<<"$out" || fail "grade --json: no contradiction in: $out"
-run '' grade --timeout 0.001 --jobs 1 "$source_dir/tests/shell/grading/seed119.txt"
+run '' grade --timeout 0.001 --jobs 1 "$source_dir/tests/tools/grade/data/seed119.txt"
 expect_status 1 "grade gave up"
 grep -q $'\tgave up after 0.001 s\t' <<<"$out" || fail "grade --timeout: no gave-up row in: $out"
 
