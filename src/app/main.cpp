@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "solve/CubeLine.h"
 #include "io/Output.h"
+#include "io/OutputFile.h"
 #include "app/PngTarget.h"
 #include "io/PuzzleArgument.h"
 #include "app/RunProgram.h"
@@ -51,12 +52,13 @@ void printTextScreen(const ks::Console& console) {
 // could not be written (said on standard error).
 bool writeWhatTheRunLeaves(const ks::Console& console, const ks::ProgramOptions& options) {
   if (options.text) printTextScreen(console);
-  std::string reason;
-  if (options.pngPath && !ks::writePng(console.canvas(), *options.pngPath, reason)) {
-    std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), reason.c_str());
-    return false;
-  }
-  return true;
+  if (!options.pngPath) return true;
+  const ks::Result<std::string> png = ks::encodePng(console.canvas());
+  const ks::Result<void> written =
+      png.ok() ? ks::writeOutputFile(*options.pngPath, png.value()) : ks::Result<void>(ks::Error{png.error()});
+  if (written.ok()) return true;
+  std::fprintf(stderr, "killer-sudoku: %s\n", ks::cannotWrite(*options.pngPath, written.error()).c_str());
+  return false;
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ int main(int argc, char** argv) {
   ks::PngTarget png;
   if (options.pngPath) {
     if (std::optional<std::string> refused = png.claim(*options.pngPath, options.puzzlePath)) {
-      std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), refused->c_str());
+      std::fprintf(stderr, "killer-sudoku: %s\n", ks::cannotWrite(*options.pngPath, *refused).c_str());
       return kUsageError;
     }
   }

@@ -9,6 +9,7 @@
 
 #include "formats/FormatTable.h"
 #include "io/Output.h"
+#include "io/OutputFile.h"
 #include "io/PuzzleArgument.h"
 #include "formats/PuzzleImport.h"
 #include "tools/SubCommandLine.h"
@@ -32,14 +33,6 @@ int fail(int status, const std::string& message) {
   return status;
 }
 
-// Written whole or not at all as far as the caller can tell: any failed write or close is reported.
-bool writeFile(const std::string& text, const std::string& path) {
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fclose(out) == 0 && written;
-}
-
 int convert(const ConvertOptions& options) {
   auto text = readPuzzleText(options.puzzle);
   if (const PuzzleArgumentError* error = std::get_if<PuzzleArgumentError>(&text)) return fail(kNotGood, error->message);
@@ -54,11 +47,13 @@ int convert(const ConvertOptions& options) {
     return fail(kNotGood, "cannot write the puzzle as " + std::string(target.name) + ": " + error->message);
   std::string& out = std::get<std::string>(written);
   if (!out.ends_with('\n')) out += '\n';
-  if (!options.output) {
-    standardOutput().write(out);  // a failure is said by the channel
+  const std::string path = options.output.value_or(std::string(kStandardOutputName));
+  if (path == kStandardOutputName) {
+    writeOutputFile(path, out);  // a failure is said by the channel
     return standardOutput().exitStatus(0);
   }
-  if (!writeFile(out, *options.output)) return fail(kUnusable, "cannot write " + *options.output);
+  if (const Result<void> done = writeOutputFile(path, out); !done.ok())
+    return fail(kUnusable, cannotWrite(path, done.error()));
   return 0;
 }
 
@@ -75,7 +70,7 @@ int runConvertCommand(int argc, const char* const* argv) {
       ->check(CLI::IsMember(names))
       ->type_name("FORMAT");
   app.add_option("--to", options.to, "Format to write")->required()->check(CLI::IsMember(names))->type_name("FORMAT");
-  app.add_option("-o,--output", options.output, "Write to FILE instead of standard output")->type_name("FILE");
+  app.add_option("-o,--output", options.output, "Write to FILE (whole, or not at all) instead of standard output; - is standard output")->type_name("FILE");
   if (std::optional<int> early = parseSubCommandLine(app, argc, argv)) return *early;
   return convert(options);
 }
