@@ -10,6 +10,7 @@
 
 #include "search/LayoutCheck.h"
 #include "core/JsonText.h"
+#include "formats/FormatText.h"
 #include "formats/PuzzleImport.h"
 #include "formats/PuzzleTextCheck.h"
 #include "io/Output.h"
@@ -27,13 +28,13 @@ constexpr int kGood = 0;
 constexpr int kNotGood = 1;
 constexpr double kLongestTimeoutSeconds = 1e9;  // some 30 years
 
-std::string cellName(int cell) {
+std::string nameOfCell(int cell) {
   return "r" + std::to_string(cell % kSide + 1) + "c" + std::to_string(cell / kSide + 1);
 }
 
 std::string cellList(const std::vector<int>& cells) {
   std::string text;
-  for (int cell : cells) text += (text.empty() ? "" : " ") + cellName(cell);
+  for (int cell : cells) text += (text.empty() ? "" : " ") + nameOfCell(cell);
   return text;
 }
 
@@ -60,7 +61,7 @@ std::string cellsByRow(const std::vector<int>& cells) {
   for (int row = 0; row < kSide;) {
     if (inRow[static_cast<std::size_t>(row)] != kSide) {
       for (int cell : cells)
-        if (cell % kSide == row) parts.push_back(cellName(cell));
+        if (cell % kSide == row) parts.push_back(nameOfCell(cell));
       ++row;
       continue;
     }
@@ -226,13 +227,16 @@ bool isGood(const CheckReport& report) {
 }
 
 std::string reportForPeople(const CheckReport& report) {
-  std::string text = report.file + "\n";
-  if (report.verdict == "load-error") return text + "  cannot load: " + report.problems.front().message + "\n";
-  for (const CheckProblem& problem : report.problems) text += "  " + problem.level + ": " + problem.message + "\n";
+  // Names and messages may quote the input: shown escaped, no byte of them reaches the terminal as a control.
+  std::string text = printable(report.file) + "\n";
+  if (report.verdict == "load-error")
+    return text + "  cannot load: " + printable(report.problems.front().message) + "\n";
+  for (const CheckProblem& problem : report.problems)
+    text += "  " + problem.level + ": " + printable(problem.message) + "\n";
   if (report.verdict == "gave-up") return text + "  gave up after " + formatSeconds(report.timeoutSeconds) + " s\n";
   if (report.verdict == "none") {
     text += "  no solution\n";
-    if (!report.whyNone.empty()) text += "  why: " + report.whyNone + "\n";
+    if (!report.whyNone.empty()) text += "  why: " + printable(report.whyNone) + "\n";
   }
   if (report.verdict == "unique") {
     text += "  unique solution\n";
@@ -253,7 +257,7 @@ std::string reportAsJsonLine(const CheckReport& report) {
   nlohmann::json problems = nlohmann::json::array();
   for (const CheckProblem& problem : report.problems) {
     nlohmann::json cells = nlohmann::json::array();
-    for (int cell : problem.cells) cells.push_back(cellName(cell));
+    for (int cell : problem.cells) cells.push_back(nameOfCell(cell));
     problems.push_back({{"kind", problem.kind},
                         {"level", problem.level},
                         {"message", problem.message},
@@ -268,23 +272,27 @@ std::string reportAsJsonLine(const CheckReport& report) {
   return jsonText(line) + "\n";
 }
 
-int runCheckCommand(int argc, const char* const* argv) {
+std::optional<int> parseCheckOptions(int argc, const char* const* argv, CheckOptions& options) {
   CLI::App app{"Checks puzzle files: layout problems, and whether the puzzle has no, one or several solutions.",
                "killer-sudoku check"};
-  std::vector<std::string> files;
-  bool json = false;
   std::string timeoutText;
-  app.add_option("PUZZLE", files, "Puzzle files to check (- for standard input)")->required();
-  app.add_flag("--json", json, "One JSON object per file and line");
+  app.add_option("PUZZLE", options.files, "Puzzle files to check (- for standard input)")->required();
+  app.add_flag("--json", options.json, "One JSON object per file and line");
   app.add_option("--timeout", timeoutText, "Give up a search after this many seconds")
       ->check(CLI::Validator([](std::string& value) { return secondsProblem(value); }, ""))
       ->type_name("SECONDS");
-  if (const std::optional<int> status = parseSubCommandLine(app, argc, argv)) return *status;
-  const std::optional<double> timeout = timeoutText.empty() ? std::nullopt : readSeconds(timeoutText);
+  if (const std::optional<int> status = parseSubCommandLine(app, argc, argv)) return status;
+  if (!timeoutText.empty()) options.timeoutSeconds = readSeconds(timeoutText);
+  return std::nullopt;
+}
+
+int runCheckCommand(int argc, const char* const* argv) {
+  CheckOptions options;
+  if (const std::optional<int> status = parseCheckOptions(argc, argv, options)) return *status;
   int status = kGood;
-  for (std::size_t k = 0; k < files.size(); ++k) {
-    const CheckReport report = checkPuzzleFile(files[k], timeout);
-    if (json)
+  for (std::size_t k = 0; k < options.files.size(); ++k) {
+    const CheckReport report = checkPuzzleFile(options.files[k], options.timeoutSeconds);
+    if (options.json)
       standardOutput().write(reportAsJsonLine(report));
     else
       standardOutput().write((k > 0 ? "\n" : "") + reportForPeople(report));

@@ -38,6 +38,16 @@ bool isGood(const CheckReport& report);
 std::string reportForPeople(const CheckReport& report);
 std::string reportAsJsonLine(const CheckReport& report);
 
+struct CheckOptions {
+  std::vector<std::string> files;
+  bool json = false;
+  std::optional<double> timeoutSeconds;  // above 0 when set
+};
+
+// The command line alone: nothing when the check should go ahead, else the exit status after help (0) or the
+// one-line reason (2) was written.
+std::optional<int> parseCheckOptions(int argc, const char* const* argv, CheckOptions& options);
+
 int runCheckCommand(int argc, const char* const* argv);
 
 }  // namespace ks

@@ -21,12 +21,6 @@ namespace {
 constexpr int kNotGood = 1;
 constexpr int kUnusable = 2;
 
-struct ConvertOptions {
-  std::string puzzle;
-  std::optional<std::string> from;
-  std::string to;
-  std::optional<std::string> output;
-};
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "killer-sudoku convert: %s\n", message.c_str());
@@ -59,8 +53,7 @@ int convert(const ConvertOptions& options) {
 
 }  // namespace
 
-int runConvertCommand(int argc, const char* const* argv) {
-  ConvertOptions options;
+std::optional<int> parseConvertOptions(int argc, const char* const* argv, ConvertOptions& options) {
   std::vector<std::string> names;
   for (const FormatInfo& format : formatTable()) names.emplace_back(format.name);
   CLI::App app{"Converts a puzzle between exchange formats (killer-sudoku formats lists them).",
@@ -70,8 +63,15 @@ int runConvertCommand(int argc, const char* const* argv) {
       ->check(CLI::IsMember(names))
       ->type_name("FORMAT");
   app.add_option("--to", options.to, "Format to write")->required()->check(CLI::IsMember(names))->type_name("FORMAT");
-  app.add_option("-o,--output", options.output, "Write to FILE (whole, or not at all) instead of standard output; - is standard output")->type_name("FILE");
-  if (std::optional<int> early = parseSubCommandLine(app, argc, argv)) return *early;
+  app.add_option("-o,--output", options.output,
+                 "Write to FILE (whole, or not at all) instead of standard output; - is standard output")
+      ->type_name("FILE");
+  return parseSubCommandLine(app, argc, argv);
+}
+
+int runConvertCommand(int argc, const char* const* argv) {
+  ConvertOptions options;
+  if (std::optional<int> early = parseConvertOptions(argc, argv, options)) return *early;
   return convert(options);
 }
 

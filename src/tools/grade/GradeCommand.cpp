@@ -20,13 +20,6 @@ namespace ks {
 
 namespace {
 
-struct GradeOptions {
-  std::vector<std::string> files;
-  bool json = false;
-  int jobs = 0;
-  std::optional<double> timeoutSeconds;  // per puzzle
-};
-
 constexpr int kMostJobs = 1024;
 
 // One line of output: a file that failed to load, or one that was graded.
@@ -41,8 +34,8 @@ std::string outputLine(const GradeOptions& options, const Row& row, const Puzzle
   return options.json ? loadFailureJsonLine(row.file, *row.loadError) : loadFailureTableRow(row.file, *row.loadError);
 }
 
-// The exit status when the command ends here: 0 after --help, 2 (with a one-line reason) for a command line it
-// cannot use; nothing when the grading should go ahead.
+}  // namespace
+
 std::optional<int> parseGradeOptions(int argc, const char* const* argv, GradeOptions& options) {
   CLI::App app{"Grade puzzles: the smallest sets of technique switches that solve each one.", "killer-sudoku grade"};
   app.add_option("PUZZLE", options.files, "Puzzle files")->required();
@@ -60,7 +53,6 @@ std::optional<int> parseGradeOptions(int argc, const char* const* argv, GradeOpt
   return std::nullopt;
 }
 
-}  // namespace
 
 int runGradeCommand(int argc, const char* const* argv) {
   GradeOptions options;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonText.h"
+#include "formats/FormatText.h"
 
 namespace ks {
 
@@ -63,7 +64,7 @@ std::string gradeTableHeader() {
 
 std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
   const GradeResult& result = grade.result;
-  std::string row = file + "\t" + (result.allOn.solved ? "yes" : "no") + "\t" +
+  std::string row = printable(file) + "\t" + (result.allOn.solved ? "yes" : "no") + "\t" +
                     std::to_string(result.allOn.candidatesLeft) + "\t" + std::to_string(result.allOn.passes) + "\t";
   if (result.minSwitches) {
     std::string sets;
@@ -101,7 +102,8 @@ std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
 }
 
 std::string loadFailureTableRow(const std::string& file, const std::string& message) {
-  return file + "\t-\t-\t-\t-\t" + message + "\t-\t-\t0\t-";
+  // A tab or line end in a name or message would break the table; shown escaped, they cannot.
+  return printable(file) + "\t-\t-\t-\t-\t" + printable(message) + "\t-\t-\t0\t-";
 }
 
 std::string loadFailureJsonLine(const std::string& file, const std::string& message) {
