@@ -11,8 +11,8 @@
 #include "display/BoardLayout.h"
 #include "display/Console.h"
 #include "display/PngWriter.h"
-#include "io/WholeFile.h"
 #include "io/PuzzleLoader.h"
+#include "io/WholeFile.h"
 #include "solve/SolveLoop.h"
 
 namespace {

@@ -12,7 +12,9 @@ void setPuzzle(SolverState& state, const Puzzle& puzzle) {
   deriveTables(puzzle, state.derived);
 }
 
-Puzzle puzzleOf(const SolverState& state) { return Puzzle{state.cageMap, state.cageSums, state.cageCount, state.givens}; }
+Puzzle puzzleOf(const SolverState& state) {
+  return Puzzle{state.cageMap, state.cageSums, state.cageCount, state.givens};
+}
 
 void resetCandidates(SolverState& state) {
   state.cube.openCells().fill(kAllDigits);

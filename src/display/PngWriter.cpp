@@ -39,9 +39,7 @@ Result<std::string> encodePng(const Canvas& canvas, PixelRegion region) {
   image.width = static_cast<png_uint_32>(region.width);
   image.height = static_cast<png_uint_32>(region.height);
   image.format = PNG_FORMAT_RGB;
-  const auto failed = [&image] {
-    return Error{image.message[0] != '\0' ? image.message : "unknown libpng error"};
-  };
+  const auto failed = [&image] { return Error{image.message[0] != '\0' ? image.message : "unknown libpng error"}; };
   png_alloc_size_t size = 0;
   if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), region.width * kBytesPerPixel, nullptr))
     return failed();

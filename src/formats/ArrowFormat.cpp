@@ -84,8 +84,8 @@ ReadResult readArrow(std::string_view text) {
     return FormatError{"an arrow string has 81 cells, this one has " + std::to_string(cells.size())};
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (!rootSum(cells[i]) && kPointers.find(cells[i]) == std::string_view::npos)
-      return FormatError{"the arrow string has '" + printable(std::string(1, cells[i])) + "' at " + cellName(static_cast<int>(i)) +
-                         " (a cell is a sum 0-9 A-Z a-j or one of < > ^ v ` ' , .)"};
+      return FormatError{"the arrow string has '" + printable(std::string(1, cells[i])) + "' at " +
+                         cellName(static_cast<int>(i)) + " (a cell is a sum 0-9 A-Z a-j or one of < > ^ v ` ' , .)"};
   }
   auto roots = rootsOf(cells);
   if (auto* error = std::get_if<FormatError>(&roots)) return *error;

@@ -165,7 +165,8 @@ class CagesReader {
 // word (r23c9 for r2c9 r3c9), which is never longer; words in the order of their first row.
 std::string cellWords(const std::vector<int>& cells) {
   std::array<std::string, kModelSide> columnsOfRow;
-  for (int cell : cells) columnsOfRow[static_cast<std::size_t>(cell / kModelSide)] += static_cast<char>('1' + cell % kModelSide);
+  for (int cell : cells)
+    columnsOfRow[static_cast<std::size_t>(cell / kModelSide)] += static_cast<char>('1' + cell % kModelSide);
   for (std::string& columns : columnsOfRow) std::sort(columns.begin(), columns.end());
   std::string words;
   std::array<bool, kModelSide> written{};

@@ -69,7 +69,8 @@ struct WorkCage {
 };
 
 std::string nameOf(const WorkCage& cage) {
-  return cage.line > 0 ? "the cage of line " + std::to_string(cage.line) : "the cage of " + cellName(cage.cells.front());
+  return cage.line > 0 ? "the cage of line " + std::to_string(cage.line)
+                       : "the cage of " + cellName(cage.cells.front());
 }
 
 // Givens stay givens: their cage keeps every cell and its sum, so its rule still holds for the given digit.
@@ -100,8 +101,7 @@ std::optional<FormatError> checkCage(const WorkCage& cage) {
 void dropSumlessCages(std::vector<WorkCage>& cages, std::vector<std::string>& warnings) {
   for (const WorkCage& cage : cages) {
     if (cage.sum || cage.cells.size() < 2) continue;
-    warnings.push_back(nameOf(cage) + " has no sum: its " +
-                       std::to_string(cage.cells.size()) +
+    warnings.push_back(nameOf(cage) + " has no sum: its " + std::to_string(cage.cells.size()) +
                        " cells are imported as uncaged cells, and the rule that their digits differ is lost");
   }
   std::erase_if(cages, [](const WorkCage& cage) { return !cage.sum || cage.cells.empty(); });
@@ -173,9 +173,8 @@ std::optional<FormatError> refuseGivens(const Puzzle& puzzle, std::string_view f
   }
   if (count == 0) return std::nullopt;
   if (count > kGivensNamed) named += " and " + std::to_string(count - kGivensNamed) + " more";
-  return FormatError{std::string(format) + " cannot hold given digits, and this puzzle has " +
-                     std::to_string(count) + " (" + named +
-                     "); write it as cages, solo, fpuzzles or iss, which keep them"};
+  return FormatError{std::string(format) + " cannot hold given digits, and this puzzle has " + std::to_string(count) +
+                     " (" + named + "); write it as cages, solo, fpuzzles or iss, which keep them"};
 }
 
 std::variant<std::vector<ModelCage>, FormatError> cagesOfPuzzle(const Puzzle& puzzle) {

@@ -48,8 +48,7 @@ class Search {
     Frame& root = stack->frames[0];
     root.domains.fill(kAllDigits);
     propagator_.queueEverything();
-    if (!fixGivens(root.domains) || !propagator_.run(root.domains) || enter(root) != FrameState::Open)
-      return result_;
+    if (!fixGivens(root.domains) || !propagator_.run(root.domains) || enter(root) != FrameState::Open) return result_;
     int depth = 0;
     while (depth >= 0) {
       if (outOfLimits()) return result_;

@@ -110,6 +110,5 @@ TEST(PngWriter, AnEmptyRegionIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(tempPath("ks_empty.png")));
 }
 
-
 }  // namespace
 }  // namespace ks

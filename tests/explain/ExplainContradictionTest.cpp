@@ -44,8 +44,7 @@ TEST(ExplainContradiction, RecordsStopAtTheFirstContradictionAndNameIt) {
     ASSERT_TRUE(explanation.contradiction.has_value());
     ASSERT_TRUE(explanation.lastRecord.has_value());
     EXPECT_EQ(*explanation.lastRecord + 1, explanation.records.size());
-    for (const DeductionRecord& record : explanation.records)
-      EXPECT_FALSE(record.cells.empty()) << recordText(record);
+    for (const DeductionRecord& record : explanation.records) EXPECT_FALSE(record.cells.empty()) << recordText(record);
     EXPECT_EQ(explanationText(explanation, std::nullopt).find("()"), std::string::npos);
 
     // Replayed, the board has no contradiction before the last record and the one named after it.

@@ -87,7 +87,8 @@ TEST(Detection, PuzzleFileWithNotesOrLabelledSumsStaysAPuzzleFile) {
   for (std::size_t at = 0; at < sample.size();) {
     const std::size_t end = sample.find('\n', at);
     std::string text = sample.substr(at, end - at);
-    if (++line > 9 && !text.empty() && text != "\r") text = text.substr(0, text.find('\r')) + ": cage " + std::to_string(line - 9) + "\r";
+    if (++line > 9 && !text.empty() && text != "\r")
+      text = text.substr(0, text.find('\r')) + ": cage " + std::to_string(line - 9) + "\r";
     labelled += text + "\n";
     at = end == std::string::npos ? sample.size() : end + 1;
   }

@@ -58,8 +58,8 @@ TEST(FPuzzlesFormat, RefusalsAndErrors) {
 
 // Text labels, lines, rectangles and circles are drawing only: the puzzle imports, with a note of what was left.
 TEST(FPuzzlesFormat, DecorationsAreLeftOutWithANote) {
-  const ImportedPuzzle labelled =
-      test::imported(jsonWith("{}", R"(,"text":[{"cells":["R5C5"],"value":"start here"}],"line":[],"circle":[{"cells":["R1C1"]}])"));
+  const ImportedPuzzle labelled = test::imported(
+      jsonWith("{}", R"(,"text":[{"cells":["R5C5"],"value":"start here"}],"line":[],"circle":[{"cells":["R1C1"]}])"));
   EXPECT_EQ(labelled.puzzle.cageCount, 1);
   ASSERT_EQ(labelled.warnings.size(), 2u);
   EXPECT_EQ(labelled.warnings[0], "the f-puzzles circle decorations are drawing only, no rule: left out");
@@ -74,8 +74,9 @@ TEST(FPuzzlesFormat, LargeTotalsAreOutOfRange) {
         test::refusal(jsonWith("{}", R"(,"killercage":[{"cells":["R5C5"],"value":)" + value + "}]"));
     EXPECT_NE(message.find("out of range (a sum is 1 to 32767)"), std::string::npos) << message;
   }
-  EXPECT_NE(test::refusal(jsonWith("{}", R"(,"killercage":[{"cells":["R5C5"],"value":"12a"}])")).find("no whole number"),
-            std::string::npos);
+  EXPECT_NE(
+      test::refusal(jsonWith("{}", R"(,"killercage":[{"cells":["R5C5"],"value":"12a"}])")).find("no whole number"),
+      std::string::npos);
 }
 
 }  // namespace

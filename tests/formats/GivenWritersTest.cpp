@@ -51,14 +51,16 @@ TEST(GivenWriters, CagesWriterWritesGivenLines) {
 
 // Fault 11: a Solo ID with a given is written back as the same Solo ID.
 TEST(GivenWriters, SoloIdWithAGivenIsWrittenBack) {
-  const std::string id = test::formatSample("Solo 3x3k seed 12345 with a hand-added given (accepted by sgt-solo --print)");
+  const std::string id =
+      test::formatSample("Solo 3x3k seed 12345 with a hand-added given (accepted by sgt-solo --print)");
   const Puzzle puzzle = test::imported(id).puzzle;
   EXPECT_EQ(written(FormatId::Solo, puzzle), id);
 }
 
 // Every format that holds givens gives back the puzzle it was given, givens and whole cages included.
 TEST(GivenWriters, FormatsWithGivensRoundTrip) {
-  const std::string id = test::formatSample("Solo 3x3k seed 12345 with a hand-added given (accepted by sgt-solo --print)");
+  const std::string id =
+      test::formatSample("Solo 3x3k seed 12345 with a hand-added given (accepted by sgt-solo --print)");
   const Puzzle puzzle = test::imported(id).puzzle;
   for (FormatId id2 : {FormatId::Cages, FormatId::Solo, FormatId::FPuzzles, FormatId::Iss}) {
     SCOPED_TRACE(formatInfo(id2).name);
@@ -71,10 +73,8 @@ TEST(GivenWriters, FormatsWithGivensRoundTrip) {
 // Rows with the same columns share one word; the cages writer's lists are never longer than one word a row.
 TEST(CagesWriter, CompactCellLists) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"15: r1c9 r2c9 r3c9 r4c9\n", "15: r1234c9\n"},
-      {"17: r4c8 r5c7 r5c8\n", "17: r4c8 r5c78\n"},
-      {"25: r2c1 r2c2 r3c1 r3c2\n", "25: r23c12\n"},
-      {"10: r7c5 r8c4 r8c5 r9c4\n", "10: r7c5 r8c45 r9c4\n"},
+      {"15: r1c9 r2c9 r3c9 r4c9\n", "15: r1234c9\n"}, {"17: r4c8 r5c7 r5c8\n", "17: r4c8 r5c78\n"},
+      {"25: r2c1 r2c2 r3c1 r3c2\n", "25: r23c12\n"},  {"10: r7c5 r8c4 r8c5 r9c4\n", "10: r7c5 r8c45 r9c4\n"},
       {"20: r1c1 r3c1 r2c2\n", "20: r13c1 r2c2\n"},
   };
   for (const auto& [typed, expected] : cases) {

@@ -1,11 +1,10 @@
 // Every sample string of samples.tsv, imported to the puzzle its source describes or refused for the
 // reason it must be. Where the formats notes give the puzzle as a PuzzleFile (worked examples checked there
 // against published solutions), the import must equal it; elsewhere the figures the sources give.
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "formats/FormatSamples.h"
 #include "formats/FormatTable.h"

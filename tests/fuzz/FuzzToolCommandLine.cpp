@@ -77,12 +77,11 @@ KS_FUZZ_TARGET("tool_command_line") {
                                    });
       break;
     default:
-      parseTwice<ks::ConvertOptions>(argumentsOf("convert", input), ks::parseConvertOptions,
-                                     [](const ks::ConvertOptions& options) {
-                                       require(ks::findFormat(options.to) != nullptr, "convert to no format");
-                                       require(!options.from || ks::findFormat(*options.from) != nullptr,
-                                               "convert from no format");
-                                     });
+      parseTwice<ks::ConvertOptions>(
+          argumentsOf("convert", input), ks::parseConvertOptions, [](const ks::ConvertOptions& options) {
+            require(ks::findFormat(options.to) != nullptr, "convert to no format");
+            require(!options.from || ks::findFormat(*options.from) != nullptr, "convert from no format");
+          });
       break;
   }
 }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>

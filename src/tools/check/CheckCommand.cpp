@@ -8,7 +8,6 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "search/LayoutCheck.h"
 #include "core/JsonText.h"
 #include "formats/FormatText.h"
 #include "formats/PuzzleImport.h"
@@ -16,6 +15,7 @@
 #include "io/Output.h"
 #include "io/PuzzleArgument.h"
 #include "io/PuzzleLoader.h"
+#include "search/LayoutCheck.h"
 #include "tools/OptionValues.h"
 #include "tools/SubCommandLine.h"
 #include "tools/check/NoSolutionReason.h"
@@ -80,8 +80,8 @@ std::string layoutMessage(const LayoutProblem& problem, const ImportedPuzzle& im
   const std::string cage = problem.cages.empty() ? "" : cageName(imported, problem.cages.front());
   switch (problem.issue) {
     case LayoutIssue::CellsInNoCage:
-      return plural(problem.cells.size(), "cell") + " in no cage (allowed: plain sudoku cells): " +
-             cellsByRow(problem.cells);
+      return plural(problem.cells.size(), "cell") +
+             " in no cage (allowed: plain sudoku cells): " + cellsByRow(problem.cells);
     case LayoutIssue::NotConnected:
       return cage + " is not orthogonally connected (" + std::to_string(problem.parts) +
              " separate parts): " + cellList(problem.cells);
@@ -90,8 +90,8 @@ std::string layoutMessage(const LayoutProblem& problem, const ImportedPuzzle& im
              " cells; distinct digits fill at most 9: " + cellList(problem.cells);
     case LayoutIssue::ImpossibleSum:
       if (problem.cells.size() == 1)
-        return cage + " has sum " + std::to_string(problem.sum) + ", but one cell holds a digit from 1 to 9: " +
-               cellList(problem.cells);
+        return cage + " has sum " + std::to_string(problem.sum) +
+               ", but one cell holds a digit from 1 to 9: " + cellList(problem.cells);
       return cage + " has sum " + std::to_string(problem.sum) + ", but " + plural(problem.cells.size(), "cell") +
              " of distinct digits add up to " + sumRange(problem.least, problem.most) + ": " + cellList(problem.cells);
     case LayoutIssue::NumberWithoutCell:
@@ -195,7 +195,8 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
   const ImportedPuzzle& imported = std::get<ImportedPuzzle>(result);
   const Puzzle& puzzle = imported.puzzle;
   // What the import left out is part of the verdict: it is read against the puzzle actually checked.
-  for (const std::string& warning : imported.warnings) report.problems.push_back({"import", "warning", warning, {}, {}});
+  for (const std::string& warning : imported.warnings)
+    report.problems.push_back({"import", "warning", warning, {}, {}});
   for (const LayoutProblem& problem : checkLayout(puzzle))
     report.problems.push_back({layoutKind(problem.issue), isLayoutError(problem.issue) ? "error" : "note",
                                layoutMessage(problem, imported), problem.cells, problem.cages});

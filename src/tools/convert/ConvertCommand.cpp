@@ -8,10 +8,10 @@
 #include <CLI/CLI.hpp>
 
 #include "formats/FormatTable.h"
+#include "formats/PuzzleImport.h"
 #include "io/Output.h"
 #include "io/OutputFile.h"
 #include "io/PuzzleArgument.h"
-#include "formats/PuzzleImport.h"
 #include "tools/SubCommandLine.h"
 
 namespace ks {
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kNotGood = 1;
 constexpr int kUnusable = 2;
-
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "killer-sudoku convert: %s\n", message.c_str());

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonText.h"
-
 #include "formats/FormatTable.h"
 #include "io/Output.h"
 #include "tools/SubCommandLine.h"

@@ -7,14 +7,14 @@
 #include <variant>
 #include <vector>
 
+#include "io/Output.h"
+#include "io/PuzzleArgument.h"
+#include "tools/OptionValues.h"
+#include "tools/SubCommandLine.h"
 #include "tools/grade/GradeOutput.h"
 #include "tools/grade/GradeRun.h"
-#include "io/Output.h"
 #include "tools/grade/ProgressBar.h"
-#include "io/PuzzleArgument.h"
 #include "tools/grade/SolvePool.h"
-#include "tools/SubCommandLine.h"
-#include "tools/OptionValues.h"
 
 namespace ks {
 
@@ -52,7 +52,6 @@ std::optional<int> parseGradeOptions(int argc, const char* const* argv, GradeOpt
   if (!timeoutText.empty()) options.timeoutSeconds = readSeconds(timeoutText);
   return std::nullopt;
 }
-
 
 int runGradeCommand(int argc, const char* const* argv) {
   GradeOptions options;

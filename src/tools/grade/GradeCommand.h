@@ -1,5 +1,6 @@
 #pragma once
-// `killer-sudoku grade PUZZLE... [--json] [--jobs N] [--timeout SECONDS]`: the smallest switch sets that solve each puzzle.
+// `killer-sudoku grade PUZZLE... [--json] [--jobs N] [--timeout SECONDS]`: the smallest switch sets that solve each
+// puzzle.
 
 #include <optional>
 #include <string>

@@ -93,8 +93,8 @@ class GradeRun {
   }
 
   PuzzleGrade gradeOf(const PuzzleWork& item) const {
-    return PuzzleGrade{item.search.result(), static_cast<double>(item.batch.busyNanoseconds.load()) / 1e6,
-                       item.gaveUp, timeoutSeconds_.value_or(0)};
+    return PuzzleGrade{item.search.result(), static_cast<double>(item.batch.busyNanoseconds.load()) / 1e6, item.gaveUp,
+                       timeoutSeconds_.value_or(0)};
   }
 
   GradeProgress progress() {

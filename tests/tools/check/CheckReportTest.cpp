@@ -38,7 +38,8 @@ TEST(CheckReport, CagesAreNamedAsTheUserWroteThem) {
   EXPECT_EQ(messageOf(listed, "impossible-sum"),
             "the cage of line 3 has sum 12, but one cell holds a digit from 1 to 9: r1c1");
   const CheckReport iss = checkPuzzleFile(fixture("named.iss", ".Cage~3~R5C5~R5C6.Cage~12~R1C1"), 10.0);
-  EXPECT_EQ(messageOf(iss, "impossible-sum"), "the cage of r1c1 has sum 12, but one cell holds a digit from 1 to 9: r1c1");
+  EXPECT_EQ(messageOf(iss, "impossible-sum"),
+            "the cage of r1c1 has sum 12, but one cell holds a digit from 1 to 9: r1c1");
 }
 
 TEST(CheckReport, NoSolutionSaysWhyWhereThatIsCheap) {
@@ -54,7 +55,8 @@ TEST(CheckReport, NoSolutionSaysWhyWhereThatIsCheap) {
   EXPECT_NE(reach.whyNone.find("has no digit left after pass 1  cage"), std::string::npos) << reach.whyNone;
 }
 
-// A given inside a cage leaves the cage whole: three distinct digits need at least 6: the cage with its given is still seen to be impossible.
+// A given inside a cage leaves the cage whole: three distinct digits need at least 6: the cage with its given is still
+// seen to be impossible.
 TEST(Givens, CheckStillSeesTheImpossibleSumOfTheWholeCage) {
   const CheckReport report = checkPuzzleFile(fixture("impossible.txt", "4: r1c3 r1c4 r2c4\ngiven r1c3 = 1\n"), 10.0);
   bool seen = false;
