@@ -12,7 +12,7 @@
 #include "display/Console.h"
 #include "display/PngWriter.h"
 #include "io/PuzzleLoader.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   }
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
-  ks::solvePuzzle(*state);
+  ks::solveWithSwitches(*state, ks::kAllSwitches);
 
   NoHost host;
   ks::Console console(host);
