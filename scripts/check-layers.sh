@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every include of our own headers runs down the layers: core includes nothing of ours; the
 # techniques (deductions, subsets, linebox), formats and search include core only; display includes core
-# only; shell, the top, may include everything. Prints each include that breaks the rule; exit 1 if any.
+# only; io includes formats and core; tools include everything but the app; shell, the top, may include
+# everything. Prints each include that breaks the rule; exit 1 if any.
 # Usage: scripts/check-layers.sh [SOURCE_DIR]   (default: the project's src/)
 set -euo pipefail
 src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
@@ -12,6 +13,8 @@ allowed() {  # allowed FROM TO
   case "$from" in
     core) return 1 ;;
     deductions | subsets | linebox | formats | search | display) [ "$to" = core ] ;;
+    io) [ "$to" = core ] || [ "$to" = formats ] ;;
+    tools) [ "$to" != app ] ;;
     shell) return 0 ;;
     *) return 1 ;;
   esac
