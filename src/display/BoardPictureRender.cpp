@@ -12,7 +12,8 @@ Result<std::string> renderBoardPicture(const BoardPicture& picture, PictureKind 
   cairo_paint(context);
   // The half point puts the lines on whole pixels of the PNG.
   constexpr double kBoardSide = 450, kMargin = (kPictureSide - kBoardSide) / 2 + 0.5;
-  paintBoard(context, picture, {kMargin, kMargin, kBoardSide}, BoardInk::Colour);
+  paintBoard(context, picture, {kMargin, kMargin, kBoardSide}, BoardInk::Colour,
+             kind == PictureKind::Svg ? CellGroups::Yes : CellGroups::No);
   return surface.finish();
 }
 

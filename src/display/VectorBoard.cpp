@@ -82,12 +82,13 @@ void setFont(cairo_t* context, double size, bool bold) {
 
 class Painter {
  public:
-  Painter(cairo_t* context, const BoardPicture& picture, BoardFrame frame, BoardInk ink)
+  Painter(cairo_t* context, const BoardPicture& picture, BoardFrame frame, BoardInk ink, CellGroups groups)
       : cr_(context),
         picture_(picture),
         frame_(frame),
         cell_(frame.side / kSide),
-        inks_(ink == BoardInk::Colour ? kColourInks : kMonoInks) {}
+        inks_(ink == BoardInk::Colour ? kColourInks : kMonoInks),
+        groups_(groups) {}
 
   void paint() {
     cairo_save(cr_);
@@ -95,7 +96,13 @@ class Painter {
     cairo_rectangle(cr_, frame_.left, frame_.top, frame_.side, frame_.side);
     cairo_fill(cr_);
     for (int row = 0; row < kSide; ++row)
-      for (int column = 0; column < kSide; ++column) paintCellGroup(column, row);
+      for (int column = 0; column < kSide; ++column) {
+        if (groups_ == CellGroups::Yes) {
+          paintCellGroup(column, row);
+        } else {
+          paintCell(column, row);
+        }
+      }
     paintCageOutlines();
     paintCageSums();
     paintGridLines();
@@ -117,7 +124,7 @@ class Painter {
 
   void paintCellGroup(int column, int row) {
     cairo_save(cr_);
-    // The clip keeps each group as small as its cell, which keeps an image surface's groups cheap.
+    // The clip keeps the group as small as its cell.
     cairo_rectangle(cr_, left(column), top(row), cell_, cell_);
     cairo_clip(cr_);
     cairo_push_group(cr_);
@@ -267,12 +274,13 @@ class Painter {
   BoardFrame frame_;
   double cell_;
   const Inks& inks_;
+  CellGroups groups_;
 };
 
 }  // namespace
 
-void paintBoard(cairo_t* context, const BoardPicture& picture, BoardFrame frame, BoardInk ink) {
-  Painter(context, picture, frame, ink).paint();
+void paintBoard(cairo_t* context, const BoardPicture& picture, BoardFrame frame, BoardInk ink, CellGroups groups) {
+  Painter(context, picture, frame, ink, groups).paint();
 }
 
 }  // namespace ks

@@ -20,8 +20,11 @@ struct BoardFrame {
   double side = 450;
 };
 
-// Draws the board; each cell's content (its shade and digits) as one group, so that an SVG holds one group
-// per cell.
-void paintBoard(cairo_t* context, const BoardPicture& picture, BoardFrame frame, BoardInk ink);
+// Whether each cell's content (its shade and digits) is drawn as a group of its own: an SVG then holds one
+// group per cell that a script can find; on a PNG or a page the groups would only cost time and bytes.
+enum class CellGroups : std::uint8_t { No, Yes };
+
+void paintBoard(cairo_t* context, const BoardPicture& picture, BoardFrame frame, BoardInk ink,
+                CellGroups groups = CellGroups::No);
 
 }  // namespace ks
