@@ -12,7 +12,7 @@
 #include "display/BoardPictureRender.h"
 #include "display/RecordPicture.h"
 #include "io/WholeFile.h"
-#include "shell/SolveExplanation.h"
+#include "explain/SolveExplanation.h"
 #include "tools/print/PrintPages.h"
 #include "tools/walkthrough/WalkthroughPages.h"
 

@@ -17,7 +17,7 @@
 #include "display/PngReadBack.h"
 #include "io/WholeFile.h"
 #include "support/PdfPages.h"
-#include "support/TestSupport.h"
+#include "support/LoadInto.h"
 
 namespace ks {
 namespace {

@@ -10,10 +10,10 @@
 #include "display/PngReadBack.h"
 #include "display/RecordPicture.h"
 #include "io/WholeFile.h"
-#include "shell/ExplanationText.h"
+#include "explain/ExplanationText.h"
 #include "support/PdfPages.h"
 #include "support/ProgramRun.h"
-#include "support/TestSupport.h"
+#include "support/LoadInto.h"
 #include "tools/walkthrough/WalkthroughPages.h"
 
 namespace ks {

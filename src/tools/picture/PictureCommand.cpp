@@ -8,8 +8,8 @@
 
 #include "display/BoardPictureRender.h"
 #include "io/WholeFile.h"
-#include "shell/PuzzleArgument.h"
-#include "shell/SubCommandLine.h"
+#include "io/PuzzleArgument.h"
+#include "tools/SubCommandLine.h"
 #include "tools/picture/PositionPicture.h"
 
 namespace ks {
@@ -39,7 +39,7 @@ int drawPicture(const PictureOptions& options) {
   Result<std::string> bytes = renderBoardPicture(picture, *kind);
   if (!bytes.ok()) return fail(kNotGood, "cannot draw " + options.output + ": " + bytes.error());
   if (Result<void> written = writeWholeFile(options.output, bytes.value()); !written.ok())
-    return fail(kNotGood, "cannot write " + written.error());
+    return fail(kNotGood, "cannot write " + options.output + ": " + written.error());
   return 0;
 }
 

@@ -11,8 +11,8 @@
 
 #include "display/BoardPicture.h"
 #include "io/WholeFile.h"
-#include "shell/PuzzleArgument.h"
-#include "shell/SubCommandLine.h"
+#include "io/PuzzleArgument.h"
+#include "tools/SubCommandLine.h"
 #include "tools/print/PrintPages.h"
 
 namespace ks {
@@ -63,7 +63,7 @@ int printPuzzles(const PrintOptions& options) {
   Result<std::string> bytes = renderPrintPages(puzzles, options.perPage, options.solutions);
   if (!bytes.ok()) return fail(kNotGood, "cannot draw " + options.output + ": " + bytes.error());
   if (Result<void> written = writeWholeFile(options.output, bytes.value()); !written.ok())
-    return fail(kNotGood, "cannot write " + written.error());
+    return fail(kNotGood, "cannot write " + options.output + ": " + written.error());
   return 0;
 }
 

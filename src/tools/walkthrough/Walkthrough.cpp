@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "display/RecordPicture.h"
-#include "shell/ExplanationText.h"
+#include "explain/ExplanationText.h"
 
 namespace ks {
 

@@ -8,7 +8,7 @@
 #include "core/DeductionRecord.h"
 #include "core/Puzzle.h"
 #include "display/BoardPicture.h"
-#include "shell/SolveExplanation.h"
+#include "explain/SolveExplanation.h"
 
 namespace ks {
 

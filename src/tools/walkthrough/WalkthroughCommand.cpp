@@ -9,8 +9,8 @@
 
 #include "display/BoardPicture.h"
 #include "io/WholeFile.h"
-#include "shell/PuzzleArgument.h"
-#include "shell/SubCommandLine.h"
+#include "io/PuzzleArgument.h"
+#include "tools/SubCommandLine.h"
 #include "tools/walkthrough/WalkthroughPages.h"
 
 namespace ks {
@@ -52,7 +52,7 @@ Result<void> writeWalkthrough(const std::string& title, const Puzzle& puzzle, co
   Result<std::string> bytes = renderWalkthroughPages(walkthroughOf(title, puzzle, explanation));
   if (!bytes.ok()) return Result<void>::failure("cannot draw " + path + ": " + bytes.error());
   Result<void> written = writeWholeFile(path, bytes.value());
-  if (!written.ok()) return Result<void>::failure("cannot write " + written.error());
+  if (!written.ok()) return Result<void>::failure("cannot write " + path + ": " + written.error());
   return {};
 }
 

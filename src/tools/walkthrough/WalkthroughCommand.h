@@ -6,7 +6,7 @@
 
 #include "core/Puzzle.h"
 #include "core/Result.h"
-#include "shell/SolveExplanation.h"
+#include "explain/SolveExplanation.h"
 
 namespace ks {
 
