@@ -13,7 +13,7 @@
 #include "display/PngWriter.h"
 #include "io/PuzzleLoader.h"
 #include "io/WholeFile.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   }
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
-  ks::solvePuzzle(*state);
+  ks::solveWithSwitches(*state, ks::kAllSwitches);
 
   NoHost host;
   ks::Console console(host);

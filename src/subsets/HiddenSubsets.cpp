@@ -44,18 +44,14 @@ void searchHiddenSubsetsInUnit(SolverState& state, int unit, int k, Sink& sink) 
   if (!applied || unitOpenMasks(cube, unit) == open) state.settled.subsets.settle(slot, open);
 }
 
+}  // namespace
+
 template <DeductionSink Sink>
-void sweepHiddenSubsets(SolverState& state, int k, Sink& sink) {
+void HiddenSubsetSweep(SolverState& state, int k, Sink& sink) {
   for (int unit = 0; unit < kSubsetUnits; ++unit) searchHiddenSubsetsInUnit(state, unit, k, sink);
 }
 
-}  // namespace
-
-void HiddenSubsetSweepReporting(SolverState& state, int k, DeductionLog& log) { sweepHiddenSubsets(state, k, log); }
-
-void HiddenSubsetSweep(SolverState& state, int k) {
-  NoRecords none;
-  sweepHiddenSubsets(state, k, none);
-}
+template void HiddenSubsetSweep(SolverState&, int, NoRecords&);
+template void HiddenSubsetSweep(SolverState&, int, DeductionLog&);
 
 }  // namespace ks

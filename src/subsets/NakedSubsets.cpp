@@ -39,18 +39,14 @@ void searchNakedSubsetsInUnit(SolverState& state, int unit, int k, Sink& sink) {
   if (!applied || unitOpenMasks(cube, unit) == open) state.settled.subsets.settle(slot, open);
 }
 
+}  // namespace
+
 template <DeductionSink Sink>
-void sweepNakedSubsets(SolverState& state, int k, Sink& sink) {
+void NakedSubsetSweep(SolverState& state, int k, Sink& sink) {
   for (int unit = 0; unit < kSubsetUnits; ++unit) searchNakedSubsetsInUnit(state, unit, k, sink);
 }
 
-}  // namespace
-
-void NakedSubsetSweepReporting(SolverState& state, int k, DeductionLog& log) { sweepNakedSubsets(state, k, log); }
-
-void NakedSubsetSweep(SolverState& state, int k) {
-  NoRecords none;
-  sweepNakedSubsets(state, k, none);
-}
+template void NakedSubsetSweep(SolverState&, int, NoRecords&);
+template void NakedSubsetSweep(SolverState&, int, DeductionLog&);
 
 }  // namespace ks
