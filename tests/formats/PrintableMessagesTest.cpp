@@ -8,8 +8,10 @@
 namespace ks {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(PrintableMessages, NonPrintingBytesAreEscaped) {
-  EXPECT_EQ(printable(std::string("a\0b\x1b[2Jc\x7f\t", 10)), "a\\x00b\\x1b[2Jc\\x7f\\x09");
+  EXPECT_EQ(printable("a\0b\x1b[2Jc\x7f\t"s), "a\\x00b\\x1b[2Jc\\x7f\\x09");
   EXPECT_EQ(printable("r1c1 \xc3\xa9"), "r1c1 \xc3\xa9");  // UTF-8 stays readable
 }
 
@@ -17,9 +19,9 @@ TEST(PrintableMessages, NonPrintingBytesAreEscaped) {
 // on past them.
 TEST(PrintableMessages, ReadersQuoteInputEscaped) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {std::string("15: r1c1 x\0\x1b[2Jy\n", 19), "'x\\x00\\x1b[2Jy' is no cell"},
-      {std::string(".Cage~1\x1b~R1C1", 14), "the ISS cage sum '1\\x1b' is no whole number"},
-      {std::string("3x3::k:1\0:2", 11), "\\x00"},
+      {"15: r1c1 x\0\x1b[2Jy\n"s, "'x\\x00\\x1b[2Jy' is no cell"},
+      {".Cage~1\x1b~R1C1"s, "the ISS cage sum '1\\x1b' is no whole number"},
+      {"3x3::k:1\0:2"s, "\\x00"},
   };
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(expected);
