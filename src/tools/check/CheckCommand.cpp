@@ -20,9 +20,6 @@ namespace ks {
 
 namespace {
 
-constexpr int kGood = 0;
-constexpr int kNotGood = 1;
-constexpr int kUsageError = 2;
 constexpr double kLongestTimeoutSeconds = 1e9;  // some 30 years
 
 std::string cellName(int cell) {
@@ -251,16 +248,16 @@ int runCheckCommand(int argc, const char* const* argv) {
   if (timeout && !(*timeout > 0)) {  // the range check lets "nan" through
     std::fprintf(stderr, "killer-sudoku check: --timeout: %s is not a number of seconds above 0 (see --help)\n",
                  std::to_string(*timeout).c_str());
-    return kUsageError;
+    return exitCode(ExitStatus::Usage);
   }
-  int status = kGood;
+  ExitStatus status = ExitStatus::Ok;
   for (std::size_t k = 0; k < files.size(); ++k) {
     const CheckReport report = checkPuzzleFile(files[k], timeout);
     if (json)
       standardOutput().write(reportAsJsonLine(report));
     else
       standardOutput().write((k > 0 ? "\n" : "") + reportForPeople(report));
-    if (!isGood(report)) status = kNotGood;
+    if (!isGood(report)) status = ExitStatus::Failed;
   }
   return standardOutput().exitStatus(status);
 }
