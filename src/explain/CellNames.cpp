@@ -1,10 +1,19 @@
 #include "explain/CellNames.h"
 
+#include <algorithm>
+
 #include "core/Cell.h"
 
 namespace ks {
 
-std::string boardCellName(int cell) { return Cell::fromIndex(cell).name(); }
+std::vector<std::string> cellNamesInReadingOrder(const std::vector<std::uint8_t>& cells) {
+  std::vector<Cell> ordered;
+  for (std::uint8_t cell : cells) ordered.push_back(Cell::fromIndex(cell));
+  std::sort(ordered.begin(), ordered.end());
+  std::vector<std::string> names;
+  for (const Cell& cell : ordered) names.push_back(cell.name());
+  return names;
+}
 
 std::string unitName(UnitRef unit) {
   std::string name;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Cell.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 
@@ -54,9 +55,9 @@ std::variant<std::array<int, kModelCells>, FormatError> rootsOf(std::string_view
       }
       path.push_back(at);
       if (path.size() > static_cast<std::size_t>(kModelCells))
-        return FormatError{"the arrows from " + cellName(start) + " run in a circle and reach no sum"};
+        return FormatError{"the arrows from " + Cell::fromReadingIndex(start).name() + " run in a circle and reach no sum"};
       std::optional<int> next = pointedCell(at, ch);
-      if (!next) return FormatError{"the arrow of " + cellName(at) + " points out of the grid"};
+      if (!next) return FormatError{"the arrow of " + Cell::fromReadingIndex(at).name() + " points out of the grid"};
       at = *next;
     }
     for (int cell : path) root[static_cast<std::size_t>(cell)] = root[static_cast<std::size_t>(at)];
@@ -85,7 +86,7 @@ ReadResult readArrow(std::string_view text) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (!rootSum(cells[i]) && kPointers.find(cells[i]) == std::string_view::npos)
       return FormatError{"the arrow string has '" + printable(std::string(1, cells[i])) + "' at " +
-                         cellName(static_cast<int>(i)) + " (a cell is a sum 0-9 A-Z a-j or one of < > ^ v ` ' , .)"};
+                         Cell::fromReadingIndex(static_cast<int>(i)).name() + " (a cell is a sum 0-9 A-Z a-j or one of < > ^ v ` ' , .)"};
   }
   auto roots = rootsOf(cells);
   if (auto* error = std::get_if<FormatError>(&roots)) return *error;
@@ -130,7 +131,7 @@ std::optional<FormatError> pointCage(const ModelCage& cage, std::string& cells) 
     }
   }
   if (reached != cage.cells.size())
-    return FormatError{"an arrow string cannot hold a cage whose cells do not touch (the cage of " + cellName(first) +
+    return FormatError{"an arrow string cannot hold a cage whose cells do not touch (the cage of " + Cell::fromReadingIndex(first).name() +
                        ")"};
   return std::nullopt;
 }
@@ -144,7 +145,7 @@ WriteResult writeArrow(const Puzzle& puzzle) {
   std::string cells(static_cast<std::size_t>(kModelCells), '0');  // a lone 0 is an uncaged cell
   for (const ModelCage& cage : std::get<0>(cages)) {
     if (*cage.sum > kMaxArrowSum)
-      return FormatError{"an arrow string cannot hold a sum over 45 (the cage of " + cellName(cage.cells.front()) +
+      return FormatError{"an arrow string cannot hold a sum over 45 (the cage of " + Cell::fromReadingIndex(cage.cells.front()).name() +
                          " has " + std::to_string(*cage.sum) + ")"};
     if (std::optional<FormatError> cannot = pointCage(cage, cells)) return *cannot;
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Cell.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 
@@ -119,9 +120,9 @@ class CagesReader {
       if (!readCellWord(at, cells)) return false;
       for (int cell : cells) {
         auto index = static_cast<std::size_t>(cell);
-        if (inThisCage[index]) return fail(wordAt, cellName(cell) + " is named twice in this cage");
+        if (inThisCage[index]) return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is named twice in this cage");
         if (cageLine_[index] != 0)
-          return fail(wordAt, cellName(cell) + " is already in the cage of line " + std::to_string(cageLine_[index]));
+          return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is already in the cage of line " + std::to_string(cageLine_[index]));
         inThisCage[index] = true;
         cageLine_[index] = line_.number;
         cage.cells.push_back(cell);
@@ -148,7 +149,7 @@ class CagesReader {
       return fail(digitAt, "a given is one digit 1 to 9");
     const auto index = static_cast<std::size_t>(cells.front());
     if (givenLine_[index] != 0)
-      return fail(cellAt, cellName(cells.front()) + " is already given on line " + std::to_string(givenLine_[index]));
+      return fail(cellAt, Cell::fromReadingIndex(cells.front()).name() + " is already given on line " + std::to_string(givenLine_[index]));
     givenLine_[index] = line_.number;
     model_.givens[index] = text[at] - '0';
     return true;
@@ -208,7 +209,7 @@ WriteResult writeCages(const Puzzle& puzzle) {
   const std::array<int, kModelCells> givens = modelGivens(puzzle);
   for (int cell = 0; cell < kModelCells; ++cell)
     if (const int digit = givens[static_cast<std::size_t>(cell)]; digit != 0)
-      text += "given " + cellName(cell) + " = " + std::to_string(digit) + "\n";
+      text += "given " + Cell::fromReadingIndex(cell).name() + " = " + std::to_string(digit) + "\n";
   return text;
 }
 

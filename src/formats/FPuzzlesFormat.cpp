@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Cell.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 #include "formats/LzString.h"
@@ -208,7 +209,7 @@ std::optional<FormatError> readGrid(const json& grid, PuzzleModel& model) {
       if (given == cell.end() || *given != true) continue;
       const auto value = cell.find("value");
       if (value == cell.end() || !value->is_number_integer() || *value < 1 || *value > 9)
-        return FormatError{"the given of " + cellName(modelCell(row, column)) + " is no digit 1..9"};
+        return FormatError{"the given of " + Cell{column, row}.name() + " is no digit 1..9"};
       model.givens[static_cast<std::size_t>(modelCell(row, column))] = value->get<int>();
     }
   }
@@ -223,9 +224,9 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
     return FormatError{"an f-puzzles killer cage has no cells"};
   ModelCage cage;
   for (const json& name : *cells) {
-    std::optional<int> cell = name.is_string() ? parseCellName(name.get<std::string>()) : std::nullopt;
+    const std::optional<Cell> cell = name.is_string() ? Cell::parse(name.get<std::string>()) : std::nullopt;
     if (!cell) return FormatError{"an f-puzzles killer cage names " + shownValue(name) + ", no cell of the 9 x 9 grid"};
-    cage.cells.push_back(*cell);
+    cage.cells.push_back(cell->readingIndex());
   }
   const auto value = entry.find("value");
   if (value != entry.end() && !value->is_null() && *value != "") {
@@ -234,7 +235,7 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
                                  ? std::optional<int>(value->get<int>())
                                  : std::nullopt;
     if (sum && *sum > kMaxImportSum) sum.reset();
-    const std::string where = "the killer cage of " + cellName(cage.cells.front());
+    const std::string where = "the killer cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
     if (!sum && isWholeNumber(*value))
       return FormatError{where + " has the total " + shownValue(*value) + ", out of range (a sum is 1 to " +
                          std::to_string(kMaxImportSum) + ")"};
@@ -323,7 +324,7 @@ WriteResult writeFPuzzles(const Puzzle& puzzle) {
   for (const ModelCage& cage : std::get<0>(cages)) {
     json names = json::array();
     for (int cell : cage.cells) {
-      const std::string name = cellName(cell);
+      const std::string name = Cell::fromReadingIndex(cell).name();
       names.push_back("R" + name.substr(1, 1) + "C" + name.substr(3, 1));
     }
     out["killercage"].push_back({{"cells", std::move(names)}, {"value", std::to_string(*cage.sum)}});

@@ -1,11 +1,8 @@
 #include "formats/FormatText.h"
 
-#include "core/Cell.h"
 #include "formats/PuzzleModel.h"
 
 namespace ks {
-
-std::string cellName(int cell) { return Cell::fromReadingIndex(cell).name(); }
 
 std::optional<int> parseWholeNumber(std::string_view text, int maxDigits) {
   if (text.empty() || text.size() > static_cast<std::size_t>(maxDigits)) return std::nullopt;
@@ -15,12 +12,6 @@ std::optional<int> parseWholeNumber(std::string_view text, int maxDigits) {
     value = value * 10 + (ch - '0');
   }
   return value;
-}
-
-std::optional<int> parseCellName(std::string_view text) {
-  const std::optional<Cell> cell = Cell::parse(text);
-  if (!cell) return std::nullopt;
-  return cell->readingIndex();
 }
 
 std::string printable(std::string_view text) {

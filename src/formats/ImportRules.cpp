@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "core/Cell.h"
 #include "formats/FormatText.h"
 
 namespace ks {
@@ -52,9 +53,9 @@ std::variant<std::array<int, kModelCells>, FormatError> cageOwners(const PuzzleM
     for (int cell : model.cages[c].cells) {
       if (cell < 0 || cell >= kModelCells) return FormatError{"the puzzle names a cell outside the 9 x 9 grid"};
       int& mine = owner[static_cast<std::size_t>(cell)];
-      if (mine == static_cast<int>(c)) return FormatError{cellName(cell) + " is named twice in one cage"};
+      if (mine == static_cast<int>(c)) return FormatError{Cell::fromReadingIndex(cell).name() + " is named twice in one cage"};
       if (mine >= 0)
-        return FormatError{"the puzzle has overlapping cages (" + cellName(cell) +
+        return FormatError{"the puzzle has overlapping cages (" + Cell::fromReadingIndex(cell).name() +
                            " is in two cages), which this program cannot play"};
       mine = static_cast<int>(c);
     }
@@ -70,7 +71,7 @@ struct WorkCage {
 
 std::string nameOf(const WorkCage& cage) {
   return cage.line > 0 ? "the cage of line " + std::to_string(cage.line)
-                       : "the cage of " + cellName(cage.cells.front());
+                       : "the cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
 }
 
 // Givens stay givens: their cage keeps every cell and its sum, so its rule still holds for the given digit.
@@ -79,7 +80,7 @@ std::variant<Givens, FormatError> givensOf(const PuzzleModel& model) {
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = model.givens[static_cast<std::size_t>(cell)];
     if (digit == 0) continue;
-    if (digit < 1 || digit > 9) return FormatError{"the given of " + cellName(cell) + " is no digit 1..9"};
+    if (digit < 1 || digit > 9) return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " is no digit 1..9"};
     givens[static_cast<std::size_t>(cellIndex(cell % kModelSide, cell / kModelSide))] =
         static_cast<std::uint8_t>(digit);
   }
@@ -169,7 +170,7 @@ std::optional<FormatError> refuseGivens(const Puzzle& puzzle, std::string_view f
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = givens[static_cast<std::size_t>(cell)];
     if (digit == 0) continue;
-    if (++count <= kGivensNamed) named += (count > 1 ? ", " : "") + cellName(cell) + " = " + std::to_string(digit);
+    if (++count <= kGivensNamed) named += (count > 1 ? ", " : "") + Cell::fromReadingIndex(cell).name() + " = " + std::to_string(digit);
   }
   if (count == 0) return std::nullopt;
   if (count > kGivensNamed) named += " and " + std::to_string(count - kGivensNamed) + " more";

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Cell.h"
 #include "formats/CageShapes.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
@@ -142,10 +143,10 @@ std::optional<FormatError> readCages(std::string_view borders, std::string_view 
     for (int cell : cells) {
       const int clue = (*clues)[static_cast<std::size_t>(cell)];
       if (clue == 0) continue;
-      if (cage.sum) return FormatError{"the cage of " + cellName(cells.front()) + " has two clues in the Solo ID"};
+      if (cage.sum) return FormatError{"the cage of " + Cell::fromReadingIndex(cells.front()).name() + " has two clues in the Solo ID"};
       cage.sum = clue;
     }
-    if (!cage.sum) return FormatError{"the cage of " + cellName(cells.front()) + " has no clue in the Solo ID"};
+    if (!cage.sum) return FormatError{"the cage of " + Cell::fromReadingIndex(cells.front()).name() + " has no clue in the Solo ID"};
     model.cages.push_back(std::move(cage));
   }
   return std::nullopt;
@@ -190,7 +191,7 @@ ReadResult readSolo(std::string_view text) {
   if (!givens) return FormatError{"the givens of the Solo ID do not cover the 81 cells"};
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = (*givens)[static_cast<std::size_t>(cell)];
-    if (digit > 9) return FormatError{"the given of " + cellName(cell) + " in the Solo ID is no digit 1..9"};
+    if (digit > 9) return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " in the Solo ID is no digit 1..9"};
     model.givens[static_cast<std::size_t>(cell)] = digit;
   }
   if (std::optional<FormatError> bad = readCages(parts[1], parts[2], model)) return *bad;
@@ -202,7 +203,7 @@ namespace {
 std::optional<FormatError> soloCannotHold(const std::vector<ModelCage>& cages) {
   std::array<bool, kModelCells> caged{};
   for (const ModelCage& cage : cages) {
-    const std::string where = "the cage of " + cellName(cage.cells.front());
+    const std::string where = "the cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
     if (cage.cells.size() == 1) return FormatError{"a Solo ID cannot hold a one-cell cage (" + where + ")"};
     if (cage.cells.size() > static_cast<std::size_t>(kMaxSoloCageCells))
       return FormatError{"a Solo ID cannot hold a cage of more than 9 cells (" + where + ")"};
@@ -213,7 +214,7 @@ std::optional<FormatError> soloCannotHold(const std::vector<ModelCage>& cages) {
   }
   for (int cell = 0; cell < kModelCells; ++cell)
     if (!caged[static_cast<std::size_t>(cell)])
-      return FormatError{"a Solo ID cannot hold an uncaged cell (" + cellName(cell) + ")"};
+      return FormatError{"a Solo ID cannot hold an uncaged cell (" + Cell::fromReadingIndex(cell).name() + ")"};
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Cell.h"
 #include "formats/CageShapes.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
@@ -73,13 +74,13 @@ ReadResult readSudokuWiki(std::string_view text) {
     for (int cell : cells) {
       const int clue = *parseWholeNumber(clues.substr(2 * static_cast<std::size_t>(cell), 2));
       if (clue == 0) continue;
-      if (cage.sum) return FormatError{"the SudokuWiki cage of " + cellName(cells.front()) + " has two clues"};
+      if (cage.sum) return FormatError{"the SudokuWiki cage of " + Cell::fromReadingIndex(cells.front()).name() + " has two clues"};
       cage.sum = clue;
       if (cell != cells.front())
-        model.warnings.push_back("the SudokuWiki clue of the cage of " + cellName(cells.front()) + " stands on " +
-                                 cellName(cell) + ", not on its first cell");
+        model.warnings.push_back("the SudokuWiki clue of the cage of " + Cell::fromReadingIndex(cells.front()).name() + " stands on " +
+                                 Cell::fromReadingIndex(cell).name() + ", not on its first cell");
     }
-    if (!cage.sum) return FormatError{"the SudokuWiki cage of " + cellName(cells.front()) + " has no clue"};
+    if (!cage.sum) return FormatError{"the SudokuWiki cage of " + Cell::fromReadingIndex(cells.front()).name() + " has no clue"};
     model.cages.push_back(std::move(cage));
   }
   return model;
@@ -90,7 +91,7 @@ namespace {
 std::optional<FormatError> sudokuWikiCannotHold(const std::vector<ModelCage>& cages) {
   std::array<bool, kModelCells> caged{};
   for (const ModelCage& cage : cages) {
-    const std::string where = "the cage of " + cellName(cage.cells.front());
+    const std::string where = "the cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
     if (*cage.sum > kMaxClue) return FormatError{"a SudokuWiki link cannot hold a sum over 99 (" + where + ")"};
     if (!cageIsConnected(cage.cells, Touch::SideBySide))
       return FormatError{"a SudokuWiki link cannot hold a cage whose cells are not joined side by side (" + where +
@@ -99,7 +100,7 @@ std::optional<FormatError> sudokuWikiCannotHold(const std::vector<ModelCage>& ca
   }
   for (int cell = 0; cell < kModelCells; ++cell)
     if (!caged[static_cast<std::size_t>(cell)])
-      return FormatError{"a SudokuWiki link cannot hold an uncaged cell (" + cellName(cell) + ")"};
+      return FormatError{"a SudokuWiki link cannot hold an uncaged cell (" + Cell::fromReadingIndex(cell).name() + ")"};
   return std::nullopt;
 }
 

@@ -8,7 +8,8 @@
 
 #include "formats/FormatText.h"
 #include "fuzz/FuzzTarget.h"
-#include "tools/check/CheckCommand.h"
+#include "tools/check/CheckJson.h"
+#include "tools/check/CheckText.h"
 #include "tools/grade/GradeOutput.h"
 
 namespace {
@@ -48,8 +49,8 @@ KS_FUZZ_TARGET("json_writers") {
 
   ks::CheckReport report;
   report.file = name;
-  report.verdict = "load-error";
-  report.problems.push_back({"load-error", "error", message, {0, 80}, {1}});
+  report.verdict = ks::CheckVerdict::LoadError;
+  report.problems.push_back({ks::ProblemKind::LoadError, ks::ProblemLevel::Error, message, {0, 80}, {1}});
   report.whyNone = message;
   checkName(oneJsonLine(ks::reportAsJsonLine(report)), "file", name);
   for (char ch : ks::reportForPeople(report)) {

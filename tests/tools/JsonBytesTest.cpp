@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tools/check/CheckCommand.h"
+#include "tools/check/CheckJson.h"
+#include "tools/check/CheckPuzzle.h"
 #include "tools/grade/GradeOutput.h"
 
 namespace ks {

@@ -96,7 +96,7 @@ LostDisplayWatch lostDisplay;
   std::fflush(stdout);
   std::fflush(stderr);
   // No destructors: they would talk to the display that is gone.
-  std::_Exit(kLostDisplayStatus);
+  std::_Exit(exitCode(kLostDisplayStatus));
 }
 
 #ifdef KS_HAVE_X11

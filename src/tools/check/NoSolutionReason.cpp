@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/BoxWalks.h"
+#include "core/Cell.h"
 #include "explain/CellNames.h"
 #include "explain/ExplanationText.h"
 #include "explain/SolveExplanation.h"
@@ -41,7 +42,7 @@ std::vector<Group> housesAndCages(const Puzzle& puzzle) {
         cages[static_cast<std::size_t>(cage - 1)].cells.push_back(cellIndex(column, row));
   for (std::size_t c = 0; c < cages.size(); ++c) {
     if (cages[c].cells.empty()) continue;
-    cages[c].name = "the cage of " + boardCellName(cages[c].cells.front());
+    cages[c].name = "the cage of " + Cell::fromIndex(cages[c].cells.front()).name();
     groups.push_back(std::move(cages[c]));
   }
   return groups;
@@ -56,8 +57,8 @@ std::string givensClash(const Puzzle& puzzle) {
       if (digit == 0) continue;
       int& first = firstCell[static_cast<std::size_t>(digit)];
       if (first >= 0)
-        return "two givens of " + std::to_string(digit) + " in " + group.name + " (" + boardCellName(first) + " " +
-               boardCellName(cell) + ")";
+        return "two givens of " + std::to_string(digit) + " in " + group.name + " (" + Cell::fromIndex(first).name() + " " +
+               Cell::fromIndex(cell).name() + ")";
       first = cell;
     }
   }
@@ -78,9 +79,10 @@ std::string givensOverrunASum(const Puzzle& puzzle) {
     if (mine == 0) continue;
     const bool over = open[static_cast<std::size_t>(cage)] == 0 ? mine != sum : mine >= sum;
     if (!over) continue;
-    for (int cell = 0; cell < kCells; ++cell)
-      if (puzzle.cageMap.cells()[static_cast<std::size_t>(cell)] == cage)
-        return "the givens of the cage of " + boardCellName(cell) + " add up to " + std::to_string(mine) +
+    for (int reading = 0; reading < kCells; ++reading)
+      if (const int cell = Cell::fromReadingIndex(reading).index();
+          puzzle.cageMap.cells()[static_cast<std::size_t>(cell)] == cage)
+        return "the givens of the cage of " + Cell::fromIndex(cell).name() + " add up to " + std::to_string(mine) +
                (open[static_cast<std::size_t>(cage)] == 0 ? ", not to its sum " : ", leaving nothing of its sum ") +
                std::to_string(sum);
   }
@@ -94,7 +96,7 @@ std::string techniquesContradiction(const Puzzle& puzzle) {
   const SolveExplanation explanation = explainSolve(*state, 1);
   if (!explanation.contradiction) return {};
   const Contradiction& c = *explanation.contradiction;
-  std::string out = c.cell >= 0 ? boardCellName(c.cell) + " has no digit left"
+  std::string out = c.cell >= 0 ? Cell::fromIndex(c.cell).name() + " has no digit left"
                                 : "digit " + std::to_string(c.digit) + " has no place left in " + unitName(c.unit);
   if (explanation.lastRecord) out += " after " + recordText(explanation.records[*explanation.lastRecord]);
   return out;

@@ -18,36 +18,33 @@ namespace ks {
 
 namespace {
 
-constexpr int kNotGood = 1;
-constexpr int kUnusable = 2;
-
-int fail(int status, const std::string& message) {
+int fail(ExitStatus status, const std::string& message) {
   std::fprintf(stderr, "killer-sudoku convert: %s\n", message.c_str());
-  return status;
+  return exitCode(status);
 }
 
 int convert(const ConvertOptions& options) {
   auto text = readPuzzleText(options.puzzle);
-  if (const PuzzleArgumentError* error = std::get_if<PuzzleArgumentError>(&text)) return fail(kNotGood, error->message);
+  if (const PuzzleArgumentError* error = std::get_if<PuzzleArgumentError>(&text)) return fail(ExitStatus::Failed, error->message);
   std::optional<FormatId> from;
   if (options.from) from = findFormat(*options.from)->id;
   ImportResult imported = importPuzzleText(std::get<std::string>(text), from);
-  if (const FormatError* error = std::get_if<FormatError>(&imported)) return fail(kNotGood, error->message);
+  if (const FormatError* error = std::get_if<FormatError>(&imported)) return fail(ExitStatus::Failed, error->message);
   writeWarnings(options.puzzle, std::get<ImportedPuzzle>(imported).warnings);
   const FormatInfo& target = *findFormat(options.to);
   WriteResult written = target.write(std::get<ImportedPuzzle>(imported).puzzle);
   if (const FormatError* error = std::get_if<FormatError>(&written))
-    return fail(kNotGood, "cannot write the puzzle as " + std::string(target.name) + ": " + error->message);
+    return fail(ExitStatus::Failed, "cannot write the puzzle as " + std::string(target.name) + ": " + error->message);
   std::string& out = std::get<std::string>(written);
   if (!out.ends_with('\n')) out += '\n';
   const std::string path = options.output.value_or(std::string(kStandardOutputName));
   if (path == kStandardOutputName) {
     writeOutputFile(path, out);  // a failure is said by the channel
-    return standardOutput().exitStatus(0);
+    return standardOutput().exitStatus(ExitStatus::Ok);
   }
   if (const Result<void> done = writeOutputFile(path, out); !done.ok())
-    return fail(kUnusable, cannotWrite(path, done.error()));
-  return 0;
+    return fail(ExitStatus::Usage, cannotWrite(path, done.error()));
+  return exitCode(ExitStatus::Ok);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ int runGradeCommand(int argc, const char* const* argv) {
 
   const bool allLoaded =
       std::none_of(rows.begin(), rows.end(), [](const Row& row) { return row.loadError.has_value(); });
-  return standardOutput().exitStatus(allLoaded && !gaveUp ? 0 : 1);
+  return standardOutput().exitStatus(allLoaded && !gaveUp ? ExitStatus::Ok : ExitStatus::Failed);
 }
 
 }  // namespace ks

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/check/CheckCommand.h"
+#include "tools/check/CheckPuzzle.h"
+#include "tools/check/CheckText.h"
+#include "tools/check/CheckWords.h"
 
 namespace ks {
 namespace {
@@ -19,7 +21,7 @@ std::string fixture(const std::string& name, std::string_view text) {
 
 std::string messageOf(const CheckReport& report, const std::string& kind) {
   for (const CheckProblem& problem : report.problems)
-    if (problem.kind == kind) return problem.message;
+    if (kindWord(problem.kind) == kind) return problem.message;
   ADD_FAILURE() << "no " << kind << " in:\n" << reportForPeople(report);
   return {};
 }
@@ -45,7 +47,7 @@ TEST(CheckReport, CagesAreNamedAsTheUserWroteThem) {
 TEST(CheckReport, NoSolutionSaysWhyWhereThatIsCheap) {
   const CheckReport clash =
       checkPuzzleFile(fixture("clash.txt", "3: r9c8 r9c9\ngiven r1c1 = 5\ngiven r1c9 = 5\n"), 10.0);
-  EXPECT_EQ(clash.verdict, "none");
+  EXPECT_EQ(clash.verdict, CheckVerdict::None);
   EXPECT_EQ(clash.whyNone, "two givens of 5 in row 1 (r1c1 r1c9)");
   EXPECT_NE(reportForPeople(clash).find("  no solution\n  why: two givens of 5 in row 1 (r1c1 r1c9)\n"),
             std::string::npos);
@@ -60,9 +62,9 @@ TEST(CheckReport, NoSolutionSaysWhyWhereThatIsCheap) {
 TEST(Givens, CheckStillSeesTheImpossibleSumOfTheWholeCage) {
   const CheckReport report = checkPuzzleFile(fixture("impossible.txt", "4: r1c3 r1c4 r2c4\ngiven r1c3 = 1\n"), 10.0);
   bool seen = false;
-  for (const CheckProblem& problem : report.problems) seen = seen || problem.kind == "impossible-sum";
+  for (const CheckProblem& problem : report.problems) seen = seen || problem.kind == ProblemKind::ImpossibleSum;
   EXPECT_TRUE(seen) << reportForPeople(report);
-  EXPECT_EQ(report.verdict, "none");
+  EXPECT_EQ(report.verdict, CheckVerdict::None);
 }
 
 }  // namespace
