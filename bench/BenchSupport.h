@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/SolverState.h"
-#include "display/Host.h"
+#include "display/hosts/NullHost.h"
 #include "io/PuzzleLoader.h"
 
 namespace ks::bench {
@@ -44,15 +44,6 @@ inline bool loadForBench(benchmark::State& timer, const std::string& file, Solve
   setPuzzle(state, std::get<Puzzle>(loaded));
   return true;
 }
-
-// Shows nothing, delivers no key, beeps silently: only the program's own work is timed.
-class QuietHost final : public Host {
- public:
-  void present(const Canvas&) override {}
-  KeyEvent pollKey() override { return KeyEvent::ended(); }
-  TypedInput waitTyped() override { return {}; }
-  void beep() override {}
-};
 
 // A switch set the benchmarks run with, by name.
 struct SwitchSet {
