@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/DigitChars.h"
 #include "core/Cell.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
@@ -19,7 +20,7 @@ constexpr std::array<int, 8> kColumnSteps = {-1, 1, 0, 0, -1, 1, -1, 1};
 constexpr std::array<std::size_t, 8> kOpposite = {1, 0, 3, 2, 7, 6, 5, 4};
 
 std::optional<int> rootSum(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (isDecimalDigit(ch)) return ch - '0';
   if (ch >= 'A' && ch <= 'Z') return ch - 'A' + 10;
   if (ch >= 'a' && ch <= 'j') return ch - 'a' + 36;
   return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DigitChars.h"
 #include "core/Cell.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
@@ -73,7 +74,7 @@ bool holdsSomething(const json& value) {
 }
 
 int hexValue(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (isDecimalDigit(ch)) return ch - '0';
   if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
   if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
   return -1;

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "core/DigitChars.h"
 #include "core/Cell.h"
 #include "formats/FormatText.h"
 
@@ -74,7 +75,7 @@ std::optional<FormatError> splitGivens(const PuzzleModel& model, const std::arra
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = model.givens[static_cast<std::size_t>(cell)];
     if (digit == 0) continue;
-    if (digit < 1 || digit > 9) return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " is no digit 1..9"};
+    if (!isSudokuDigit(digit)) return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " is no digit 1..9"};
     cages.push_back(WorkCage{{cell}, digit});
     const int from = owner[static_cast<std::size_t>(cell)];
     if (from < 0) continue;

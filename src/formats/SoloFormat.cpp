@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/DigitChars.h"
 #include "core/Cell.h"
 #include "formats/CageShapes.h"
 #include "formats/FormatText.h"
@@ -19,7 +20,6 @@ constexpr int kLongestRun = 26;
 constexpr int kMaxSoloClue = 255;  // Solo keeps a clue in a byte
 constexpr int kMaxSoloCageCells = 9;
 
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool isLower(char ch) { return ch >= 'a' && ch <= 'z'; }
 
 struct SoloParams {
@@ -34,13 +34,13 @@ std::optional<SoloParams> parseParams(std::string_view params) {
   std::size_t at = 0;
   auto number = [&]() -> std::optional<int> {
     const std::size_t start = at;
-    while (at < params.size() && isDigit(params[at])) ++at;
+    while (at < params.size() && isDecimalDigit(params[at])) ++at;
     return parseWholeNumber(params.substr(start, at - start), 3);
   };
   std::optional<int> c = number();
   if (!c) return std::nullopt;
   std::optional<int> r;
-  if (at + 1 < params.size() && params[at] == 'x' && isDigit(params[at + 1])) {
+  if (at + 1 < params.size() && params[at] == 'x' && isDecimalDigit(params[at + 1])) {
     ++at;
     r = number();
     if (!r) return std::nullopt;
@@ -68,9 +68,9 @@ std::optional<std::array<int, kModelCells>> decodeGrid(std::string_view field) {
       ++at;
     } else if (ch == '_') {
       ++at;
-    } else if (isDigit(ch) && ch != '0') {
+    } else if (isDecimalDigit(ch) && ch != '0') {
       const std::size_t start = at;
-      while (at < field.size() && isDigit(field[at])) ++at;
+      while (at < field.size() && isDecimalDigit(field[at])) ++at;
       std::optional<int> value = parseWholeNumber(field.substr(start, at - start), 5);
       if (!value || cell >= kModelCells) return std::nullopt;
       values[static_cast<std::size_t>(cell++)] = *value;
@@ -157,13 +157,13 @@ std::optional<FormatError> readCages(std::string_view borders, std::string_view 
 bool looksLikeSolo(std::string_view text) {
   text = trimmed(text);
   std::size_t at = 0;
-  while (at < text.size() && isDigit(text[at])) ++at;
+  while (at < text.size() && isDecimalDigit(text[at])) ++at;
   if (at == 0) return false;
   const std::size_t end = text.find_first_of(":#");
   if (end == std::string_view::npos) return false;
   const std::string_view params = text.substr(0, end);
   for (std::size_t i = at; i < params.size(); ++i)
-    if (!isDigit(params[i]) && !isLower(params[i])) return false;
+    if (!isDecimalDigit(params[i]) && !isLower(params[i])) return false;
   return params.find('k') != std::string_view::npos;
 }
 

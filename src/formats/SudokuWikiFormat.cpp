@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/DigitChars.h"
 #include "core/Cell.h"
 #include "formats/CageShapes.h"
 #include "formats/FormatText.h"
@@ -21,7 +22,7 @@ constexpr int kMaxClue = 99;
 constexpr int kMaxColours = 9;
 
 bool allDigits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  return std::all_of(text.begin(), text.end(), [](char ch) { return isDecimalDigit(ch); });
 }
 
 // COLOURS,CLUES from a link or the bare text; nothing when it is neither.
