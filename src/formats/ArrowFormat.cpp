@@ -139,11 +139,9 @@ std::optional<FormatError> pointCage(const ModelCage& cage, std::string& cells) 
 
 }  // namespace
 
-WriteResult writeArrow(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeArrow(const std::vector<ModelCage>& cages) {
   std::string cells(static_cast<std::size_t>(kModelCells), '0');  // a lone 0 is an uncaged cell
-  for (const ModelCage& cage : std::get<0>(cages)) {
+  for (const ModelCage& cage : cages) {
     if (*cage.sum > kMaxArrowSum)
       return FormatError{"an arrow string cannot hold a sum over 45 (the cage of " + Cell::fromReadingIndex(cage.cells.front()).name() +
                          " has " + std::to_string(*cage.sum) + ")"};

@@ -188,11 +188,9 @@ bool looksLikeCages(std::string_view text) {
 
 ReadResult readCages(std::string_view text) { return CagesReader().read(text); }
 
-WriteResult writeCages(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeCages(const std::vector<ModelCage>& cages) {
   std::string text = "# killer sudoku: one cage per line, SUM: CELLS; cells in no line are in no cage\n";
-  for (const ModelCage& cage : std::get<0>(cages))
+  for (const ModelCage& cage : cages)
     text += std::to_string(*cage.sum) + ": " + cellWords(cage.cells) + "\n";
   return text;
 }

@@ -277,9 +277,7 @@ ReadResult readFPuzzles(std::string_view text) {
   return modelOfJson(std::get<json>(parsed));
 }
 
-WriteResult writeFPuzzles(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeFPuzzles(const std::vector<ModelCage>& cages) {
   json out;
   out["size"] = kModelSide;
   out["grid"] = json::array();
@@ -289,7 +287,7 @@ WriteResult writeFPuzzles(const Puzzle& puzzle) {
     out["grid"].push_back(std::move(cells));
   }
   out["killercage"] = json::array();
-  for (const ModelCage& cage : std::get<0>(cages)) {
+  for (const ModelCage& cage : cages) {
     json names = json::array();
     for (int cell : cage.cells) {
       const std::string name = Cell::fromReadingIndex(cell).name();

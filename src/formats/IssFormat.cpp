@@ -109,11 +109,9 @@ ReadResult readIss(std::string_view text) {
   return model;
 }
 
-WriteResult writeIss(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeIss(const std::vector<ModelCage>& cages) {
   std::string text;
-  for (const ModelCage& cage : std::get<0>(cages)) {
+  for (const ModelCage& cage : cages) {
     text += ".Cage~" + std::to_string(*cage.sum);
     for (int cell : cage.cells)
       text += "~R" + std::to_string(cell / kModelSide + 1) + "C" + std::to_string(cell % kModelSide + 1);

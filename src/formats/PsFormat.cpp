@@ -75,14 +75,11 @@ ReadResult readPs(std::string_view text) {
   return model;
 }
 
-WriteResult writePs(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writePs(const std::vector<ModelCage>& cages) {
   std::array<int, kModelCells> value{};
-  const std::vector<ModelCage>& list = std::get<0>(cages);
-  for (std::size_t c = 0; c < list.size(); ++c)
-    for (int cell : list[c].cells)
-      value[static_cast<std::size_t>(cell)] = *list[c].sum * kIdRange + static_cast<int>(c);
+  for (std::size_t c = 0; c < cages.size(); ++c)
+    for (int cell : cages[c].cells)
+      value[static_cast<std::size_t>(cell)] = *cages[c].sum * kIdRange + static_cast<int>(c);
   std::string text = "3x3::k:";
   for (int v : value) text += std::to_string(v) + ":";
   return text;

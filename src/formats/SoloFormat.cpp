@@ -263,16 +263,13 @@ std::string encodeGrid(const std::array<int, kModelCells>& values) {
 
 }  // namespace
 
-WriteResult writeSolo(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
-  const std::vector<ModelCage>& list = std::get<0>(cages);
-  if (std::optional<FormatError> cannot = soloCannotHold(list)) return *cannot;
+WriteResult writeSolo(const std::vector<ModelCage>& cages) {
+  if (std::optional<FormatError> cannot = soloCannotHold(cages)) return *cannot;
   std::array<int, kModelCells> cageOf{};
   std::array<int, kModelCells> clues{};
-  for (std::size_t c = 0; c < list.size(); ++c) {
-    for (int cell : list[c].cells) cageOf[static_cast<std::size_t>(cell)] = static_cast<int>(c);
-    clues[static_cast<std::size_t>(list[c].cells.front())] = *list[c].sum;
+  for (std::size_t c = 0; c < cages.size(); ++c) {
+    for (int cell : cages[c].cells) cageOf[static_cast<std::size_t>(cell)] = static_cast<int>(c);
+    clues[static_cast<std::size_t>(cages[c].cells.front())] = *cages[c].sum;
   }
   return "3x3k:" + encodeGrid({}) + "," + encodeBorders(cageOf) + "," + encodeGrid(clues);
 }

@@ -165,21 +165,18 @@ class CageColouring {
 
 }  // namespace
 
-WriteResult writeSudokuWiki(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
-  const std::vector<ModelCage>& list = std::get<0>(cages);
-  if (std::optional<FormatError> cannot = sudokuWikiCannotHold(list)) return *cannot;
-  std::optional<std::vector<int>> colours = CageColouring(list).colours();
+WriteResult writeSudokuWiki(const std::vector<ModelCage>& cages) {
+  if (std::optional<FormatError> cannot = sudokuWikiCannotHold(cages)) return *cannot;
+  std::optional<std::vector<int>> colours = CageColouring(cages).colours();
   if (!colours) return FormatError{"a SudokuWiki link needs a colouring of the cages, and none was found"};
   std::string colourDigits(static_cast<std::size_t>(kModelCells), '0');
   std::string clueDigits(kClueDigits, '0');
-  for (std::size_t c = 0; c < list.size(); ++c) {
-    for (int cell : list[c].cells)
+  for (std::size_t c = 0; c < cages.size(); ++c) {
+    for (int cell : cages[c].cells)
       colourDigits[static_cast<std::size_t>(cell)] = static_cast<char>('0' + (*colours)[c]);
-    const auto first = 2 * static_cast<std::size_t>(list[c].cells.front());
-    clueDigits[first] = static_cast<char>('0' + *list[c].sum / 10);
-    clueDigits[first + 1] = static_cast<char>('0' + *list[c].sum % 10);
+    const auto first = 2 * static_cast<std::size_t>(cages[c].cells.front());
+    clueDigits[first] = static_cast<char>('0' + *cages[c].sum / 10);
+    clueDigits[first + 1] = static_cast<char>('0' + *cages[c].sum % 10);
   }
   return std::string(kLink) + colourDigits + "," + clueDigits;
 }
