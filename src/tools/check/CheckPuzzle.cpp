@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 
 #include "formats/PuzzleTextCheck.h"
 #include "io/PuzzleArgument.h"
@@ -67,19 +65,10 @@ ProblemKind problemKindOf(LayoutIssue issue) {
   return ProblemKind::LoadError;
 }
 
-// The file's bytes, up to the loader's size limit; empty when it cannot be read.
-std::string rawText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text;
-  if (!in) return text;
-  std::istreambuf_iterator<char> begin(in), end;
-  for (; begin != end && static_cast<long>(text.size()) <= kMaxPuzzleFileBytes; ++begin) text += *begin;
-  return text;
-}
-
 // Only a file in the native puzzle format has grid lines whose leading blank the loader skips.
 void addTextProblems(const std::string& path, const Puzzle& puzzle, std::vector<CheckProblem>& problems) {
-  const std::string text = rawText(path);
+  std::string text;
+  if (readPuzzleFile(path, text)) return;
   const LoadResult parsed = parsePuzzle(text);
   if (!std::holds_alternative<Puzzle>(parsed) || !(std::get<Puzzle>(parsed) == puzzle)) return;
   for (int line : gridLinesStartingWithBlank(text)) {
