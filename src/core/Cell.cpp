@@ -1,5 +1,7 @@
 #include "core/Cell.h"
 
+#include "core/DigitChars.h"
+
 namespace ks {
 
 namespace {

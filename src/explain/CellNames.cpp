@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 
 namespace ks {
 
@@ -33,7 +34,7 @@ std::optional<CellQuery> parseCellQuery(std::string_view text) {
   CellQuery query{cell->index(), 0};
   if (colon == std::string_view::npos) return query;
   const std::string_view digit = text.substr(colon + 1);
-  if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') return std::nullopt;
+  if (digit.size() != 1 || !isSudokuDigitChar(digit[0])) return std::nullopt;
   query.digit = digit[0] - '0';
   return query;
 }

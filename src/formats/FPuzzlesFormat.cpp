@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 #include "formats/LzString.h"
@@ -76,7 +77,7 @@ bool holdsSomething(const json& value) {
 }
 
 int hexValue(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (isDecimalDigit(ch)) return ch - '0';
   if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
   if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
   return -1;
@@ -305,13 +306,10 @@ ReadResult readFPuzzles(std::string_view text) {
   return modelOfJson(std::get<json>(parsed));
 }
 
-WriteResult writeFPuzzles(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeFPuzzles(const std::vector<ModelCage>& cages, const ModelGivens& givens) {
   json out;
   out["size"] = kModelSide;
   out["grid"] = json::array();
-  const std::array<int, kModelCells> givens = modelGivens(puzzle);
   for (int row = 0; row < kModelSide; ++row) {
     json cells = json::array();
     for (int column = 0; column < kModelSide; ++column) {
@@ -321,7 +319,7 @@ WriteResult writeFPuzzles(const Puzzle& puzzle) {
     out["grid"].push_back(std::move(cells));
   }
   out["killercage"] = json::array();
-  for (const ModelCage& cage : std::get<0>(cages)) {
+  for (const ModelCage& cage : cages) {
     json names = json::array();
     for (int cell : cage.cells) {
       const std::string name = Cell::fromReadingIndex(cell).name();

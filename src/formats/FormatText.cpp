@@ -1,5 +1,6 @@
 #include "formats/FormatText.h"
 
+#include "core/DigitChars.h"
 #include "formats/PuzzleModel.h"
 
 namespace ks {
@@ -8,7 +9,7 @@ std::optional<int> parseWholeNumber(std::string_view text, int maxDigits) {
   if (text.empty() || text.size() > static_cast<std::size_t>(maxDigits)) return std::nullopt;
   int value = 0;
   for (char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
+    if (!isDecimalDigit(ch)) return std::nullopt;
     value = value * 10 + (ch - '0');
   }
   return value;

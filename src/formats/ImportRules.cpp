@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 
 namespace ks {
@@ -53,7 +54,8 @@ std::variant<std::array<int, kModelCells>, FormatError> cageOwners(const PuzzleM
     for (int cell : model.cages[c].cells) {
       if (cell < 0 || cell >= kModelCells) return FormatError{"the puzzle names a cell outside the 9 x 9 grid"};
       int& mine = owner[static_cast<std::size_t>(cell)];
-      if (mine == static_cast<int>(c)) return FormatError{Cell::fromReadingIndex(cell).name() + " is named twice in one cage"};
+      if (mine == static_cast<int>(c))
+        return FormatError{Cell::fromReadingIndex(cell).name() + " is named twice in one cage"};
       if (mine >= 0)
         return FormatError{"the puzzle has overlapping cages (" + Cell::fromReadingIndex(cell).name() +
                            " is in two cages), which this program cannot play"};
@@ -80,7 +82,8 @@ std::variant<Givens, FormatError> givensOf(const PuzzleModel& model) {
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = model.givens[static_cast<std::size_t>(cell)];
     if (digit == 0) continue;
-    if (digit < 1 || digit > 9) return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " is no digit 1..9"};
+    if (!isSudokuDigit(digit))
+      return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " is no digit 1..9"};
     givens[static_cast<std::size_t>(cellIndex(cell % kModelSide, cell / kModelSide))] =
         static_cast<std::uint8_t>(digit);
   }
@@ -154,8 +157,8 @@ std::string cageName(const ImportedPuzzle& imported, int cage) {
   return "cage " + std::to_string(cage);
 }
 
-std::array<int, kModelCells> modelGivens(const Puzzle& puzzle) {
-  std::array<int, kModelCells> givens{};
+ModelGivens modelGivens(const Puzzle& puzzle) {
+  ModelGivens givens{};
   for (int cell = 0; cell < kModelCells; ++cell)
     givens[static_cast<std::size_t>(cell)] =
         puzzle.givens[static_cast<std::size_t>(cellIndex(cell % kModelSide, cell / kModelSide))];
@@ -170,7 +173,8 @@ std::optional<FormatError> refuseGivens(const Puzzle& puzzle, std::string_view f
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = givens[static_cast<std::size_t>(cell)];
     if (digit == 0) continue;
-    if (++count <= kGivensNamed) named += (count > 1 ? ", " : "") + Cell::fromReadingIndex(cell).name() + " = " + std::to_string(digit);
+    if (++count <= kGivensNamed)
+      named += (count > 1 ? ", " : "") + Cell::fromReadingIndex(cell).name() + " = " + std::to_string(digit);
   }
   if (count == 0) return std::nullopt;
   if (count > kGivensNamed) named += " and " + std::to_string(count - kGivensNamed) + " more";

@@ -41,8 +41,8 @@ ImportResult importModel(const PuzzleModel& model);
 // dropping them would change the puzzle.
 std::optional<FormatError> refuseGivens(const Puzzle& puzzle, std::string_view format);
 
-// The givens as a model holds them, in reading order.
-std::array<int, kModelCells> modelGivens(const Puzzle& puzzle);
+// The givens as a model holds them, in reading order (0 = none).
+ModelGivens modelGivens(const Puzzle& puzzle);
 
 // The cages of a puzzle in the reading order of their first cell, each cell list in reading order. Refused
 // when a cage number carries no cell or a sum is outside 1..32767: only a PuzzleFile can hold those.

@@ -60,7 +60,8 @@ std::optional<FormatError> readGivens(const std::vector<std::string_view>& args,
     std::optional<int> digit = parseWholeNumber(parts[1], 1);
     if (!digit || *digit < 1) return FormatError{"'" + printable(args[i]) + "' is no ISS given (R1C1_8)"};
     int& given = model.givens[static_cast<std::size_t>(*cell)];
-    if (given != 0 && given != *digit) return FormatError{Cell::fromReadingIndex(*cell).name() + " is given two digits"};
+    if (given != 0 && given != *digit)
+      return FormatError{Cell::fromReadingIndex(*cell).name() + " is given two digits"};
     given = *digit;
   }
   return std::nullopt;
@@ -109,16 +110,13 @@ ReadResult readIss(std::string_view text) {
   return model;
 }
 
-WriteResult writeIss(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeIss(const std::vector<ModelCage>& cages, const ModelGivens& givens) {
   std::string text;
-  for (const ModelCage& cage : std::get<0>(cages)) {
+  for (const ModelCage& cage : cages) {
     text += ".Cage~" + std::to_string(*cage.sum);
     for (int cell : cage.cells)
       text += "~R" + std::to_string(cell / kModelSide + 1) + "C" + std::to_string(cell % kModelSide + 1);
   }
-  const std::array<int, kModelCells> givens = modelGivens(puzzle);
   std::string given;
   for (int cell = 0; cell < kModelCells; ++cell)
     if (const int digit = givens[static_cast<std::size_t>(cell)]; digit != 0)
