@@ -3,6 +3,7 @@
 #include "tools/check/CheckCommand.h"
 #include "tools/convert/ConvertCommand.h"
 #include "tools/formats/FormatsCommand.h"
+#include "tools/generate/GenerateCommand.h"
 #include "tools/grade/GradeCommand.h"
 
 namespace ks {
@@ -15,6 +16,7 @@ constexpr SubCommand kSubCommands[] = {
     {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
+    {"generate", "new puzzles with one solution each, of a level or a technique set", runGenerateCommand},
 };
 
 }  // namespace

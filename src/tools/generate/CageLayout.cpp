@@ -163,7 +163,8 @@ void CageLayout::assignConnectedPieces(CellBits cells) {
 
 void CageLayout::splitOff(int cell) {
   const int image = imageOf(cell);
-  const CellBits both = cells_[static_cast<std::size_t>(cageOf(cell))] | cells_[static_cast<std::size_t>(cageOf(image))];
+  const CellBits both =
+      cells_[static_cast<std::size_t>(cageOf(cell))] | cells_[static_cast<std::size_t>(cageOf(image))];
   clearCagesOf(both);
   CellBits rest = both;
   for (const int single : {cell, image}) {
@@ -201,7 +202,8 @@ bool CageLayout::symmetricLabels(const std::array<std::uint8_t, kCells>& labels)
 bool CageLayout::relabel(const std::array<std::uint8_t, kCells>& labels, int maxCells) {
   if (symmetry_ != Symmetry::None && !symmetricLabels(labels)) return false;
   std::array<CellBits, kCells> groups{};
-  for (int cell = 0; cell < kCells; ++cell) groups[labels[static_cast<std::size_t>(cell)]].set(static_cast<std::size_t>(cell));
+  for (int cell = 0; cell < kCells; ++cell)
+    groups[labels[static_cast<std::size_t>(cell)]].set(static_cast<std::size_t>(cell));
   for (const CellBits& group : groups) {
     if (group.none()) continue;
     if (static_cast<int>(group.count()) > maxCells) return false;

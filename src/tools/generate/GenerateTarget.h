@@ -10,7 +10,7 @@
 
 #include "core/Puzzle.h"
 #include "core/SolverState.h"
-#include "shell/Grading.h"
+#include "solve/Grading.h"
 
 namespace ks {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/SumCombinations.h"
 #include "tools/generate/SolvedGridMaker.h"
@@ -93,10 +91,8 @@ PuzzleGenerator::TryEnd PuzzleGenerator::attempt(PuzzleRandom& random, Generated
   CageLayout layout(makeSolvedGrid(random), shape.symmetry);
   cutSmallCages(random, layout);
   if (!repair(random, layout)) return outOfTime(deadline_) ? TryEnd::OutOfTime : TryEnd::Failed;
-  if (std::getenv("KS_GEN_DEBUG")) std::fprintf(stderr, "repaired: %d cages, %d singles\n", layout.cageCount(), layout.singleCellCages());
   mergeCages(random, layout);
   if (outOfTime(deadline_)) return TryEnd::OutOfTime;
-  if (std::getenv("KS_GEN_DEBUG")) std::fprintf(stderr, "merged: %d cages, %d singles, easy %d\n", layout.cageCount(), layout.singleCellCages(), (int)logic_.solves(layout.puzzle(), 0));
   if (!adjustGivens(random, layout)) return TryEnd::Failed;
   if (layout.cageCount() < shape.minCages || layout.cageCount() > shape.maxCages) return TryEnd::Failed;
   const Puzzle puzzle = layout.puzzle();
