@@ -60,6 +60,8 @@ class PuzzleSink {
       text = written.value();
     }
     if (folder_) {
+      std::error_code error;
+      std::filesystem::create_directories(*options_.output, error);  // an existing folder is fine
       const std::string name =
           std::to_string(report.seed) + "-" + std::to_string(report.index) + (options_.json ? ".jsonl" : ".txt");
       const std::string path = (std::filesystem::path(*options_.output) / name).string();
