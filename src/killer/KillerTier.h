@@ -1,0 +1,22 @@
+#pragma once
+// The killer tier: the techniques that run after the pass loop, simplest first. A solve with the tier tries
+// them in this order and applies the first that removes something, then goes back to the pass loop; so the
+// order is the order of difficulty, and a new technique is one more line of the table.
+
+#include <array>
+
+#include "core/DeductionRecord.h"
+#include "killer/TierTechnique.h"
+
+namespace ks {
+
+template <DeductionSink Sink>
+struct TierStep {
+  Technique technique;
+  TierRun<Sink> run;
+};
+
+template <DeductionSink Sink>
+inline constexpr std::array<TierStep<Sink>, 0> kKillerTier{{}};
+
+}  // namespace ks
