@@ -6,7 +6,12 @@
 #include <array>
 
 #include "core/DeductionRecord.h"
+#include "killer/CagePermutations.h"
+#include "killer/CageSplit.h"
+#include "killer/InnieOutieDifference.h"
+#include "killer/MinMax.h"
 #include "killer/TierTechnique.h"
+#include "killer/Wide45.h"
 
 namespace ks {
 
@@ -17,6 +22,12 @@ struct TierStep {
 };
 
 template <DeductionSink Sink>
-inline constexpr std::array<TierStep<Sink>, 0> kKillerTier{{}};
+inline constexpr std::array kKillerTier{
+    TierStep<Sink>{Technique::CagePermutations, cagePermutations<Sink>},
+    TierStep<Sink>{Technique::CageSplit, cageSplit<Sink>},
+    TierStep<Sink>{Technique::MinMax, minMax<Sink>},
+    TierStep<Sink>{Technique::InnieOutieDifference, innieOutieDifference<Sink>},
+    TierStep<Sink>{Technique::Wide45, wide45<Sink>},
+};
 
 }  // namespace ks

@@ -22,10 +22,10 @@ bool tookPartInContradiction(const DeductionRecord& record, const Contradiction&
 
 }  // namespace
 
-SolveExplanation explainSolve(const SolverState& state, int solveNumber) {
+SolveExplanation explainSolve(const SolverState& state, int solveNumber, Logic logic) {
   auto copy = std::make_unique<SolverState>(state);
   DeductionLog log(*copy);
-  solvePuzzleReporting(*copy, log);
+  solvePuzzleReporting(*copy, log, logic);
 
   SolveExplanation explanation;
   explanation.solve = solveNumber;
