@@ -45,7 +45,7 @@ class Collector {
         inside = unite(inside, cages_.cells[c]);
         insideSum += sum;
       }
-      if (2 * inCount > cages_.size[c]) {
+      if (2 * inCount >= cages_.size[c]) {
         mostly = unite(mostly, cages_.cells[c]);
         mostlySum += sum;
       }

@@ -5,7 +5,7 @@
 //
 //   innies   the region's cells whose cage sticks out:        sum = 45k - cages inside
 //   outies   the cells outside of the cages that touch it:    sum = cages touching - 45k
-//   mixed    the region's cells outside the cages mostly inside, minus those cages' cells outside:
+//   mixed    the region's cells outside the cages at least half inside, minus those cages' cells outside:
 //            plus - minus = 45k - those cages
 //
 // Worked out once per puzzle, on first use (the plain solve never asks for them), from the cage map alone, so
