@@ -31,10 +31,9 @@ struct Part {
 
 template <DeductionSink Sink>
 bool cageSplit(SolverState& state, Sink& sink) {
-  const HouseGroups& groups = houseGroupsOf(state);
+  const std::vector<HouseGroup>& groups = houseGroupsOf(state);
   bool removed = false;
-  for (int g = 0; g < groups.count; ++g) {
-    const HouseGroup& group = groups.groups[g];
+  for (const HouseGroup& group : groups) {
     if (!group.minus.empty()) continue;
     const int cage = cageHolding(state, group.plus);
     if (cage == 0) continue;

@@ -75,9 +75,10 @@ inline OpenSum openSumOf(const SolverState& state, const HouseGroup& group) {
 }
 
 // The house groups of the state's puzzle, worked out on first use.
-inline const HouseGroups& houseGroupsOf(SolverState& state) {
-  if (!state.derived.houseGroups.ready) deriveHouseGroups(puzzleOf(state), state.derived.houseGroups);
-  return state.derived.houseGroups;
+inline const std::vector<HouseGroup>& houseGroupsOf(SolverState& state) {
+  if (!state.derived.houseGroups)
+    state.derived.houseGroups = std::make_shared<const std::vector<HouseGroup>>(deriveHouseGroups(puzzleOf(state)));
+  return *state.derived.houseGroups;
 }
 
 // Whether keeping `keep[i]` in cell[i] would remove anything.
