@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "BenchSupport.h"
-#include "shell/PuzzleImport.h"
-#include "shell/SolveLoop.h"
+#include "formats/PuzzleImport.h"
+#include "solve/SolveLoop.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "killer/InnieOutieDifference.h"
 #include "killer/MinMax.h"
 #include "killer/Wide45.h"
-#include "shell/CellNames.h"
+#include "core/Cell.h"
 #include "support/TestSupport.h"
 
 namespace ks {
@@ -29,8 +29,7 @@ std::unique_ptr<SolverState> puzzleWith(const std::vector<std::vector<std::strin
   for (const auto& cage : cages) {
     ++next;
     for (const std::string& name : cage) {
-      const auto query = parseCellQuery(name);
-      cageOf[static_cast<std::size_t>(query->cell)] = next;
+      cageOf[static_cast<std::size_t>(Cell::parse(name)->index())] = next;
     }
   }
   for (int cell = 0; cell < kCells; ++cell)
@@ -111,7 +110,7 @@ TEST(TierTechniques, PatternsAndNearMisses) {
     const bool removed = c.run(*state, log);
     EXPECT_EQ(removed, !log.records().empty()) << c.name << ": a removal is a record, and only a removal";
     for (const auto& [name, open] : c.expect) {
-      const int cell = parseCellQuery(name)->cell;
+      const int cell = Cell::parse(name)->index();
       EXPECT_EQ(test::digitsOf(*state, cell / kSide, cell % kSide), open) << c.name << " " << name;
     }
   }
