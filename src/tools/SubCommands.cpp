@@ -5,6 +5,7 @@
 #include "tools/formats/FormatsCommand.h"
 #include "tools/generate/GenerateCommand.h"
 #include "tools/grade/GradeCommand.h"
+#include "tools/solve/SolveCommand.h"
 
 namespace ks {
 
@@ -14,6 +15,7 @@ namespace {
 constexpr SubCommand kSubCommands[] = {
     {"check", "check puzzle files: layout problems and the number of solutions", runCheckCommand},
     {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
+    {"solve", "solve puzzles logically: how far the logic gets, what it needed, a rating", runSolveCommand},
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
     {"generate", "new puzzles with one solution each, of a level or a technique set", runGenerateCommand},
