@@ -33,8 +33,8 @@ Result<Target> targetFrom(const GenerateWords& words) {
   if (words.level) {
     const std::optional<Level> level = parseLevel(*words.level);
     if (!level) return Error{"no level called " + *words.level + " (easy, medium, hard, expert, extreme)"};
-    if (static_cast<int>(*level) >= kPanelLevels)
-      return Error{"level " + *words.level + " needs the killer techniques, which this build does not have"};
+    if (static_cast<int>(*level) >= kLevelsMade)
+      return Error{"level " + *words.level + " needs chains, which this build's killer tier does not have"};
     target.kind = Target::Kind::Level;
     target.level = *level;
   } else if (words.needs) {
@@ -114,16 +114,30 @@ GenerateShape defaultShape(const Target& target) {
   return shape;
 }
 
+// The logic asked for must reach the target: the levels from expert on need the tier, and a switch can only
+// be needed or left out where the switches decide (panel logic; the tier turns all fourteen on).
+Result<Logic> logicFor(const GenerateWords& words, const Target& target) {
+  if (!words.logic) return target.kind == Target::Kind::Level ? levelSolve(target.level).logic : Logic::Panel;
+  const std::optional<Logic> logic = parseLogic(*words.logic);
+  if (!logic) return Error{"--logic " + *words.logic + ": panel, killer or all"};
+  if (target.kind == Target::Kind::Level && *logic == Logic::Panel && static_cast<int>(target.level) >= kPanelLevels)
+    return Error{"level " + std::string(levelName(target.level)) + " is beyond what --logic panel can solve"};
+  if ((target.kind == Target::Kind::Needs || target.kind == Target::Kind::Switches) && *logic != Logic::Panel)
+    return Error{"--needs and --switches name switches, which only --logic panel leaves to them"};
+  return *logic;
+}
+
 Result<GenerateRequest> requestFrom(const GenerateWords& words) {
-  if (words.logic && *words.logic != "panel")
-    return Error{"--logic " + *words.logic + ": this build has only the fourteen switches (panel)"};
   Result<Target> target = targetFrom(words);
   if (!target) return Error{target.error()};
+  Result<Logic> logic = logicFor(words, target.value());
+  if (!logic) return Error{logic.error()};
   Result<GenerateShape> shape = shapeFrom(words, target.value());
   if (!shape) return Error{shape.error()};
   if (!(words.timeoutSeconds > 0)) return Error{"--timeout must be more than 0 seconds"};
   GenerateRequest request;
   request.target = target.value();
+  request.target.logic = logic.value();
   request.shape = shape.value();
   request.timeoutSeconds = words.timeoutSeconds;
   return request;

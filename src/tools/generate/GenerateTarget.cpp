@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "solve/SolveLoop.h"
+
 namespace ks {
 
 namespace {
@@ -22,6 +24,11 @@ std::optional<Level> parseLevel(std::string_view name) {
 
 std::string_view levelName(Level level) { return kLevelNames[static_cast<std::size_t>(level)]; }
 
+SolveSpec levelSolve(Level level) {
+  if (static_cast<int>(level) >= kPanelLevels) return SolveSpec{Logic::Killer, kAllSwitches};
+  return SolveSpec{Logic::Panel, levelSwitches(level)};
+}
+
 SwitchSet levelSwitches(Level level) {
   switch (level) {
     case Level::Easy: return 0;
@@ -38,17 +45,22 @@ void LogicCheck::load(const Puzzle& puzzle) {
   loaded_ = puzzle;
 }
 
-bool LogicCheck::solves(const Puzzle& puzzle, SwitchSet set) {
+bool LogicCheck::solves(const Puzzle& puzzle, const SolveSpec& solve) {
   load(puzzle);
-  return solveWithSwitches(*state_, set).solved;
+  if (solve.logic == Logic::Panel) return solveWithSwitches(*state_, solve.switches).solved;
+  applySwitches(state_->switches, solve.switches);
+  solvePuzzle(*state_, solve.logic);
+  const auto& placed = state_->cube.placedCells();
+  return std::none_of(placed.begin(), placed.end(), [](auto digit) { return digit == 0; }) &&
+         !hasContradiction(*state_);
 }
 
-std::optional<SwitchSet> keptSwitches(const Target& target) {
+std::optional<SolveSpec> keptSolve(const Target& target) {
   switch (target.kind) {
     case Target::Kind::Unique: return std::nullopt;
-    case Target::Kind::Level: return levelSwitches(target.level);
-    case Target::Kind::Needs: return kAllSwitches;
-    case Target::Kind::Switches: return target.switches;
+    case Target::Kind::Level: return levelSolve(target.level);
+    case Target::Kind::Needs: return SolveSpec{Logic::Panel, kAllSwitches};
+    case Target::Kind::Switches: return SolveSpec{Logic::Panel, target.switches};
   }
   return std::nullopt;
 }
@@ -58,7 +70,7 @@ bool hardEnough(const Target& target, const Puzzle& puzzle, LogicCheck& logic) {
     case Target::Kind::Unique: return true;
     case Target::Kind::Level:
       return target.level == Level::Easy ||
-             !logic.solves(puzzle, levelSwitches(static_cast<Level>(static_cast<int>(target.level) - 1)));
+             !logic.solves(puzzle, levelSolve(static_cast<Level>(static_cast<int>(target.level) - 1)));
     case Target::Kind::Needs: return !logic.solves(puzzle, kAllSwitches & ~bitOf(target.needs));
     case Target::Kind::Switches: {
       // Sets one switch short fail most often: they go first.
@@ -73,9 +85,9 @@ bool hardEnough(const Target& target, const Puzzle& puzzle, LogicCheck& logic) {
   return false;
 }
 
-std::optional<Level> panelLevelOf(const Puzzle& puzzle, LogicCheck& logic) {
-  for (int i = 0; i < kPanelLevels; ++i)
-    if (logic.solves(puzzle, levelSwitches(static_cast<Level>(i)))) return static_cast<Level>(i);
+std::optional<Level> levelOf(const Puzzle& puzzle, LogicCheck& logic) {
+  for (int i = 0; i < kLevelsMade; ++i)
+    if (logic.solves(puzzle, levelSolve(static_cast<Level>(i)))) return static_cast<Level>(i);
   return std::nullopt;
 }
 

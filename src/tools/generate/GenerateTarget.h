@@ -11,6 +11,7 @@
 #include "core/Puzzle.h"
 #include "core/SolverState.h"
 #include "solve/Grading.h"
+#include "solve/Logic.h"
 
 namespace ks {
 
@@ -21,17 +22,29 @@ inline constexpr std::array<std::string_view, kLevelCount> kLevelNames{"easy", "
 std::optional<Level> parseLevel(std::string_view name);
 std::string_view levelName(Level level);
 
-// The switches a level's puzzles may use, for the levels the fourteen reach (easy .. hard).
+// One logical solve: the fourteen behind the switches, or (Logic::Killer, All) all fourteen and the tier.
+struct SolveSpec {
+  Logic logic = Logic::Panel;
+  SwitchSet switches = kAllSwitches;
+  bool operator==(const SolveSpec&) const = default;
+};
+
+// The solve a level's puzzles are solved by (the harder levels use the killer tier).
+SolveSpec levelSolve(Level level);
+// The switches of the levels the fourteen reach (easy .. hard).
 SwitchSet levelSwitches(Level level);
-// The levels the fourteen switches can tell apart.
+// The levels the fourteen switches can tell apart; expert needs the tier.
 inline constexpr int kPanelLevels = 3;
+// The levels this build can make: extreme needs chains, which the tier does not have yet.
+inline constexpr int kLevelsMade = 4;
 
 struct Target {
   enum class Kind { Unique, Level, Needs, Switches };
   Kind kind = Kind::Unique;
-  Level level = Level::Easy;  // Kind::Level
-  Switch needs = Switch::b1;  // Kind::Needs
-  SwitchSet switches = 0;     // Kind::Switches
+  Level level = Level::Easy;   // Kind::Level
+  Switch needs = Switch::b1;   // Kind::Needs
+  SwitchSet switches = 0;      // Kind::Switches
+  Logic logic = Logic::Panel;  // what --logic asked for; the levels' solves follow from the level
 };
 
 // Solves puzzles with chosen switches, one SolverState for all of them; a puzzle's derived tables are worked
@@ -39,7 +52,8 @@ struct Target {
 class LogicCheck {
  public:
   LogicCheck();
-  bool solves(const Puzzle& puzzle, SwitchSet set);
+  bool solves(const Puzzle& puzzle, SwitchSet set) { return solves(puzzle, SolveSpec{Logic::Panel, set}); }
+  bool solves(const Puzzle& puzzle, const SolveSpec& solve);
   SolverState& state() { return *state_; }
 
  private:
@@ -48,15 +62,15 @@ class LogicCheck {
   std::optional<Puzzle> loaded_;
 };
 
-// The switches whose solve must finish the puzzle; nothing for Kind::Unique (uniqueness is all it keeps).
-std::optional<SwitchSet> keptSwitches(const Target& target);
+// The solve that must finish the puzzle; nothing for Kind::Unique (uniqueness is all it keeps).
+std::optional<SolveSpec> keptSolve(const Target& target);
 
 // Whether a puzzle that keptSwitches solves is also hard enough: the easier solve fails (a level's level
 // below; the set without the needed switch; for an exact set, every set of fewer switches, as `grade`
 // searches them).
 bool hardEnough(const Target& target, const Puzzle& puzzle, LogicCheck& logic);
 
-// The easiest level whose switches solve the puzzle; none when the fourteen do not.
-std::optional<Level> panelLevelOf(const Puzzle& puzzle, LogicCheck& logic);
+// The easiest level whose solve finishes the puzzle; none when none does.
+std::optional<Level> levelOf(const Puzzle& puzzle, LogicCheck& logic);
 
 }  // namespace ks

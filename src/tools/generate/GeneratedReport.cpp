@@ -4,23 +4,17 @@
 
 #include "explain/SolveExplanation.h"
 #include "formats/CagesFormat.h"
+#include "tools/solve/SolveReport.h"
 
 namespace ks {
 
 namespace {
 
-// From the first technique a beginner meets to the last; `hardest` is the latest of these a solve used.
-constexpr std::array<Technique, kTechniqueCount> kEasiestFirst{
-    Technique::NakedSingle,     Technique::HiddenSingle, Technique::Cage,
-    Technique::Pointing,        Technique::Claiming,     Technique::InnieOutie,
-    Technique::CageConfinement, Technique::NakedSubset,  Technique::HiddenSubset,
-    Technique::XWing,           Technique::Swordfish,    Technique::Jellyfish};
-
-SwitchSet reportedSwitches(const Target& target, std::optional<Level> level) {
-  if (target.kind == Target::Kind::Switches) return target.switches;
-  if (target.kind == Target::Kind::Level) return levelSwitches(target.level);
-  if (level) return levelSwitches(*level);
-  return kAllSwitches;
+SolveSpec reportedSolve(const Target& target, std::optional<Level> level) {
+  if (target.kind == Target::Kind::Switches) return SolveSpec{Logic::Panel, target.switches};
+  if (target.kind == Target::Kind::Level) return levelSolve(target.level);
+  if (level) return levelSolve(*level);
+  return SolveSpec{Logic::Killer, kAllSwitches};
 }
 
 std::string solutionDigits(const SolvedGrid& grid) {
@@ -35,14 +29,12 @@ std::string solutionDigits(const SolvedGrid& grid) {
 
 PuzzleReport reportOn(std::uint64_t seed, std::uint64_t index, const GeneratedPuzzle& made, const Target& target,
                       LogicCheck& logic) {
-  PuzzleReport report{seed, index, made, panelLevelOf(made.puzzle, logic), {}, std::nullopt};
-  SolverState& state = logic.state();
-  logic.solves(made.puzzle, reportedSwitches(target, report.level));  // loads the puzzle and sets the switches
-  const SolveExplanation explanation = explainSolve(state, 1);
-  for (const DeductionRecord& record : explanation.records)
-    ++report.techniqueUses[static_cast<std::size_t>(record.technique)];
-  for (Technique technique : kEasiestFirst)
-    if (report.techniqueUses[static_cast<std::size_t>(technique)] > 0) report.hardest = technique;
+  PuzzleReport report{seed, index, made, levelOf(made.puzzle, logic), {}, std::nullopt, 0};
+  const SolveSpec solve = reportedSolve(target, report.level);
+  const SolveReport used = solveAndReport(made.puzzle, solve.logic, solve.switches);
+  report.techniqueUses = used.uses;
+  report.hardest = used.hardest;
+  report.rating = solveAndReport(made.puzzle, Logic::Killer, kAllSwitches).rating;
   return report;
 }
 
@@ -64,13 +56,13 @@ std::string puzzleJsonLine(const PuzzleReport& report) {
   line["puzzle"] = std::holds_alternative<std::string>(cages) ? std::get<std::string>(cages) : std::string();
   line["solution"] = solutionDigits(report.made.solution);
   line["cages"] = report.made.puzzle.cageCount;
-  line["rating"] = nullptr;  // the killer techniques' rating; this build has none
+  line["rating"] = report.rating;
   line["level"] = report.level ? nlohmann::ordered_json(std::string(levelName(*report.level))) : nullptr;
   line["hardest"] = report.hardest ? nlohmann::ordered_json(std::string(techniqueName(*report.hardest))) : nullptr;
   nlohmann::ordered_json techniques = nlohmann::ordered_json::object();
-  for (Technique technique : kEasiestFirst)
-    if (const int uses = report.techniqueUses[static_cast<std::size_t>(technique)]; uses > 0)
-      techniques[std::string(techniqueName(technique))] = uses;
+  for (int t = 0; t < kTechniqueCount; ++t)
+    if (const int uses = report.techniqueUses[static_cast<std::size_t>(t)]; uses > 0)
+      techniques[std::string(techniqueName(static_cast<Technique>(t)))] = uses;
   line["techniques"] = techniques;
   line["tries"] = report.made.tries;
   line["ms"] = std::round(report.made.milliseconds * 10) / 10;

@@ -10,6 +10,7 @@
 #include "core/DeductionRecord.h"
 #include "core/Result.h"
 #include "formats/FormatTable.h"
+#include "solve/Rating.h"
 #include "tools/generate/PuzzleGenerator.h"
 
 namespace ks {
@@ -18,13 +19,14 @@ struct PuzzleReport {
   std::uint64_t seed = 0;
   std::uint64_t index = 0;
   GeneratedPuzzle made;
-  std::optional<Level> level;                        // none when the fourteen do not solve it
-  std::array<int, kTechniqueCount> techniqueUses{};  // deductions of each technique in the solve
+  std::optional<Level> level;     // none when no level's solve finishes it
+  TechniqueUses techniqueUses{};  // deductions of each technique in the solve
   std::optional<Technique> hardest;
+  int rating = 0;  // of the solve with the killer tier, as `solve` and `grade` rate it
 };
 
-// Solves the puzzle with the switches its target kept (a level's, the exact set; all fourteen otherwise)
-// and counts what that solve used.
+// Solves the puzzle the way its target kept (a level's solve, the exact set; all fourteen otherwise) and
+// counts what that solve used; rates it by the solve with the tier.
 PuzzleReport reportOn(std::uint64_t seed, std::uint64_t index, const GeneratedPuzzle& made, const Target& target,
                       LogicCheck& logic);
 

@@ -43,8 +43,11 @@ bool outOfTime(std::chrono::steady_clock::time_point deadline) { return std::chr
 
 }  // namespace
 
-PuzzleGenerator::PuzzleGenerator(const GenerateRequest& request)
-    : request_(request), kept_(keptSwitches(request.target)) {}
+PuzzleGenerator::PuzzleGenerator(const GenerateRequest& request) : request_(request), kept_(keptSolve(request.target)) {
+  // The tier's solve costs many times a solve of the fourteen: the cages are merged as far as the fourteen
+  // keep the puzzle solved first (which the tier then solves too), and only the last merges pay for the tier.
+  if (kept_ && kept_->logic != Logic::Panel) cheaperKept_ = SolveSpec{Logic::Panel, kAllSwitches};
+}
 
 GenerateOutcome PuzzleGenerator::make(std::uint64_t seed, std::uint64_t index) {
   const auto start = std::chrono::steady_clock::now();
@@ -90,7 +93,12 @@ PuzzleGenerator::TryEnd PuzzleGenerator::attempt(PuzzleRandom& random, Generated
   const GenerateShape& shape = request_.shape;
   CageLayout layout(makeSolvedGrid(random), shape.symmetry);
   cutSmallCages(random, layout);
-  if (!repair(random, layout)) return outOfTime(deadline_) ? TryEnd::OutOfTime : TryEnd::Failed;
+  const std::optional<SolveSpec> target = kept_;
+  if (cheaperKept_) kept_ = cheaperKept_;
+  const bool repaired = repair(random, layout);
+  if (repaired && cheaperKept_) mergeCages(random, layout);
+  kept_ = target;
+  if (!repaired) return outOfTime(deadline_) ? TryEnd::OutOfTime : TryEnd::Failed;
   mergeCages(random, layout);
   if (outOfTime(deadline_)) return TryEnd::OutOfTime;
   if (!adjustGivens(random, layout)) return TryEnd::Failed;
@@ -150,13 +158,21 @@ bool PuzzleGenerator::moveOpenCell(PuzzleRandom& random, CageLayout& layout, int
   return false;
 }
 
+bool PuzzleGenerator::acceptable(const CageLayout& layout) {
+  // Only where each solve is dear: the first layout that meets the target ends the merging.
+  if (!cheaperKept_ || kept_ == cheaperKept_) return false;
+  const GenerateShape& shape = request_.shape;
+  return layout.cageCount() <= shape.maxCages && layout.singleCellCages() == shape.givens &&
+         hardEnough(request_.target, layout.puzzle(), logic_);
+}
+
 bool PuzzleGenerator::shaped(const CageLayout& layout) const {
   return layout.cageCount() <= request_.shape.minCages && layout.singleCellCages() <= request_.shape.givens;
 }
 
 void PuzzleGenerator::mergeCages(PuzzleRandom& random, CageLayout& layout) {
   for (int round = 0; round <= kReshapeRounds; ++round) {
-    if (!mergeUntilStuck(random, layout) || shaped(layout)) return;
+    if (!mergeUntilStuck(random, layout) || shaped(layout) || acceptable(layout)) return;
     if (round < kReshapeRounds && !reshape(random, layout)) return;
   }
 }
@@ -191,6 +207,7 @@ bool PuzzleGenerator::mergeUntilStuck(PuzzleRandom& random, CageLayout& layout) 
       if (kept == Kept::Yes) {
         layout = trial;
         merged = true;
+        if (acceptable(layout)) return true;
         break;
       }
       refused.insert(pair);

@@ -67,6 +67,8 @@ class PuzzleGenerator {
   std::pair<int, int> pickMove(PuzzleRandom& random, const CageLayout& layout) const;
   // No merge needed any more: the least cage count reached and no cage of one cell beyond the givens.
   bool shaped(const CageLayout& layout) const;
+  // The target met already, within the shape, while merging by a dear solve.
+  bool acceptable(const CageLayout& layout);
   bool adjustGivens(PuzzleRandom& random, CageLayout& layout);
 
   // Whether the layout keeps what the target needs kept: the kept solve finishes it, or it is unique.
@@ -75,7 +77,8 @@ class PuzzleGenerator {
   Kept keeps(const Puzzle& puzzle, std::vector<int>* open = nullptr);
 
   GenerateRequest request_;
-  std::optional<SwitchSet> kept_;
+  std::optional<SolveSpec> kept_;
+  std::optional<SolveSpec> cheaperKept_;  // a stricter solve to merge by first
   LogicCheck logic_;
   bool preferFewCombinations_ = true;
   std::chrono::steady_clock::time_point deadline_;

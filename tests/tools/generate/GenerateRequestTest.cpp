@@ -26,8 +26,18 @@ TEST(GenerateRequest, ImpossibleRequestsAreRefusedWithTheReason) {
       {"no such switch", with([](GenerateWords& w) { w.switches = "b1,zz"; }), "no switch called zz"},
       {"no such technique", with([](GenerateWords& w) { w.needs = "wings"; }), "no technique called wings"},
       {"no such level", with([](GenerateWords& w) { w.level = "fiendish"; }), "no level called fiendish"},
-      {"above the panel", with([](GenerateWords& w) { w.level = "expert"; }), "needs the killer techniques"},
-      {"unknown logic", with([](GenerateWords& w) { w.logic = "killer"; }), "--logic killer"},
+      {"above the panel", with([](GenerateWords& w) {
+         w.level = "expert";
+         w.logic = "panel";
+       }),
+       "beyond what --logic panel can solve"},
+      {"chains not in the tier", with([](GenerateWords& w) { w.level = "extreme"; }), "needs chains"},
+      {"unknown logic", with([](GenerateWords& w) { w.logic = "psychic"; }), "--logic psychic"},
+      {"switches under the tier", with([](GenerateWords& w) {
+         w.switches = "b1";
+         w.logic = "killer";
+       }),
+       "only --logic panel"},
       {"cages backwards", with([](GenerateWords& w) { w.cages = "20-10"; }), "MIN-MAX"},
       {"cages not numbers", with([](GenerateWords& w) { w.cages = "a-b"; }), "MIN-MAX"},
       {"too many cages for the givens", with([](GenerateWords& w) {
@@ -62,9 +72,11 @@ TEST(GenerateRequest, WordsBecomeTheTargetAndShape) {
   EXPECT_EQ(request.value().shape.minCages, 11);  // 2 givens and at least 9 cages of nine cells or fewer
   EXPECT_EQ(request.value().shape.maxCages, 16);
   EXPECT_EQ(request.value().shape.symmetry, Symmetry::Rotate);
-  words = GenerateWords{};
-  words.level = "medium";
-  EXPECT_EQ(requestFrom(words).value().target.level, Level::Medium);
+  GenerateWords level;
+  level.level = "medium";
+  EXPECT_EQ(requestFrom(level).value().target.level, Level::Medium);
+  level.level = "expert";
+  EXPECT_EQ(requestFrom(level).value().target.logic, Logic::Killer);
 }
 
 }  // namespace

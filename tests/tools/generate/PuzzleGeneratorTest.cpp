@@ -12,6 +12,7 @@
 #include "support/KillerSolutionCount.h"
 #include "support/SolvesPuzzle.h"
 #include "tools/generate/GenerateRun.h"
+#include "tools/solve/SolveReport.h"
 
 namespace ks {
 namespace {
@@ -41,6 +42,7 @@ const std::vector<Case>& cases() {
       {"unique", Target{}, shape(16, 24)},
       {"medium", levelTarget(Level::Medium), shape(18, 26)},
       {"hard", levelTarget(Level::Hard), shape(18, 26)},
+      {"expert", levelTarget(Level::Expert), shape(18, 26)},
       {"needs-ic", needsTarget(Switch::ic), shape(18, 26)},
       {"switches-ic", switchesTarget(bitOf(Switch::ic)), shape(18, 26)},
       {"three-givens", levelTarget(Level::Medium), shape(18, 28, 3)},
@@ -57,11 +59,11 @@ GeneratedPuzzle makeOne(const Case& c, std::uint64_t seed, std::uint64_t index) 
   return std::holds_alternative<GeneratedPuzzle>(outcome) ? std::get<GeneratedPuzzle>(outcome) : GeneratedPuzzle{};
 }
 
-bool solvedBy(const Puzzle& puzzle, SwitchSet set) {
-  auto state = std::make_unique<SolverState>();
-  setPuzzle(*state, puzzle);
-  return solveWithSwitches(*state, set).solved;
+// Solved again the way `solve` solves it, not by the generator's own check.
+bool solvedBy(const Puzzle& puzzle, const SolveSpec& solve) {
+  return solveAndReport(puzzle, solve.logic, solve.switches).solved;
 }
+bool solvedBy(const Puzzle& puzzle, SwitchSet set) { return solvedBy(puzzle, SolveSpec{Logic::Panel, set}); }
 
 // The grade of the puzzle, searched the way `grade` searches it.
 GradeResult gradeOf(const Puzzle& puzzle) {
@@ -80,9 +82,9 @@ void expectTargetMet(const Target& target, const Puzzle& puzzle) {
   switch (target.kind) {
     case Target::Kind::Unique: break;
     case Target::Kind::Level:
-      EXPECT_TRUE(solvedBy(puzzle, levelSwitches(target.level)));
+      EXPECT_TRUE(solvedBy(puzzle, levelSolve(target.level)));
       if (target.level != Level::Easy) {
-        EXPECT_FALSE(solvedBy(puzzle, levelSwitches(static_cast<Level>(static_cast<int>(target.level) - 1))));
+        EXPECT_FALSE(solvedBy(puzzle, levelSolve(static_cast<Level>(static_cast<int>(target.level) - 1))));
       }
       break;
     case Target::Kind::Needs:
