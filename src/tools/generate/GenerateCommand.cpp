@@ -118,7 +118,9 @@ std::optional<int> parseGenerateOptions(int argc, const char* const* argv, Gener
   needs->excludes(switches);
   app.add_option("--logic", words.logic, "panel, killer or all: the techniques a solve may use")->type_name("L");
   app.add_option("--cages", words.cages, "Cage count MIN-MAX (default 18-26; easy 22-32)")->type_name("MIN-MAX");
-  app.add_option("--max-cage", words.maxCage, "Most cells in a cage (default 5)")->type_name("N");
+  app.add_option("--max-cage", words.maxCage,
+                 "Most cells in a cage (default 5; 9 when --cages asks for fewer cages than that allows)")
+      ->type_name("N");
   app.add_option("--givens", words.givens, "Cages of one cell, that is given digits (default 0)")->type_name("N");
   app.add_option("--symmetry", words.symmetry, "Symmetry of the cage layout: none, rotate or mirror (default none)");
   app.add_option("--to", options.to, "Format of each puzzle (default puzzlefile)")

@@ -67,11 +67,8 @@ Result<Symmetry> symmetryFrom(std::string_view name) {
 // A shape no layout can have is refused: too few cages for the largest cage allowed, too many for the givens.
 Result<GenerateShape> shapeFrom(const GenerateWords& words, const Target& target) {
   GenerateShape shape = defaultShape(target);
-  if (words.maxCage < 2 || words.maxCage > kSide)
-    return Error{"--max-cage " + std::to_string(words.maxCage) + ": a cage holds 2 to 9 cells"};
   if (words.givens < 0 || words.givens > kCells - 2)
     return Error{"--givens " + std::to_string(words.givens) + ": between 0 and 79 givens"};
-  shape.maxCageCells = words.maxCage;
   shape.givens = words.givens;
   if (words.cages) {
     const std::size_t dash = words.cages->find('-');
@@ -82,6 +79,13 @@ Result<GenerateShape> shapeFrom(const GenerateWords& words, const Target& target
       return Error{"--cages " + *words.cages + ": give the least and the most cages as MIN-MAX"};
     shape.minCages = *low;
     shape.maxCages = *high;
+  }
+  if (words.maxCage) {
+    if (*words.maxCage < 2 || *words.maxCage > kSide)
+      return Error{"--max-cage " + std::to_string(*words.maxCage) + ": a cage holds 2 to 9 cells"};
+    shape.maxCageCells = *words.maxCage;
+  } else if (shape.maxCages * shape.maxCageCells < kCells - shape.givens) {
+    shape.maxCageCells = kSide;  // few cages asked for: they may be as large as a cage can be
   }
   const int caged = kCells - shape.givens;
   const int fewest = shape.givens + (caged + shape.maxCageCells - 1) / shape.maxCageCells;

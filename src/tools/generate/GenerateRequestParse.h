@@ -17,7 +17,7 @@ struct GenerateWords {
   std::optional<std::string> switches;  // comma-separated switch names
   std::optional<std::string> logic;
   std::optional<std::string> cages;  // MIN-MAX
-  int maxCage = 5;
+  std::optional<int> maxCage;        // default 5, or 9 for fewer cages than cages of five cells can make
   int givens = 0;
   std::string symmetry = "none";
   double timeoutSeconds = 60;

@@ -19,6 +19,9 @@ constexpr long long kUniqueNodeBudget = 20000;
 // When merging is stuck short of the shape asked for, cells move between cages (a reshape) and merging goes
 // on; this many times, with this many moves kept each time.
 constexpr int kReshapeRounds = 4;
+// Sparse layouts (fewer cages than cages of five cells make) are reached only by many more reshapes.
+constexpr int kSparseReshapeRounds = 12;
+constexpr int kSparseCages = 17;
 constexpr int kMovesPerReshape = 8;
 constexpr int kMoveAttempts = 200;
 
@@ -171,9 +174,10 @@ bool PuzzleGenerator::shaped(const CageLayout& layout) const {
 }
 
 void PuzzleGenerator::mergeCages(PuzzleRandom& random, CageLayout& layout) {
-  for (int round = 0; round <= kReshapeRounds; ++round) {
+  const int rounds = request_.shape.minCages < kSparseCages ? kSparseReshapeRounds : kReshapeRounds;
+  for (int round = 0; round <= rounds; ++round) {
     if (!mergeUntilStuck(random, layout) || shaped(layout) || acceptable(layout)) return;
-    if (round < kReshapeRounds && !reshape(random, layout)) return;
+    if (round < rounds && !reshape(random, layout)) return;
   }
 }
 

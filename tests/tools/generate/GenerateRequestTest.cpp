@@ -20,7 +20,7 @@ GenerateWords with(void (*change)(GenerateWords&)) {
 
 TEST(GenerateRequest, ImpossibleRequestsAreRefusedWithTheReason) {
   const Refusal refusals[] = {
-      {"two or three cages", with([](GenerateWords& w) { w.cages = "2-3"; }), "it takes at least 17"},
+      {"two or three cages", with([](GenerateWords& w) { w.cages = "2-3"; }), "it takes at least 9"},
       {"cages of one cell", with([](GenerateWords& w) { w.maxCage = 1; }), "a cage holds 2 to 9 cells"},
       {"cages of ten cells", with([](GenerateWords& w) { w.maxCage = 10; }), "a cage holds 2 to 9 cells"},
       {"no such switch", with([](GenerateWords& w) { w.switches = "b1,zz"; }), "no switch called zz"},
@@ -72,6 +72,11 @@ TEST(GenerateRequest, WordsBecomeTheTargetAndShape) {
   EXPECT_EQ(request.value().shape.minCages, 11);  // 2 givens and at least 9 cages of nine cells or fewer
   EXPECT_EQ(request.value().shape.maxCages, 16);
   EXPECT_EQ(request.value().shape.symmetry, Symmetry::Rotate);
+  GenerateWords sparse;
+  sparse.cages = "10-16";
+  EXPECT_EQ(requestFrom(sparse).value().shape.maxCageCells, 9) << "few cages may be large ones";
+  sparse.cages = "20-26";
+  EXPECT_EQ(requestFrom(sparse).value().shape.maxCageCells, 5);
   GenerateWords level;
   level.level = "medium";
   EXPECT_EQ(requestFrom(level).value().target.level, Level::Medium);
