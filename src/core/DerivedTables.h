@@ -22,6 +22,10 @@ struct DerivedTables {
   std::shared_ptr<const std::vector<HouseGroup>> houseGroups;
 };
 
-void deriveTables(const Puzzle& puzzle, DerivedTables& tables);
+// The innie/outie plan costs far more than the other tables; a caller that solves many layouts with the
+// innie/outie switches off can leave it empty (no groups), which those solves never read.
+enum class InnieOutieTables { Planned, Empty };
+
+void deriveTables(const Puzzle& puzzle, DerivedTables& tables, InnieOutieTables innieOutie = InnieOutieTables::Planned);
 
 }  // namespace ks

@@ -39,14 +39,20 @@ SwitchSet levelSwitches(Level level) {
 
 LogicCheck::LogicCheck() : state_(std::make_unique<SolverState>()) {}
 
-void LogicCheck::load(const Puzzle& puzzle) {
-  if (loaded_ && *loaded_ == puzzle) return;
-  setPuzzle(*state_, puzzle);
+void LogicCheck::load(const Puzzle& puzzle, bool innieOutie) {
+  if (loaded_ && *loaded_ == puzzle && (planned_ || !innieOutie)) return;
+  state_->cageMap = puzzle.cageMap;
+  state_->cageSums = puzzle.cageSums;
+  state_->cageCount = puzzle.cageCount;
+  deriveTables(puzzle, state_->derived, innieOutie ? InnieOutieTables::Planned : InnieOutieTables::Empty);
   loaded_ = puzzle;
+  planned_ = innieOutie;
 }
 
 bool LogicCheck::solves(const Puzzle& puzzle, const SolveSpec& solve) {
-  load(puzzle);
+  // The tier turns all fourteen on; otherwise only io and ic read the innie/outie plan.
+  constexpr SwitchSet kInnieOutie = bitOf(Switch::io) | bitOf(Switch::ic);
+  load(puzzle, solve.logic != Logic::Panel || (solve.switches & kInnieOutie) != 0);
   if (solve.logic == Logic::Panel) return solveWithSwitches(*state_, solve.switches).solved;
   applySwitches(state_->switches, solve.switches);
   solvePuzzle(*state_, solve.logic);

@@ -57,9 +57,10 @@ class LogicCheck {
   SolverState& state() { return *state_; }
 
  private:
-  void load(const Puzzle& puzzle);
+  void load(const Puzzle& puzzle, bool innieOutie);
   std::unique_ptr<SolverState> state_;
   std::optional<Puzzle> loaded_;
+  bool planned_ = false;  // the loaded puzzle's innie/outie plan was worked out
 };
 
 // The solve that must finish the puzzle; nothing for Kind::Unique (uniqueness is all it keeps).

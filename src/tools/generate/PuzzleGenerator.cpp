@@ -23,7 +23,7 @@ constexpr int kReshapeRounds = 4;
 constexpr int kSparseReshapeRounds = 12;
 constexpr int kSparseCages = 17;
 constexpr int kMovesPerReshape = 8;
-constexpr int kMoveAttempts = 200;
+constexpr int kMoveAttempts = 60;
 
 std::size_t combinationsOfMerge(const CageLayout& layout, const std::pair<int, int>& pair) {
   return sumCombinations(layout.cellsOf(pair.first) + layout.cellsOf(pair.second),
@@ -47,9 +47,17 @@ bool outOfTime(std::chrono::steady_clock::time_point deadline) { return std::chr
 }  // namespace
 
 PuzzleGenerator::PuzzleGenerator(const GenerateRequest& request) : request_(request), kept_(keptSolve(request.target)) {
-  // The tier's solve costs many times a solve of the fourteen: the cages are merged as far as the fourteen
-  // keep the puzzle solved first (which the tier then solves too), and only the last merges pay for the tier.
-  if (kept_ && kept_->logic != Logic::Panel) cheaperKept_ = SolveSpec{Logic::Panel, kAllSwitches};
+  // The dear solves come last. The tier's solve costs many times a solve of the fourteen, and the innie/outie
+  // plan that io and ic need costs more than the solve itself: the cages are merged as far as a cheaper solve
+  // keeps the puzzle solved first (the fourteen; the switches without io and ic), and only the last merges
+  // pay for the whole kept solve.
+  constexpr SwitchSet kInnieOutie = (1u << static_cast<int>(Switch::io)) | (1u << static_cast<int>(Switch::ic));
+  if (kept_ && kept_->logic != Logic::Panel) {
+    cheaperKept_ = SolveSpec{Logic::Panel, kAllSwitches};
+    acceptEarly_ = true;
+  } else if (kept_ && (kept_->switches & kInnieOutie) != 0) {
+    cheaperKept_ = SolveSpec{Logic::Panel, static_cast<SwitchSet>(kept_->switches & ~kInnieOutie)};
+  }
 }
 
 GenerateOutcome PuzzleGenerator::make(std::uint64_t seed, std::uint64_t index) {
@@ -163,7 +171,7 @@ bool PuzzleGenerator::moveOpenCell(PuzzleRandom& random, CageLayout& layout, int
 
 bool PuzzleGenerator::acceptable(const CageLayout& layout) {
   // Only where each solve is dear: the first layout that meets the target ends the merging.
-  if (!cheaperKept_ || kept_ == cheaperKept_) return false;
+  if (!acceptEarly_ || kept_ == cheaperKept_) return false;
   const GenerateShape& shape = request_.shape;
   return layout.cageCount() <= shape.maxCages && layout.singleCellCages() == shape.givens &&
          hardEnough(request_.target, layout.puzzle(), logic_);

@@ -79,6 +79,7 @@ class PuzzleGenerator {
   GenerateRequest request_;
   std::optional<SolveSpec> kept_;
   std::optional<SolveSpec> cheaperKept_;  // a stricter solve to merge by first
+  bool acceptEarly_ = false;              // each kept solve is so dear that the first layout that will do is taken
   LogicCheck logic_;
   bool preferFewCombinations_ = true;
   std::chrono::steady_clock::time_point deadline_;
