@@ -22,6 +22,9 @@ constexpr int kReshapeRounds = 4;
 // Sparse layouts (fewer cages than cages of five cells make) are reached only by many more reshapes.
 constexpr int kSparseReshapeRounds = 12;
 constexpr int kSparseCages = 17;
+// An easy layout that a reshape does not rid of its cages of one cell is seldom rid of them by more; a new try
+// costs less.
+constexpr int kEasyReshapeRounds = 1;
 constexpr int kMovesPerReshape = 8;
 constexpr int kMoveAttempts = 60;
 
@@ -177,14 +180,21 @@ bool PuzzleGenerator::acceptable(const CageLayout& layout) {
          hardEnough(request_.target, layout.puzzle(), logic_);
 }
 
+bool PuzzleGenerator::easyTarget() const {
+  return request_.target.kind == Target::Kind::Level && request_.target.level == Level::Easy;
+}
+
 bool PuzzleGenerator::shaped(const CageLayout& layout) const {
   return layout.cageCount() <= request_.shape.minCages && layout.singleCellCages() <= request_.shape.givens;
 }
 
 void PuzzleGenerator::mergeCages(PuzzleRandom& random, CageLayout& layout) {
-  const int rounds = request_.shape.minCages < kSparseCages ? kSparseReshapeRounds : kReshapeRounds;
+  const int rounds = request_.shape.minCages < kSparseCages ? kSparseReshapeRounds
+                     : easyTarget()                         ? kEasyReshapeRounds
+                                                            : kReshapeRounds;
   for (int round = 0; round <= rounds; ++round) {
     if (!mergeUntilStuck(random, layout) || shaped(layout) || acceptable(layout)) return;
+    if (layout.singleCellCages() > request_.shape.givens + 1) return;
     if (round < rounds && !reshape(random, layout)) return;
   }
 }

@@ -67,6 +67,7 @@ class PuzzleGenerator {
   std::pair<int, int> pickMove(PuzzleRandom& random, const CageLayout& layout) const;
   // No merge needed any more: the least cage count reached and no cage of one cell beyond the givens.
   bool shaped(const CageLayout& layout) const;
+  bool easyTarget() const;
   // The target met already, within the shape, while merging by a dear solve.
   bool acceptable(const CageLayout& layout);
   bool adjustGivens(PuzzleRandom& random, CageLayout& layout);
