@@ -34,7 +34,7 @@ PuzzleReport reportOn(std::uint64_t seed, std::uint64_t index, const GeneratedPu
   const SolveReport used = solveAndReport(made.puzzle, solve.logic, solve.switches);
   report.techniqueUses = used.uses;
   report.hardest = used.hardest;
-  report.rating = solveAndReport(made.puzzle, Logic::Killer, kAllSwitches).rating;
+  report.rating = used.rating;
   return report;
 }
 

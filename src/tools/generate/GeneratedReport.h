@@ -22,11 +22,11 @@ struct PuzzleReport {
   std::optional<Level> level;     // none when no level's solve finishes it
   TechniqueUses techniqueUses{};  // deductions of each technique in the solve
   std::optional<Technique> hardest;
-  int rating = 0;  // of the solve with the killer tier, as `solve` and `grade` rate it
+  int rating = 0;  // of that solve, as `solve` rates a solve: with a level's techniques, in the level's range
 };
 
 // Solves the puzzle the way its target kept (a level's solve, the exact set; all fourteen otherwise) and
-// counts what that solve used; rates it by the solve with the tier.
+// counts and rates what that solve used.
 PuzzleReport reportOn(std::uint64_t seed, std::uint64_t index, const GeneratedPuzzle& made, const Target& target,
                       LogicCheck& logic);
 

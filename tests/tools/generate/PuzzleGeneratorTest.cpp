@@ -11,6 +11,7 @@
 #include "solve/Grading.h"
 #include "support/KillerSolutionCount.h"
 #include "support/SolvesPuzzle.h"
+#include "tools/generate/GenerateRequestParse.h"
 #include "tools/generate/GenerateRun.h"
 #include "tools/solve/SolveReport.h"
 
@@ -134,6 +135,25 @@ TEST(PuzzleGenerator, EveryPuzzleIsUniqueOfItsShapeAndMeetsItsTarget) {
       expectShape(c.shape, made.puzzle);
       expectTargetMet(c.target, made.puzzle);
     }
+  }
+}
+
+TEST(GeneratedReport, ALevelsPuzzlesRateInItsRangeAndSayTheirLevel) {
+  const struct {
+    Level level;
+    int lowest, highest;
+  } ranges[] = {{Level::Easy, 10, 19}, {Level::Medium, 20, 29}, {Level::Hard, 30, 59}, {Level::Expert, 60, 109}};
+  for (const auto& range : ranges) {
+    SCOPED_TRACE(std::string(levelName(range.level)));
+    const Case c{"level", levelTarget(range.level), defaultShape(levelTarget(range.level))};
+    LogicCheck logic;
+    const PuzzleReport report = reportOn(8, 0, makeOne(c, 8, 0), c.target, logic);
+    ASSERT_TRUE(report.level.has_value());
+    EXPECT_EQ(*report.level, range.level);
+    EXPECT_GE(report.rating, range.lowest);
+    EXPECT_LE(report.rating, range.highest);
+    ASSERT_TRUE(report.hardest.has_value());
+    EXPECT_GT(report.techniqueUses[static_cast<std::size_t>(*report.hardest)], 0);
   }
 }
 
