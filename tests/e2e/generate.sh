@@ -27,6 +27,10 @@ grep -q '"file":"seed 9 #5"' check.out || fail "puzzles are named by seed and in
 "$binary" grade - <one.jsonl >grade.out || fail "grade - failed: $(cat grade.out)"
 [ "$(grep -c $'^seed 9 #[0-5]\tyes\t81' grade.out)" -eq 6 ] || fail "grade solves all six: $(cat grade.out)"
 
+"$binary" solve - --json <one.jsonl >solve.out || fail "solve - failed: $(cat solve.out)"
+[ "$(grep -c '"solved":true' solve.out)" -eq 6 ] || fail "solve solves all six: $(cat solve.out)"
+grep -q '"file":"seed 9 #0"' solve.out || fail "solve names the puzzles by seed and index: $(cat solve.out)"
+
 run "" generate --level medium --count 6 --seed 9 --json --jobs 8
 [ "$(without_ms <<<"$out")" = "$(without_ms one.jsonl)" ] || fail "--jobs 8 made other puzzles"
 run "" generate --level medium --count 2 --start 4 --seed 9 --json --jobs 2
@@ -44,7 +48,7 @@ done
 run "" generate --level hard --seed 3 --to cages -o "$work/one.txt"
 expect_status 0 "one file"
 grep -qE '^[0-9]+: r[1-9]c' "$work/one.txt" || fail "--to cages: $(cat "$work/one.txt")"
-[ -z "$(ls "$work" | grep -v -E '^(one\.txt|one\.jsonl|check\.out|grade\.out|puzzles|out|err)$')" ] ||
+[ -z "$(ls "$work" | grep -v -E '^(one\.txt|one\.jsonl|check\.out|grade\.out|solve\.out|puzzles|out|err)$')" ] ||
   fail "a temporary file was left behind: $(ls "$work")"
 
 # Impossible requests: one line, exit 2, at once.

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "explain/ExplanationText.h"
-#include "io/Output.h"
-#include "tools/grade/ProgressBar.h"
-#include "io/PuzzleArgument.h"
 #include "explain/SolveExplanation.h"
-#include "tools/grade/SolvePool.h"
+#include "io/Output.h"
+#include "io/PuzzleArgument.h"
+#include "io/PuzzleStream.h"
 #include "tools/SubCommandLine.h"
+#include "tools/grade/ProgressBar.h"
+#include "tools/grade/SolvePool.h"
 #include "tools/solve/SolveOutput.h"
 
 namespace ks {
@@ -104,14 +105,31 @@ int runSolveCommand(int argc, const char* const* argv) {
   SolveOptions options;
   if (std::optional<int> status = parseSolveOptions(argc, argv, options)) return *status;
 
-  std::vector<Job> jobs(options.files.size());
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    jobs[i].file = options.files[i];
-    PuzzleArgumentResult read = readPuzzleArgument(options.files[i]);
+  std::vector<Job> jobs;
+  for (const std::string& file : options.files) {
+    Job& job = jobs.emplace_back();
+    job.file = file;
+    if (file == "-") {
+      // Standard input may carry many puzzles (generate --json); each is solved under its own name.
+      Result<std::vector<NamedPuzzle>> piped = readStandardInputPuzzles();
+      if (!piped) {
+        job.loadError = piped.error();
+        continue;
+      }
+      jobs.pop_back();
+      for (const NamedPuzzle& named : piped.value()) {
+        writeWarnings(named.name, named.warnings);
+        Job& one = jobs.emplace_back();
+        one.file = named.name;
+        one.puzzle = named.puzzle;
+      }
+      continue;
+    }
+    PuzzleArgumentResult read = readPuzzleArgument(file);
     if (auto* error = std::get_if<PuzzleArgumentError>(&read))
-      jobs[i].loadError = error->message;
+      job.loadError = error->message;
     else
-      jobs[i].puzzle = std::get<Puzzle>(read);
+      job.puzzle = std::get<Puzzle>(read);
   }
 
   std::mutex mutex;
