@@ -11,21 +11,13 @@
 #include "display/BoardLayout.h"
 #include "display/Console.h"
 #include "display/PngWriter.h"
+#include "display/hosts/NullHost.h"
 #include "io/PuzzleLoader.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
 constexpr int kIconSide = 128;  // an icon theme size (hicolor/128x128)
-
-// The console needs a host; drawing never asks it for anything.
-class NoHost : public ks::Host {
- public:
-  void present(const ks::Canvas&) override {}
-  ks::KeyEvent pollKey() override { return ks::KeyEvent::ended(); }
-  ks::TypedInput waitTyped() override { return ks::TypedInput{}; }
-  void beep() override {}
-};
 
 // The cage grid's pixels, left and top edge lines included, copied into the middle of an otherwise black
 // canvas whose top-left kIconSide square is the icon.
@@ -54,9 +46,9 @@ int main(int argc, char** argv) {
   }
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
-  ks::solvePuzzle(*state);
+  ks::solveWithSwitches(*state, ks::kAllSwitches);
 
-  NoHost host;
+  ks::NullHost host;
   ks::Console console(host);
   console.setGraphicsMode();
   console.clearScreen();

@@ -124,14 +124,14 @@ std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* c
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    return EarlyExit{app.help(), 0};
+    return EarlyExit{app.help(), ExitStatus::Ok};
   } catch (const CLI::CallForVersion&) {
-    return EarlyExit{std::string("killer-sudoku ") + KS_VERSION + "\n", 0};
+    return EarlyExit{std::string("killer-sudoku ") + KS_VERSION + "\n", ExitStatus::Ok};
   } catch (const CLI::ParseError& error) {
     std::string reason = error.what();
     for (char& ch : reason)
       if (ch == '\n') ch = ' ';
-    return EarlyExit{"killer-sudoku: " + reason + " (see --help)\n", 2};
+    return EarlyExit{"killer-sudoku: " + reason + " (see --help)\n", ExitStatus::Usage};
   }
   if (!scaleText.empty()) options.scale = scaleOf(scaleText);
   return options;

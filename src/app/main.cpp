@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 std::unique_ptr<ks::Host> openHost(const ks::ProgramOptions& options, const std::function<void()>& lastWords,
                                    std::string& reason) {
   if (options.headless) return std::make_unique<ks::HeadlessHost>(stdin, stderr);
@@ -68,9 +66,9 @@ int main(int argc, char** argv) {
   }
   auto parsed = ks::parseCommandLine(argc, argv, toolSummaries());
   if (auto* early = std::get_if<ks::EarlyExit>(&parsed)) {
-    if (early->status != 0) {
+    if (early->status != ks::ExitStatus::Ok) {
       std::fputs(early->message.c_str(), stderr);
-      return early->status;
+      return ks::exitCode(early->status);
     }
     ks::standardOutput().write(early->message);
     return ks::standardOutput().exitStatus(early->status);
@@ -80,13 +78,13 @@ int main(int argc, char** argv) {
   if (options.pngPath) {
     if (std::optional<std::string> refused = png.claim(*options.pngPath, options.puzzlePath)) {
       std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), refused->c_str());
-      return kUsageError;
+      return ks::exitCode(ks::ExitStatus::Usage);
     }
   }
   std::optional<ks::Puzzle> imported;
   if (options.puzzlePath && !ks::importProgramPuzzle(*options.puzzlePath, imported)) {
     png.release();
-    return 1;
+    return ks::exitCode(ks::ExitStatus::Failed);
   }
 
   // The window can be lost at any time (the display went away); the screen as it then was is still written.
@@ -100,7 +98,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "killer-sudoku: cannot open a window (%s); run with --headless to use the terminal\n",
                  reason.c_str());
     png.release();
-    return kUsageError;
+    return ks::exitCode(ks::ExitStatus::Usage);
   }
 
   ks::Console console(*host);
@@ -117,6 +115,6 @@ int main(int argc, char** argv) {
   };
   ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve, imported, options.logic);
 
-  if (!writeWhatTheRunLeaves(console, options)) return kUsageError;
-  return ks::standardOutput().exitStatus(static_cast<int>(end));
+  if (!writeWhatTheRunLeaves(console, options)) return ks::exitCode(ks::ExitStatus::Usage);
+  return ks::standardOutput().exitStatus(end == ks::ProgramEnd::Finished ? ks::ExitStatus::Ok : ks::ExitStatus::Failed);
 }

@@ -1,5 +1,7 @@
 #include "core/Cell.h"
 
+#include "core/DigitChars.h"
+
 namespace ks {
 
 namespace {
@@ -9,7 +11,7 @@ std::optional<int> coordinate(std::string_view text) {
   if (text.empty() || text.size() > 2) return std::nullopt;
   int value = 0;
   for (char ch : text) {
-    if (ch < '0' || ch > '9') return std::nullopt;
+    if (!isDecimalDigit(ch)) return std::nullopt;
     value = value * 10 + (ch - '0');
   }
   if (value < 1 || value > kSide) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "explain/ExplanationJson.h"
 
+#include "core/Cell.h"
+
 namespace ks {
 
 namespace {
@@ -23,7 +25,7 @@ json unitArray(const std::vector<UnitRef>& units) {
 
 json cellArray(const std::vector<std::uint8_t>& cells) {
   json out = json::array();
-  for (std::uint8_t cell : cells) out.push_back(boardCellName(cell));
+  for (const std::string& name : cellNamesInReadingOrder(cells)) out.push_back(name);
   return out;
 }
 
@@ -65,7 +67,7 @@ json contradictionJson(const SolveExplanation& e) {
   if (!e.contradiction) return nullptr;
   const Contradiction& c = *e.contradiction;
   json out;
-  out["cell"] = c.cell >= 0 ? json(boardCellName(c.cell)) : json(nullptr);
+  out["cell"] = c.cell >= 0 ? json(Cell::fromIndex(c.cell).name()) : json(nullptr);
   out["digit"] = c.cell >= 0 ? json(nullptr) : json(c.digit);
   out["unit"] = c.cell >= 0 ? json(nullptr) : json(unitName(c.unit));
   out["record"] = e.lastRecord ? recordJson(e.solve, e.records[*e.lastRecord]) : json(nullptr);
@@ -103,9 +105,9 @@ json recordJson(int solve, const DeductionRecord& r) {
   addPatternDetails(out, r);
   json removed = json::array();
   for (const CellDigits& entry : r.removed)
-    removed.push_back({{"cell", boardCellName(entry.cell)}, {"digits", digitArray(entry.digits)}});
+    removed.push_back({{"cell", Cell::fromIndex(entry.cell).name()}, {"digits", digitArray(entry.digits)}});
   out["removed"] = removed;
-  out["placed"] = r.placed ? json{{"cell", boardCellName(r.placed->cell)}, {"digit", r.placed->digit}} : json(nullptr);
+  out["placed"] = r.placed ? json{{"cell", Cell::fromIndex(r.placed->cell).name()}, {"digit", r.placed->digit}} : json(nullptr);
   return out;
 }
 

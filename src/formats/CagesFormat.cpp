@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/DigitChars.h"
+#include "core/Cell.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 
@@ -14,7 +16,6 @@ namespace {
 
 constexpr std::string_view kGivenWord = "given";
 
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 char lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 bool startsWithWord(std::string_view text, std::string_view word) {
@@ -52,7 +53,7 @@ std::size_t skipBlanks(std::string_view text, std::size_t at) {
 bool startsAsCageLine(std::string_view text) {
   std::size_t at = skipBlanks(text, 0);
   const std::size_t digits = at;
-  while (at < text.size() && isDigit(text[at])) ++at;
+  while (at < text.size() && isDecimalDigit(text[at])) ++at;
   if (at == digits) return false;
   at = skipBlanks(text, at);
   return at < text.size() && text[at] == ':';
@@ -88,7 +89,7 @@ class CagesReader {
     const std::size_t c = word.find_first_of("cC");
     const auto digitsOnly = [](std::string_view digits) {
       return !digits.empty() &&
-             std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '1' && ch <= '9'; });
+             std::all_of(digits.begin(), digits.end(), [](char ch) { return isSudokuDigitChar(ch); });
     };
     const bool shaped = word.size() >= 4 && lower(word[0]) == 'r' && c != std::string_view::npos;
     if (!shaped || !digitsOnly(word.substr(1, c - 1)) || !digitsOnly(word.substr(c + 1))) {
@@ -102,7 +103,7 @@ class CagesReader {
   bool readCage(std::size_t at) {
     std::string_view text = line_.text;
     const std::size_t sumAt = at;
-    while (at < text.size() && isDigit(text[at])) ++at;
+    while (at < text.size() && isDecimalDigit(text[at])) ++at;
     std::optional<int> sum = parseWholeNumber(text.substr(sumAt, at - sumAt));
     at = skipBlanks(text, at);
     if (at == sumAt || at >= text.size() || text[at] != ':')
@@ -119,9 +120,9 @@ class CagesReader {
       if (!readCellWord(at, cells)) return false;
       for (int cell : cells) {
         auto index = static_cast<std::size_t>(cell);
-        if (inThisCage[index]) return fail(wordAt, cellName(cell) + " is named twice in this cage");
+        if (inThisCage[index]) return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is named twice in this cage");
         if (cageLine_[index] != 0)
-          return fail(wordAt, cellName(cell) + " is already in the cage of line " + std::to_string(cageLine_[index]));
+          return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is already in the cage of line " + std::to_string(cageLine_[index]));
         inThisCage[index] = true;
         cageLine_[index] = line_.number;
         cage.cells.push_back(cell);
@@ -144,11 +145,11 @@ class CagesReader {
     if (at >= text.size() || text[at] != '=') return fail(at, "expected '=' and a digit (given r5c5 = 7)");
     at = skipBlanks(text, at + 1);
     const std::size_t digitAt = at;
-    if (at >= text.size() || text[at] < '1' || text[at] > '9' || skipBlanks(text, at + 1) != text.size())
+    if (at >= text.size() || !isSudokuDigitChar(text[at]) || skipBlanks(text, at + 1) != text.size())
       return fail(digitAt, "a given is one digit 1 to 9");
     const auto index = static_cast<std::size_t>(cells.front());
     if (givenLine_[index] != 0)
-      return fail(cellAt, cellName(cells.front()) + " is already given on line " + std::to_string(givenLine_[index]));
+      return fail(cellAt, Cell::fromReadingIndex(cells.front()).name() + " is already given on line " + std::to_string(givenLine_[index]));
     givenLine_[index] = line_.number;
     model_.givens[index] = text[at] - '0';
     return true;
@@ -187,11 +188,9 @@ bool looksLikeCages(std::string_view text) {
 
 ReadResult readCages(std::string_view text) { return CagesReader().read(text); }
 
-WriteResult writeCages(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeCages(const std::vector<ModelCage>& cages) {
   std::string text = "# killer sudoku: one cage per line, SUM: CELLS; cells in no line are in no cage\n";
-  for (const ModelCage& cage : std::get<0>(cages))
+  for (const ModelCage& cage : cages)
     text += std::to_string(*cage.sum) + ": " + cellWords(cage.cells) + "\n";
   return text;
 }

@@ -5,6 +5,7 @@
 // are fine. Cells named nowhere are in no cage. Errors name the line and column.
 
 #include <string_view>
+#include <vector>
 
 #include "core/Puzzle.h"
 #include "formats/PuzzleModel.h"
@@ -15,6 +16,7 @@ namespace ks {
 bool looksLikeCages(std::string_view text);
 
 ReadResult readCages(std::string_view text);
-WriteResult writeCages(const Puzzle& puzzle);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given.
+WriteResult writeCages(const std::vector<ModelCage>& cages);
 
 }  // namespace ks

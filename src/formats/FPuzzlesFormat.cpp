@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DigitChars.h"
+#include "core/Cell.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 #include "formats/LzString.h"
@@ -72,7 +74,7 @@ bool holdsSomething(const json& value) {
 }
 
 int hexValue(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (isDecimalDigit(ch)) return ch - '0';
   if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
   if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
   return -1;
@@ -187,7 +189,7 @@ std::optional<FormatError> readGrid(const json& grid, PuzzleModel& model) {
       if (given == cell.end() || *given != true) continue;
       const auto value = cell.find("value");
       if (value == cell.end() || !value->is_number_integer() || *value < 1 || *value > 9)
-        return FormatError{"the given of " + cellName(modelCell(row, column)) + " is no digit 1..9"};
+        return FormatError{"the given of " + Cell{column, row}.name() + " is no digit 1..9"};
       model.givens[static_cast<std::size_t>(modelCell(row, column))] = value->get<int>();
     }
   }
@@ -202,9 +204,9 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
     return FormatError{"an f-puzzles killer cage has no cells"};
   ModelCage cage;
   for (const json& name : *cells) {
-    std::optional<int> cell = name.is_string() ? parseCellName(name.get<std::string>()) : std::nullopt;
+    const std::optional<Cell> cell = name.is_string() ? Cell::parse(name.get<std::string>()) : std::nullopt;
     if (!cell) return FormatError{"an f-puzzles killer cage names " + name.dump() + ", no cell of the 9 x 9 grid"};
-    cage.cells.push_back(*cell);
+    cage.cells.push_back(cell->readingIndex());
   }
   const auto value = entry.find("value");
   if (value != entry.end() && !value->is_null() && *value != "") {
@@ -213,7 +215,7 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
                                  ? std::optional<int>(value->get<int>())
                                  : std::nullopt;
     if (!sum)
-      return FormatError{"the killer cage of " + cellName(cage.cells.front()) + " has the total " + value->dump() +
+      return FormatError{"the killer cage of " + Cell::fromReadingIndex(cage.cells.front()).name() + " has the total " + value->dump() +
                          ", no whole number"};
     if (*sum > 0) cage.sum = sum;
   }
@@ -275,9 +277,7 @@ ReadResult readFPuzzles(std::string_view text) {
   return modelOfJson(std::get<json>(parsed));
 }
 
-WriteResult writeFPuzzles(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeFPuzzles(const std::vector<ModelCage>& cages) {
   json out;
   out["size"] = kModelSide;
   out["grid"] = json::array();
@@ -287,10 +287,10 @@ WriteResult writeFPuzzles(const Puzzle& puzzle) {
     out["grid"].push_back(std::move(cells));
   }
   out["killercage"] = json::array();
-  for (const ModelCage& cage : std::get<0>(cages)) {
+  for (const ModelCage& cage : cages) {
     json names = json::array();
     for (int cell : cage.cells) {
-      const std::string name = cellName(cell);
+      const std::string name = Cell::fromReadingIndex(cell).name();
       names.push_back("R" + name.substr(1, 1) + "C" + name.substr(3, 1));
     }
     out["killercage"].push_back({{"cells", std::move(names)}, {"value", std::to_string(*cage.sum)}});

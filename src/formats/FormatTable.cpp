@@ -5,6 +5,7 @@
 #include "formats/ArrowFormat.h"
 #include "formats/CagesFormat.h"
 #include "formats/FPuzzlesFormat.h"
+#include "formats/ImportRules.h"
 #include "formats/IssFormat.h"
 #include "formats/PsFormat.h"
 #include "formats/PuzzleFileWriter.h"
@@ -15,23 +16,31 @@ namespace ks {
 
 namespace {
 
+// The opening every writer but the PuzzleFile's shares: the puzzle as cages with sums, or why it is none.
+template <WriteResult (*Write)(const std::vector<ModelCage>&)>
+WriteResult fromCages(const Puzzle& puzzle) {
+  auto cages = cagesOfPuzzle(puzzle);
+  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+  return Write(std::get<std::vector<ModelCage>>(cages));
+}
+
 constexpr std::array<FormatInfo, 8> kFormats{{
     {FormatId::PuzzleFile, "puzzlefile",
      "010102020203030304 ... (nine grid lines of cage numbers, then one sum per line)", nullptr, writePuzzleFile},
     {FormatId::Cages, "cages", "15: r1c1 r1c2 r2c1   (one cage per line; r1c123 = r1c1 r1c2 r1c3; given r5c5 = 7)",
-     readCages, writeCages},
-    {FormatId::Solo, "solo", "3x3k:zzzc,a_____b_____a______...,17a8_19_10_10_7_7a9f10a5...", readSolo, writeSolo},
+     readCages, fromCages<writeCages>},
+    {FormatId::Solo, "solo", "3x3k:zzzc,a_____b_____a______...,17a8_19_10_10_7_7a9f10a5...", readSolo, fromCages<writeSolo>},
     {FormatId::Arrow, "arrow", "S<J<<O<<KJ^<<^<^>^^<N<<<J^Q^S^O>>^^^>^W^<<^>^^O^<<^T^J^^^>>>^>^>^ML<S<<^^>^<^<<^<",
-     readArrow, writeArrow},
+     readArrow, fromCages<writeArrow>},
     {FormatId::Ps, "ps", "3x3::k:7168:7168:4866:4866:4866:6149:6149:6149:5128:... (81 numbers sum*256+id)", readPs,
-     writePs},
+     fromCages<writePs>},
     {FormatId::FPuzzles, "fpuzzles", "https://f-puzzles.com/?load=N4IgzglgXgpiBcBOANCALhNAbO8QEEAnAawAsBDAW...",
-     readFPuzzles, writeFPuzzles},
+     readFPuzzles, fromCages<writeFPuzzles>},
     {FormatId::SudokuWiki, "sudokuwiki",
      "https://www.sudokuwiki.org/killersudoku.aspx?bd=212112111212...,171510200026110000...", readSudokuWiki,
-     writeSudokuWiki},
+     fromCages<writeSudokuWiki>},
     {FormatId::Iss, "iss", ".Cage~3~R1C1~R1C2.Cage~15~R1C3~R1C4~R1C5.Cage~25~R2C1~R2C2~R3C1~R3C2...", readIss,
-     writeIss},
+     fromCages<writeIss>},
 }};
 
 // Most particular look first: links and JSON, then the strings with a fixed head, then the ones that are

@@ -1,18 +1,11 @@
 #pragma once
-// Small text helpers of the readers: cells as users read them, r1c1..r9c9 (row first, 1-based), whole
-// numbers, and white space.
+// Small text helpers of the readers: whole numbers and white space. Cells are named by core/Cell.h.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace ks {
-
-std::string cellName(int cell);  // reading-order cell 0..80 -> "r1c1"
-
-// "R1C1" or "r1c1" (any case, decimal numbers) -> reading-order cell; nothing when it is no cell of a 9 x 9
-// grid or has anything else in it.
-std::optional<int> parseCellName(std::string_view text);
 
 // A whole decimal number of at most `maxDigits` digits (no sign, no blanks); nothing otherwise.
 std::optional<int> parseWholeNumber(std::string_view text, int maxDigits = 6);

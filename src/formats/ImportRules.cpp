@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "core/DigitChars.h"
+#include "core/Cell.h"
 #include "formats/FormatText.h"
 
 namespace ks {
@@ -52,9 +54,9 @@ std::variant<std::array<int, kModelCells>, FormatError> cageOwners(const PuzzleM
     for (int cell : model.cages[c].cells) {
       if (cell < 0 || cell >= kModelCells) return FormatError{"the puzzle names a cell outside the 9 x 9 grid"};
       int& mine = owner[static_cast<std::size_t>(cell)];
-      if (mine == static_cast<int>(c)) return FormatError{cellName(cell) + " is named twice in one cage"};
+      if (mine == static_cast<int>(c)) return FormatError{Cell::fromReadingIndex(cell).name() + " is named twice in one cage"};
       if (mine >= 0)
-        return FormatError{"the puzzle has overlapping cages (" + cellName(cell) +
+        return FormatError{"the puzzle has overlapping cages (" + Cell::fromReadingIndex(cell).name() +
                            " is in two cages), which this program cannot play"};
       mine = static_cast<int>(c);
     }
@@ -73,7 +75,7 @@ std::optional<FormatError> splitGivens(const PuzzleModel& model, const std::arra
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = model.givens[static_cast<std::size_t>(cell)];
     if (digit == 0) continue;
-    if (digit < 1 || digit > 9) return FormatError{"the given of " + cellName(cell) + " is no digit 1..9"};
+    if (!isSudokuDigit(digit)) return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " is no digit 1..9"};
     cages.push_back(WorkCage{{cell}, digit});
     const int from = owner[static_cast<std::size_t>(cell)];
     if (from < 0) continue;
@@ -86,7 +88,7 @@ std::optional<FormatError> splitGivens(const PuzzleModel& model, const std::arra
     if (!rest.sum) continue;
     const bool fits = rest.cells.empty() ? *rest.sum == 0 : *rest.sum > 0;
     if (!fits) {
-      return FormatError{"the givens in the cage of " + cellName(model.cages[c].cells.front()) +
+      return FormatError{"the givens in the cage of " + Cell::fromReadingIndex(model.cages[c].cells.front()).name() +
                          " do not fit its sum " + std::to_string(*model.cages[c].sum)};
     }
   }
@@ -94,7 +96,7 @@ std::optional<FormatError> splitGivens(const PuzzleModel& model, const std::arra
 }
 
 std::optional<FormatError> checkCage(const WorkCage& cage) {
-  const std::string where = "the cage of " + cellName(cage.cells.front());
+  const std::string where = "the cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
   if (cage.cells.size() > static_cast<std::size_t>(kMaxCageCells))
     return FormatError{where + " has " + std::to_string(cage.cells.size()) + " cells; a cage has at most " +
                        std::to_string(kMaxCageCells)};
@@ -108,7 +110,7 @@ std::optional<FormatError> checkCage(const WorkCage& cage) {
 void dropSumlessCages(std::vector<WorkCage>& cages, std::vector<std::string>& warnings) {
   for (const WorkCage& cage : cages) {
     if (cage.sum || cage.cells.size() < 2) continue;
-    warnings.push_back("the cage of " + cellName(cage.cells.front()) + " has no sum: its " +
+    warnings.push_back("the cage of " + Cell::fromReadingIndex(cage.cells.front()).name() + " has no sum: its " +
                        std::to_string(cage.cells.size()) +
                        " cells are imported as uncaged cells, and the rule that their digits differ is lost");
   }

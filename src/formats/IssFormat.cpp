@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Cell.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 
@@ -24,7 +25,9 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 // ISS cells have one digit each for row and column, so "R1C12" is no cell of any grid.
 std::optional<int> issCell(std::string_view text) {
   if (text.size() != 4) return std::nullopt;
-  return parseCellName(text);
+  const std::optional<Cell> cell = Cell::parse(text);
+  if (!cell) return std::nullopt;
+  return cell->readingIndex();
 }
 
 std::optional<FormatError> readCage(const std::vector<std::string_view>& args, PuzzleModel& model) {
@@ -57,7 +60,7 @@ std::optional<FormatError> readGivens(const std::vector<std::string_view>& args,
     std::optional<int> digit = parseWholeNumber(parts[1], 1);
     if (!digit || *digit < 1) return FormatError{"'" + std::string(args[i]) + "' is no ISS given (R1C1_8)"};
     int& given = model.givens[static_cast<std::size_t>(*cell)];
-    if (given != 0 && given != *digit) return FormatError{cellName(*cell) + " is given two digits"};
+    if (given != 0 && given != *digit) return FormatError{Cell::fromReadingIndex(*cell).name() + " is given two digits"};
     given = *digit;
   }
   return std::nullopt;
@@ -106,11 +109,9 @@ ReadResult readIss(std::string_view text) {
   return model;
 }
 
-WriteResult writeIss(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeIss(const std::vector<ModelCage>& cages) {
   std::string text;
-  for (const ModelCage& cage : std::get<0>(cages)) {
+  for (const ModelCage& cage : cages) {
     text += ".Cage~" + std::to_string(*cage.sum);
     for (int cell : cage.cells)
       text += "~R" + std::to_string(cell / kModelSide + 1) + "C" + std::to_string(cell % kModelSide + 1);

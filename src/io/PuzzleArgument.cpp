@@ -1,6 +1,7 @@
 #include "io/PuzzleArgument.h"
 
-#include <array>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "formats/PuzzleImport.h"
@@ -11,17 +12,9 @@ namespace {
 
 constexpr std::string_view kStandardInputName = "-";
 
-// Reads at most one byte more than the limit, so that a larger input is refused, not read whole.
 std::variant<std::string, LoadFailure> readStandardInput() {
   std::string content;
-  std::array<char, 65536> chunk{};
-  for (;;) {
-    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), stdin);
-    content.append(chunk.data(), got);
-    if (content.size() > static_cast<std::size_t>(kMaxPuzzleFileBytes)) return LoadFailure::InvalidFile;
-    if (got < chunk.size()) break;
-  }
-  if (std::ferror(stdin) != 0) return LoadFailure::InvalidFile;
+  if (std::optional<LoadFailure> failure = readBounded(STDIN_FILENO, content)) return *failure;
   return content;
 }
 

@@ -1,12 +1,12 @@
 #include "io/PuzzleStream.h"
 
-#include <array>
-#include <cstdio>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "formats/PuzzleImport.h"
 #include "io/PuzzleArgument.h"
+#include "io/PuzzleLoader.h"
 
 namespace ks {
 
@@ -77,14 +77,7 @@ Result<std::vector<NamedPuzzle>> readPuzzleStream(std::string_view text) {
 
 Result<std::vector<NamedPuzzle>> readStandardInputPuzzles() {
   std::string text;
-  std::array<char, 65536> chunk{};
-  for (;;) {
-    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), stdin);
-    text.append(chunk.data(), got);
-    if (text.size() > kMaxStreamBytes) return Error{loadFailureMessage(LoadFailure::InvalidFile, "-")};
-    if (got < chunk.size()) break;
-  }
-  if (std::ferror(stdin) != 0) return Error{loadFailureMessage(LoadFailure::InvalidFile, "-")};
+  if (readBounded(STDIN_FILENO, text, kMaxStreamBytes)) return Error{loadFailureMessage(LoadFailure::InvalidFile, "-")};
   // One puzzle text keeps the bound of every puzzle file.
   if (!looksLikePuzzleStream(text) && text.size() > static_cast<std::size_t>(kMaxPuzzleFileBytes))
     return Error{loadFailureMessage(LoadFailure::InvalidFile, "-")};

@@ -26,24 +26,30 @@ struct SwitchedStep {
   void (*run)(SolverState&, Sink&);
 };
 
+// A subset or fish sweep of one size, as a step.
+template <DeductionSink Sink, void (*Sweep)(SolverState&, int, Sink&), int K>
+void ofSize(SolverState& state, Sink& sink) {
+  Sweep(state, K, sink);
+}
+
 template <DeductionSink Sink>
 constexpr std::array<SwitchedStep<Sink>, 11> kOrientationSteps{{
-    {Switch::b1, [](SolverState& s, Sink& sink) { PointingSweepReporting(s, sink); }},
-    {Switch::hp, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 2, sink); }},
-    {Switch::np, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 2, sink); }},
-    {Switch::xw, [](SolverState& s, Sink& sink) { XWingSweepReporting(s, sink); }},
-    {Switch::b2, [](SolverState& s, Sink& sink) { ClaimingSweepReporting(s, sink); }},
-    {Switch::ht, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 3, sink); }},
-    {Switch::nt, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 3, sink); }},
-    {Switch::hq, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 4, sink); }},
-    {Switch::nq, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 4, sink); }},
-    {Switch::sf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 3, sink); }},
-    {Switch::jf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 4, sink); }},
+    {Switch::b1, PointingSweep<Sink>},
+    {Switch::hp, ofSize<Sink, HiddenSubsetSweep<Sink>, 2>},
+    {Switch::np, ofSize<Sink, NakedSubsetSweep<Sink>, 2>},
+    {Switch::xw, XWingSweep<Sink>},
+    {Switch::b2, ClaimingSweep<Sink>},
+    {Switch::ht, ofSize<Sink, HiddenSubsetSweep<Sink>, 3>},
+    {Switch::nt, ofSize<Sink, NakedSubsetSweep<Sink>, 3>},
+    {Switch::hq, ofSize<Sink, HiddenSubsetSweep<Sink>, 4>},
+    {Switch::nq, ofSize<Sink, NakedSubsetSweep<Sink>, 4>},
+    {Switch::sf, ofSize<Sink, FishSweep<Sink>, 3>},
+    {Switch::jf, ofSize<Sink, FishSweep<Sink>, 4>},
 }};
 
 template <DeductionSink Sink>
 void runOrientation(SolverState& state, Sink& sink) {
-  HiddenSingleSweepReporting(state, sink);
+  HiddenSingleSweep(state, sink);
   for (const SwitchedStep<Sink>& step : kOrientationSteps<Sink>)
     if (state.switches.isOn(step.guard)) step.run(state, sink);
 }
@@ -66,9 +72,9 @@ int digitMissingIn(const SolverState& state, CellOf cellOf) {
 
 template <DeductionSink Sink>
 void runPass(SolverState& state, Sink& sink) {
-  CageCombinationSweepReporting(state, sink);
-  if (innieOutieWanted(state)) InnieOutieSweepReporting(state, sink);
-  NakedSingleSweepReporting(state, sink);
+  CageCombinationSweep(state, sink);
+  if (innieOutieWanted(state)) InnieOutieSweep(state, sink);
+  NakedSingleSweep(state, sink);
   // The board as stored, then turned a quarter turn clockwise; the turn back stands for the three further
   // clockwise turns that complete four.
   runOrientation(state, sink);

@@ -6,6 +6,9 @@
 #include "tools/generate/GenerateCommand.h"
 #include "tools/grade/GradeCommand.h"
 #include "tools/solve/SolveCommand.h"
+#include "tools/picture/PictureCommand.h"
+#include "tools/print/PrintCommand.h"
+#include "tools/walkthrough/WalkthroughCommand.h"
 
 namespace ks {
 
@@ -19,6 +22,9 @@ constexpr SubCommand kSubCommands[] = {
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
     {"generate", "new puzzles with one solution each, of a level or a technique set", runGenerateCommand},
+    {"picture", "draw a board as an SVG, PNG or PDF picture", runPictureCommand},
+    {"print", "print puzzles on A4 pages of a PDF, with their solutions if asked", runPrintCommand},
+    {"walkthrough", "draw every step of the logical solve on the pages of a PDF", runWalkthroughCommand},
 };
 
 }  // namespace

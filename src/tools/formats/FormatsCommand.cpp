@@ -21,7 +21,7 @@ int runFormatsCommand(int argc, const char* const* argv) {
     text += name + std::string(format.example) + "\n";
   }
   standardOutput().write(text);
-  return standardOutput().exitStatus(0);
+  return standardOutput().exitStatus(ExitStatus::Ok);
 }
 
 }  // namespace ks

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/ExitStatus.h"
 #include "io/Output.h"
 #include "io/WholeFile.h"
 #include "tools/SubCommandLine.h"
@@ -20,9 +21,6 @@ namespace ks {
 
 namespace {
 
-constexpr int kNotGood = 1;
-constexpr int kUnusable = 2;
-
 struct GenerateOptions {
   GenerateWords words;
   int count = 1;
@@ -34,9 +32,9 @@ struct GenerateOptions {
   int jobs = 1;
 };
 
-int refuse(int status, const std::string& message) {
+int refuse(ExitStatus status, const std::string& message) {
   std::fprintf(stderr, "killer-sudoku generate: %s\n", message.c_str());
-  return status;
+  return exitCode(status);
 }
 
 // Where the puzzles go: standard output as they come, one file for all (written whole at the end), or one
@@ -56,7 +54,7 @@ class PuzzleSink {
       text = puzzleJsonLine(report) + '\n';
     } else {
       Result<std::string> written = puzzleText(report, findFormat(options_.to)->id);
-      if (!written) return refuse(kNotGood, written.error()), false;
+      if (!written) return refuse(ExitStatus::Failed, written.error()), false;
       text = written.value();
     }
     if (folder_) {
@@ -66,7 +64,7 @@ class PuzzleSink {
           std::to_string(report.seed) + "-" + std::to_string(report.index) + (options_.json ? ".jsonl" : ".txt");
       const std::string path = (std::filesystem::path(*options_.output) / name).string();
       const Result<void> done = writeWholeFile(path, text);
-      if (!done) return refuse(kUnusable, "cannot write " + path + ": " + done.error()), false;
+      if (!done) return refuse(ExitStatus::Usage, "cannot write " + path + ": " + done.error()), false;
       return true;
     }
     // Puzzle texts one after the other are told apart by a blank line; JSON Lines need none.
@@ -82,7 +80,7 @@ class PuzzleSink {
   bool finish() {
     if (!options_.output || folder_) return true;
     const Result<void> done = writeWholeFile(*options_.output, whole_);
-    if (!done) return refuse(kUnusable, "cannot write " + *options_.output + ": " + done.error()), false;
+    if (!done) return refuse(ExitStatus::Usage, "cannot write " + *options_.output + ": " + done.error()), false;
     return true;
   }
 
@@ -144,7 +142,7 @@ int runGenerateCommand(int argc, const char* const* argv) {
   GenerateOptions options;
   if (std::optional<int> status = parseGenerateOptions(argc, argv, options)) return *status;
   Result<GenerateRequest> request = requestFrom(options.words);
-  if (!request) return refuse(kUnusable, request.error());
+  if (!request) return refuse(ExitStatus::Usage, request.error());
 
   GenerateBatch batch{request.value(), options.seed, options.start, options.count, options.jobs};
   PuzzleSink sink(options);
@@ -167,8 +165,8 @@ int runGenerateCommand(int argc, const char* const* argv) {
   generatePuzzles(batch, observer);
   progress.clear();
   allWritten = sink.finish() && allWritten;
-  if (!allWritten) return standardOutput().exitStatus(kUnusable);
-  return standardOutput().exitStatus(allMade ? 0 : kNotGood);
+  if (!allWritten) return standardOutput().exitStatus(ExitStatus::Usage);
+  return standardOutput().exitStatus(allMade ? ExitStatus::Ok : ExitStatus::Failed);
 }
 
 }  // namespace ks

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "explain/SolveExplanation.h"
-#include "formats/CagesFormat.h"
 #include "tools/solve/SolveReport.h"
 
 namespace ks {
@@ -52,7 +51,7 @@ std::string puzzleJsonLine(const PuzzleReport& report) {
   nlohmann::ordered_json line;
   line["seed"] = report.seed;
   line["index"] = report.index;
-  const WriteResult cages = writeCages(report.made.puzzle);
+  const WriteResult cages = formatInfo(FormatId::Cages).write(report.made.puzzle);
   line["puzzle"] = std::holds_alternative<std::string>(cages) ? std::get<std::string>(cages) : std::string();
   line["solution"] = solutionDigits(report.made.solution);
   line["cages"] = report.made.puzzle.cageCount;

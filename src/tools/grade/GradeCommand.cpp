@@ -38,7 +38,7 @@ std::string outputLine(const GradeOptions& options, const Row& row, const Puzzle
   return options.json ? loadFailureJsonLine(row.file, *row.loadError) : loadFailureTableRow(row.file, *row.loadError);
 }
 
-// The exit status when the command ends here: 0 after --help, 2 (with a one-line reason) for a command line it
+// The exit status when the command ends here: Ok after --help, Usage (with a one-line reason) for a command line it
 // cannot use; nothing when the grading should go ahead.
 std::optional<int> parseGradeOptions(int argc, const char* const* argv, GradeOptions& options) {
   CLI::App app{"Grade puzzles: the smallest sets of technique switches that solve each one.", "killer-sudoku grade"};
@@ -107,7 +107,7 @@ int runGradeCommand(int argc, const char* const* argv) {
 
   const bool allLoaded =
       std::none_of(rows.begin(), rows.end(), [](const Row& row) { return row.loadError.has_value(); });
-  return standardOutput().exitStatus(allLoaded ? 0 : 1);
+  return standardOutput().exitStatus(allLoaded ? ExitStatus::Ok : ExitStatus::Failed);
 }
 
 }  // namespace ks

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/ExitStatus.h"
 #include "explain/ExplanationText.h"
 #include "explain/SolveExplanation.h"
 #include "io/Output.h"
@@ -178,7 +179,7 @@ int runSolveCommand(int argc, const char* const* argv) {
   progress.clear();
   bool allLoaded = true;
   for (const Job& job : jobs) allLoaded = allLoaded && job.puzzle.has_value();
-  return standardOutput().exitStatus(allLoaded ? 0 : 1);
+  return standardOutput().exitStatus(allLoaded ? ExitStatus::Ok : ExitStatus::Failed);
 }
 
 }  // namespace ks

@@ -1,0 +1,22 @@
+#pragma once
+// Examining one puzzle file for `check`: loaded (any format), its layout looked over, its raw text looked at
+// where that can show more, and its solutions searched within the timeout.
+
+#include <optional>
+#include <string>
+
+#include "core/Puzzle.h"
+#include "tools/check/CheckReport.h"
+
+namespace ks {
+
+// The timeout (seconds) bounds the search.
+CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds);
+
+// The same for a puzzle already loaded (from a stream of them), reported under `name`.
+CheckReport checkPuzzle(const std::string& name, const Puzzle& puzzle, std::optional<double> timeoutSeconds);
+
+// The report of a puzzle that did not load.
+CheckReport loadErrorReport(const std::string& name, const std::string& message);
+
+}  // namespace ks
