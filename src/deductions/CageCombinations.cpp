@@ -217,7 +217,6 @@ void CageCombinationSweep(SolverState& state, Sink& sink) {
     endDeduction(sink);
     if (confine) places->refresh(state.cube, cage);
   }
-  state.cageLayoutComplete = tables.cageLayoutComplete;
 }
 
 template void CageCombinationSweep(SolverState&, NoRecords&);

@@ -66,7 +66,7 @@ TEST(Differential, CageSweepMatchesTheUnitByUnitScan) {
     CageCombinationSweep(fast, test::noRecords());
     reference::CageCombinationSweep(literal);
     ASSERT_EQ(test::cubeDifference(fast.cube, literal.cube), "") << "round " << round;
-    ASSERT_EQ(fast.cageLayoutComplete, literal.cageLayoutComplete);
+    ASSERT_EQ(fast.derived.cageLayoutComplete, reference::cageLayoutComplete(literal));
   }
 }
 
