@@ -174,7 +174,7 @@ void evaluateUnitSet(SolverState& s, bool boxes, const std::array<int, 4>& units
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y)
       if (s.cageMap.at(x, y) != 0 && selected[s.cageMap.at(x, y)] == 1 && inSet(x, y) == innie) {
-        addGroupCell(s, x, y);
+        addGroupCell(s.sumGroup, s.cube, x, y);
         touchedColumns[x] = 1;
         touchedRows[y] = 1;
         touchedBoxes[boxNumber(x, y)] = 1;
