@@ -32,7 +32,6 @@ struct SolverState {
   // The working state of a solve.
   CandidateCube cube;
   int candidateTotal = kFullTotal;
-  bool cageLayoutComplete = false;
   bool fatal = false;
   int quarterTurns = 0;  // how far turnBoard has turned the board from its stored orientation, 0..3
 

@@ -19,26 +19,14 @@ void SumGroup::reset() {
   keepDigits = 0;
 }
 
-void addGroupCell(SolverState& state, int column, int row) {
-  SumGroup& g = state.sumGroup;
-  ++g.groupSize;
-  if (g.groupSize >= 9) return;
-  g.groupCells[g.groupSize] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};
-  int placed = state.cube.placed(column, row);
-  if (placed != 0) {
-    ++g.requiredCount;
-    g.requiredDigits[g.requiredCount] = placed;
-    g.keepDigits |= digitBit(placed);
-  }
-}
+
 
 namespace {
 
 // The digits open in at least one cell of the group.
-DigitMask reachOf(const SolverState& state, int size) {
+DigitMask reachOf(const CandidateCube& cube, const SumGroup& g) {
   DigitMask m = 0;
-  for (int i = 1; i <= size; ++i)
-    m |= state.cube.openMask(state.sumGroup.groupCells[i].column, state.sumGroup.groupCells[i].row);
+  for (int i = 1; i <= g.groupSize; ++i) m |= cube.openMask(g.groupCells[i].column, g.groupCells[i].row);
   return m;
 }
 
@@ -88,44 +76,33 @@ inline GroupTest groupTestOf(const SumGroup& g) {
   return test;
 }
 
-DigitMask acceptedDigits(const SolverState& state, int size, DigitMask required) {
-  return digitsOfCombinationsWithin(size, state.sumGroup.groupSum, required, reachOf(state, size));
-}
-
-inline DigitMask keptDigits(const SolverState& state) {
-  const SumGroup& g = state.sumGroup;
+inline DigitMask keptDigits(const CandidateCube& cube, const SumGroup& g) {
   const GroupTest test = groupTestOf(g);
   DigitMask keep = static_cast<DigitMask>(g.keepDigits | test.fixed);
-  if (test.enumerate) keep |= acceptedDigits(state, g.groupSize, test.required);
+  if (test.enumerate) keep |= digitsOfCombinationsWithin(g.groupSize, g.groupSum, test.required, reachOf(cube, g));
   return keep;
-}
-
-template <DeductionSink Sink>
-void restrictGroupNoting(SolverState& state, Sink& sink) {
-  const SumGroup& g = state.sumGroup;
-  if (g.groupSize < 1 || g.groupSize > 8) return;
-  DigitMask keep = keptDigits(state);
-  for (int i = 1; i <= g.groupSize; ++i)
-    keepOnlyNoted(state.cube, cellIndex(g.groupCells[i].column, g.groupCells[i].row), keep, sink);
 }
 
 }  // namespace
 
-void restrictGroupReporting(SolverState& state, DeductionLog& log) { restrictGroupNoting(state, log); }
-
-void restrictGroup(SolverState& state) {
-  NoRecords none;
-  restrictGroupNoting(state, none);
+template <DeductionSink Sink>
+void restrictGroup(CandidateCube& cube, const SumGroup& g, Sink& sink) {
+  if (g.groupSize < 1 || g.groupSize > 8) return;
+  DigitMask keep = keptDigits(cube, g);
+  for (int i = 1; i <= g.groupSize; ++i)
+    keepOnlyNoted(cube, cellIndex(g.groupCells[i].column, g.groupCells[i].row), keep, sink);
 }
 
-std::vector<DigitMask> acceptedCombinations(const SolverState& state) {
+template void restrictGroup(CandidateCube&, const SumGroup&, NoRecords&);
+template void restrictGroup(CandidateCube&, const SumGroup&, DeductionLog&);
+
+std::vector<DigitMask> acceptedCombinations(const CandidateCube& cube, const SumGroup& g) {
   std::vector<DigitMask> accepted;
-  const SumGroup& g = state.sumGroup;
   if (g.groupSize < 1 || g.groupSize > 8) return accepted;
   const GroupTest test = groupTestOf(g);
   if (test.fixed != 0) accepted.push_back(test.fixed);
   if (!test.enumerate) return accepted;
-  const DigitMask reach = reachOf(state, g.groupSize);
+  const DigitMask reach = reachOf(cube, g);
   for (DigitMask combination : sumCombinations(g.groupSize, g.groupSum))
     if (isCombinationWithin(combination, test.required, reach)) accepted.push_back(combination);
   return accepted;

@@ -1,6 +1,6 @@
 #pragma once
 // The working record of sum arithmetic: a group of cells whose digits differ and add up to groupSum.
-// Callers reset it, fill it (addGroupCell, or directly), then call restrictGroup once.
+// Callers reset it, fill it (addGroupCell, requireDigit), then call restrictGroup once.
 
 #include <array>
 #include <cstdint>
@@ -10,12 +10,6 @@
 #include "core/DeductionSink.h"
 
 namespace ks {
-
-// Each XReporting below is X reporting every deduction to the log of an explained solve; its NoRecords
-// overload is X itself, so code written over both sinks costs nothing in the plain solve.
-class DeductionLog;
-
-struct SolverState;
 
 struct GroupCell {
   std::int8_t column = 0;
@@ -34,17 +28,30 @@ struct SumGroup {
   void reset();
 };
 
-// Appends a cell: counts it, stores it while the group has at most 8 cells and records its
-// placed digit as required.
-void addGroupCell(SolverState& state, int column, int row);
+// Digit d must stand in the group (it joins the required digits and is kept).
+inline void requireDigit(SumGroup& group, int d) {
+  ++group.requiredCount;
+  group.requiredDigits[group.requiredCount] = d;
+  group.keepDigits |= digitBit(d);
+}
+
+// Appends a cell: counts it and stores it while the group has at most `stored` cells; with placedRequired its
+// placed digit, if any, becomes required. Inline: the sweeps add every cell of every group they try.
+inline void addGroupCell(SumGroup& group, const CandidateCube& cube, int column, int row, bool placedRequired = true,
+                         int stored = 8) {
+  ++group.groupSize;
+  if (group.groupSize > stored) return;
+  group.groupCells[group.groupSize] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};
+  const int placed = cube.placed(column, row);
+  if (placedRequired && placed != 0) requireDigit(group, placed);
+}
 
 // Keeps in the group's cells only the digits of the accepted sum combinations (and those flagged in
-// keepDigits beforehand).
-void restrictGroup(SolverState& state);
-void restrictGroupReporting(SolverState& state, DeductionLog& log);
-inline void restrictGroupReporting(SolverState& state, NoRecords&) { restrictGroup(state); }
+// keepDigits beforehand). Groups of more than 8 cells are left alone.
+template <DeductionSink Sink>
+void restrictGroup(CandidateCube& cube, const SumGroup& group, Sink& sink);
 
 // The sum combinations restrictGroup would accept for the group as it stands, for an explanation.
-std::vector<DigitMask> acceptedCombinations(const SolverState& state);
+std::vector<DigitMask> acceptedCombinations(const CandidateCube& cube, const SumGroup& group);
 
 }  // namespace ks

@@ -100,7 +100,7 @@ void beginCageRecord(DeductionLog& log, const SolverState& state, int cage, Cell
   DeductionRecord& record = log.begin(Technique::Cage, state.sumGroup.groupSize);
   record.cage = cage;
   record.sum = state.sumGroup.groupSum;
-  record.combinations = acceptedCombinations(state);
+  record.combinations = acceptedCombinations(state.cube, state.sumGroup);
   for (DigitMask combination : record.combinations) record.digits |= combination;
   cells.forEach([&](int cell) { log.addCell(cell); });
 }
@@ -137,9 +137,7 @@ void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, 
     const CellSet& unit = kConfinementUnits.cells[u];
     if constexpr (Sink::kRecords) beginConfinementRecord(sink, c, d, u, cage & unit);
     // A digit acts once per cage, in its first confining unit; keepDigits does not hold it yet.
-    ++g.requiredCount;
-    g.requiredDigits[g.requiredCount] = d;
-    g.keepDigits |= digitBit(d);
+    requireDigit(g, d);
     (cage & ~unit).forEach([&](int cell) {
       keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink);
       places.remove(d, cell);
@@ -148,21 +146,12 @@ void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, 
   }
 }
 
+// The loader refuses cages of more than 10 cells, and all ten are stored; restrictGroup leaves groups of 9 or
+// more alone. With cc on, the digits confinement found are the required ones, not the placed digits.
 void collectCage(SolverState& state, CellSet cage) {
-  SumGroup& g = state.sumGroup;
   const bool placedAreRequired = !state.switches.isOn(Switch::cc);
   cage.forEach([&](int cell) {
-    ++g.groupSize;
-    // The loader refuses cages of more than 10 cells; restrictGroup leaves groups of 9 or more alone.
-    if (g.groupSize > 10) return;
-    const int column = cell / kSide, row = cell % kSide;
-    g.groupCells[g.groupSize] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};
-    int placed = state.cube.placed(column, row);
-    if (placedAreRequired && placed != 0) {
-      ++g.requiredCount;
-      g.requiredDigits[g.requiredCount] = placed;
-      g.keepDigits |= digitBit(placed);
-    }
+    addGroupCell(state.sumGroup, state.cube, cell / kSide, cell % kSide, placedAreRequired, kMaxCageCells);
   });
 }
 
@@ -213,11 +202,10 @@ void CageCombinationSweep(SolverState& state, Sink& sink) {
     if (confine) confineDigits(state, *places, c, cage, sink);
     collectCage(state, cage);
     if constexpr (Sink::kRecords) beginCageRecord(sink, state, c, cage);
-    restrictGroupReporting(state, sink);
+    restrictGroup(state.cube, state.sumGroup, sink);
     endDeduction(sink);
     if (confine) places->refresh(state.cube, cage);
   }
-  state.cageLayoutComplete = tables.cageLayoutComplete;
 }
 
 template void CageCombinationSweep(SolverState&, NoRecords&);

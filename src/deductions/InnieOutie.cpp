@@ -45,7 +45,7 @@ void beginGroupRecord(DeductionLog& log, const SolverState& state, const Planned
   if (planned.size == 1 && !state.switches.isOn(Switch::io)) record.guard = Switch::ic;
   record.sum = planned.sum;
   record.outie = planned.outie != 0;
-  record.combinations = acceptedCombinations(state);
+  record.combinations = acceptedCombinations(state.cube, state.sumGroup);
   for (DigitMask combination : record.combinations) record.digits |= combination;
   for (int u = 0; u < kSide; ++u) {
     if ((planned.units & (1u << u)) == 0) continue;
@@ -68,11 +68,11 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run, Family family
     state.sumGroup.reset();
     for (int c = 0; c < planned.size; ++c) {
       GroupCell cell = planned.cells[static_cast<std::size_t>(c)];
-      addGroupCell(state, cell.column, cell.row);
+      addGroupCell(state.sumGroup, state.cube, cell.column, cell.row);
     }
     state.sumGroup.groupSum = planned.sum;
     if constexpr (Sink::kRecords) beginGroupRecord(sink, state, planned, family);
-    restrictGroupReporting(state, sink);
+    restrictGroup(state.cube, state.sumGroup, sink);
     endDeduction(sink);
   }
 }

@@ -55,7 +55,7 @@ void runOrientation(SolverState& state, Sink& sink) {
 }
 
 bool innieOutieWanted(const SolverState& state) {
-  return state.cageLayoutComplete && (state.switches.isOn(Switch::io) || state.switches.isOn(Switch::ic));
+  return state.derived.cageLayoutComplete && (state.switches.isOn(Switch::io) || state.switches.isOn(Switch::ic));
 }
 
 // The smallest digit that has no open place among the nine cells given by cellOf, or 0.

@@ -28,11 +28,11 @@ TEST_P(RestrictGroupCases, KeepsTheDigitsOfTheAcceptedCombinations) {
   test::setCells(state, c.cellsBefore);
   SumGroup& g = state.sumGroup;
   g.reset();
-  for (int i = 0; i < c.size; ++i) addGroupCell(state, i % 9, i / 9);
+  for (int i = 0; i < c.size; ++i) addGroupCell(state.sumGroup, state.cube, i % 9, i / 9);
   g.groupSum = c.sum;
   for (int d : c.required) g.requiredDigits[++g.requiredCount] = d;
   for (char d : c.keptBefore) g.keepDigits |= digitBit(d - '0');
-  restrictGroup(state);
+  restrictGroup(state.cube, state.sumGroup, test::noRecords());
   EXPECT_EQ(test::digitsOf(state, 0, 0), c.expectFirst);
   if (c.size > 1) {
     EXPECT_EQ(test::digitsOf(state, 1, 0), c.expectSecond);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AddGroupCell, CountsPastTheEighthCellButStoresOnlyEight) {
   SolverState state = test::openState();
   state.sumGroup.reset();
-  for (int y = 0; y < 9; ++y) addGroupCell(state, y % 2, y);
+  for (int y = 0; y < 9; ++y) addGroupCell(state.sumGroup, state.cube, y % 2, y);
   const SumGroup& g = state.sumGroup;
   EXPECT_EQ(g.groupSize, 9);
   EXPECT_EQ(g.groupCells[8].row, 7);
@@ -83,7 +83,7 @@ TEST(AddGroupCell, RecordsPlacedDigitsAsRequiredInTheOrderAdded) {
   state.cube.setPlaced(0, 1, 2);
   state.cube.setOpenMask(0, 1, test::digits("2"));
   state.sumGroup.reset();
-  for (int y = 0; y < 4; ++y) addGroupCell(state, 0, y);
+  for (int y = 0; y < 4; ++y) addGroupCell(state.sumGroup, state.cube, 0, y);
   EXPECT_EQ(state.sumGroup.requiredCount, 2);
   EXPECT_EQ(state.sumGroup.requiredDigits[1], 2);
   EXPECT_EQ(state.sumGroup.requiredDigits[2], 6);

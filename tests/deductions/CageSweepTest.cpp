@@ -135,8 +135,7 @@ TEST(CageSweep, LayoutIsCompleteOnlyWithEveryCellCagedAndEverySumSet) {
     state.cageSums[81] = c.sumOfLastCage;
     if (!c.everyCellCaged) state.cageMap.set(3, 3, 0);
     setPuzzle(state, puzzleOf(state));
-    CageCombinationSweep(state, test::noRecords());
-    EXPECT_EQ(state.cageLayoutComplete, c.expected) << c.name;
+    EXPECT_EQ(state.derived.cageLayoutComplete, c.expected) << c.name;
   }
 }
 

@@ -50,7 +50,7 @@ TEST(Differential, RestrictGroupMatchesTheTupleAndExcludedSetSearch) {
     for (int d = 1; d <= 9; ++d)
       if (rng() % 8 == 0) g.keepDigits |= digitBit(d);
     SolverState literal = fast;
-    restrictGroup(fast);
+    restrictGroup(fast.cube, fast.sumGroup, test::noRecords());
     reference::restrictGroup(literal);
     ASSERT_EQ(test::cubeDifference(fast.cube, literal.cube), "") << "round " << round << " size " << size;
   }
@@ -66,7 +66,7 @@ TEST(Differential, CageSweepMatchesTheUnitByUnitScan) {
     CageCombinationSweep(fast, test::noRecords());
     reference::CageCombinationSweep(literal);
     ASSERT_EQ(test::cubeDifference(fast.cube, literal.cube), "") << "round " << round;
-    ASSERT_EQ(fast.cageLayoutComplete, literal.cageLayoutComplete);
+    ASSERT_EQ(fast.derived.cageLayoutComplete, reference::cageLayoutComplete(literal));
   }
 }
 

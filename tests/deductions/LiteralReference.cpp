@@ -144,12 +144,15 @@ void CageCombinationSweep(SolverState& s) {
     }
     reference::restrictGroup(s);
   }
-  s.cageLayoutComplete = true;
+}
+
+bool cageLayoutComplete(const SolverState& s) {
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y)
-      if (s.cageMap.at(x, y) == 0) s.cageLayoutComplete = false;
+      if (s.cageMap.at(x, y) == 0) return false;
   for (int c = 1; c <= s.cageCount; ++c)
-    if (s.cageSums[c] == 0) s.cageLayoutComplete = false;
+    if (s.cageSums[c] == 0) return false;
+  return true;
 }
 
 namespace {
@@ -171,7 +174,7 @@ void evaluateUnitSet(SolverState& s, bool boxes, const std::array<int, 4>& units
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y)
       if (s.cageMap.at(x, y) != 0 && selected[s.cageMap.at(x, y)] == 1 && inSet(x, y) == innie) {
-        addGroupCell(s, x, y);
+        addGroupCell(s.sumGroup, s.cube, x, y);
         touchedColumns[x] = 1;
         touchedRows[y] = 1;
         touchedBoxes[boxNumber(x, y)] = 1;

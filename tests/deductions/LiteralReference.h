@@ -9,6 +9,8 @@ namespace ks::reference {
 
 void restrictGroup(SolverState& state);
 void CageCombinationSweep(SolverState& state);
+// Every cell in a cage and every cage with a sum, cell by cell.
+bool cageLayoutComplete(const SolverState& state);
 void InnieOutieSweep(SolverState& state);
 
 }  // namespace ks::reference
