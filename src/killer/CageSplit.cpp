@@ -87,10 +87,12 @@ std::string sumsText(PartSums sums) {
 
 std::string cellsText(CellSet cells) {
   std::string out;
-  cells.forEach([&](int c) {
+  for (int reading = 0; reading < kCells; ++reading) {
+    const Cell cell = Cell::fromReadingIndex(reading);
+    if (!cells.contains(cell.index())) continue;
     if (!out.empty()) out += '+';
-    out += Cell::fromIndex(c).name();
-  });
+    out += cell.name();
+  }
   return out;
 }
 
