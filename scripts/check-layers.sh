@@ -11,7 +11,7 @@ allowed() {  # allowed FROM TO
   [ "$from" = "$to" ] && return 0
   case "$from" in
     core) return 1 ;;
-    deductions | subsets | linebox | formats | search | display) [ "$to" = core ] ;;
+    deductions | subsets | linebox | killer | formats | search | display) [ "$to" = core ] ;;
     shell) return 0 ;;
     *) return 1 ;;
   esac

@@ -26,9 +26,21 @@ enum class Technique : std::uint8_t {
   XWing,
   Swordfish,
   Jellyfish,
+  CagePermutations,
+  CageSplit,
+  MinMax,
+  InnieOutieDifference,
+  Wide45,
+  CageComparison,
+  KillerSubset,
+  CommonPeer,
+  Leftovers,
+  Parity,
+  Chains,
+  Forcing,
 };
 
-inline constexpr int kTechniqueCount = 12;
+inline constexpr int kTechniqueCount = 24;
 
 enum class UnitKind : std::uint8_t { None, Column, Row, Box };
 
@@ -85,6 +97,9 @@ struct DeductionRecord {
   // and the digit it placed.
   std::vector<CellDigits> removed;
   std::optional<Placement> placed;
+
+  // Forcing: the deductions that followed its assumption, up to the contradiction they reached.
+  std::vector<DeductionRecord> steps;
 
   // The switch that let the step run, or none for the steps that always run.
   std::optional<Switch> guard;

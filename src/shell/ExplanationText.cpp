@@ -103,6 +103,7 @@ std::string patternText(const DeductionRecord& r) {
     case Technique::Jellyfish:
       return concat(techniqueName(r.technique), " ", digits, " in ", lineList(r.base), " over ", lineList(r.cover),
                     " (", cells, ")");
+    default: return concat(techniqueName(r.technique), " ", digits, " (", cells, ")");
   }
   return {};
 }

@@ -54,7 +54,9 @@ SolveExplanation explainSolve(const SolverState& state, int solveNumber) {
 std::string_view techniqueName(Technique technique) {
   constexpr std::array<std::string_view, kTechniqueCount> kNames{
       "cage",     "cage-confinement", "innie-outie",   "naked-single", "hidden-single", "pointing",
-      "claiming", "naked-subset",     "hidden-subset", "x-wing",       "swordfish",     "jellyfish"};
+      "claiming", "naked-subset",     "hidden-subset", "x-wing",       "swordfish",     "jellyfish",
+      "cage-permutations", "cage-split", "min-max", "innie-outie-difference", "wide-45", "cage-comparison",
+      "killer-subset", "common-peer", "leftovers", "parity", "chains", "forcing"};
   return kNames[static_cast<std::size_t>(technique)];
 }
 
