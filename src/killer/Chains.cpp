@@ -28,7 +28,9 @@ struct Board {
   void forStrong(int node, F f) const {
     const int cell = cellOf(node), d = digitOf(node);
     const DigitMask mask = cube.openCells()[cell];
-    if (digitCount(mask) == 2) f(nodeOf(cell, std::countr_zero(static_cast<unsigned>(mask & ~digitBit(d)))));
+    // The cell's other digit only while d is one of its two: a removal earlier in the walk may have taken d.
+    if ((mask & digitBit(d)) != 0 && digitCount(mask) == 2)
+      f(nodeOf(cell, std::countr_zero(static_cast<unsigned>(mask & ~digitBit(d)))));
     const killer::HouseTable& houses = killer::houseTable();
     const auto otherPlace = [&](CellSet group) {
       CellSet places = group & open[d];
