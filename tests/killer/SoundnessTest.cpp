@@ -51,34 +51,41 @@ std::string lostSolutionDigit(const SolverState& state, const Solution& solution
 
 void propagateWithFourteen(void*, SolverState& state, DeductionLog*) { test::runFourteen(state); }
 
-// The fourteen to their fixed point, then the first technique that removes something, again and again; the
-// forcing last. Returns how many times each technique removed something.
+// The fourteen to their fixed point, then every technique on a copy of the board, each checked; the board
+// goes on from the first in order that removed something, the forcing last. Returns how many times each
+// technique removed something.
 std::array<int, kTechniques.size() + 1> solveChecked(SolverState& state, const Solution& solution,
                                                      const std::string& label) {
   std::array<int, kTechniques.size() + 1> fired{};
   const ForcingPropagation propagation{nullptr, propagateWithFourteen};
+  auto trial = std::make_unique<SolverState>();
+  auto next = std::make_unique<SolverState>();
   for (int round = 0; round < 400; ++round) {
     test::runFourteen(state);
     EXPECT_EQ(lostSolutionDigit(state, solution), "") << label << " after the fourteen";
     if (countCandidates(state) == kCells) break;
     bool progressed = false;
-    for (std::size_t t = 0; t < kTechniques.size() && !progressed; ++t) {
+    for (std::size_t t = 0; t < kTechniques.size(); ++t) {
+      *trial = state;
       NoRecords sink;
-      if (!kTechniques[t].run(state, sink)) continue;
-      progressed = true;
+      if (!kTechniques[t].run(*trial, sink)) continue;
       ++fired[t];
-      const std::string lost = lostSolutionDigit(state, solution);
+      const std::string lost = lostSolutionDigit(*trial, solution);
       EXPECT_EQ(lost, "") << label << " after " << kTechniques[t].name;
       if (!lost.empty()) return fired;
+      if (!progressed) *next = *trial;
+      progressed = true;
     }
-    if (!progressed) {
-      NoRecords sink;
-      if (!forcing(state, propagation, sink)) break;
-      ++fired.back();
-      const std::string lost = lostSolutionDigit(state, solution);
-      EXPECT_EQ(lost, "") << label << " after forcing";
-      if (!lost.empty()) return fired;
+    if (progressed) {
+      state = *next;
+      continue;
     }
+    NoRecords sink;
+    if (!forcing(state, propagation, sink)) break;
+    ++fired.back();
+    const std::string lost = lostSolutionDigit(state, solution);
+    EXPECT_EQ(lost, "") << label << " after forcing";
+    if (!lost.empty()) return fired;
   }
   return fired;
 }
@@ -86,14 +93,15 @@ std::array<int, kTechniques.size() + 1> solveChecked(SolverState& state, const S
 TEST(KillerSoundness, RandomPuzzlesKeepTheirSolution) {
   std::mt19937 rng(424242);
   std::array<int, kTechniques.size() + 1> fired{};
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 200; ++round) {
     test::RandomPuzzle puzzle =
-        round % 2 == 0 ? test::makeLargeCagePuzzle(rng, 3 + round % 4) : test::makeRandomPuzzle(rng, 3 + round % 7);
+        round % 4 != 0 ? test::makeLargeCagePuzzle(rng, 4 + round % 3) : test::makeRandomPuzzle(rng, 3 + round % 7);
     const auto counts = solveChecked(puzzle.state, puzzle.solution, std::string("random puzzle ").append(std::to_string(round)));
     for (std::size_t t = 0; t < fired.size(); ++t) fired[t] += counts[t];
   }
   // Every technique must have had its chance to be wrong: a sweep that never fires proves nothing.
   for (std::size_t t = 0; t < kTechniques.size(); ++t) EXPECT_GT(fired[t], 0) << kTechniques[t].name;
+  EXPECT_GT(fired.back(), 0) << "forcing";
 }
 
 Solution readSolution(const std::filesystem::path& file) {
