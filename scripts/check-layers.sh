@@ -12,7 +12,8 @@ allowed() {  # allowed FROM TO
   case "$from" in
     core) return 1 ;;
     deductions | subsets | linebox | killer | formats | search | display) [ "$to" = core ] ;;
-    shell) return 0 ;;
+    solve) case "$to" in core | deductions | subsets | linebox | killer | search) ;; *) return 1 ;; esac ;;
+    shell | tools) return 0 ;;
     *) return 1 ;;
   esac
 }

@@ -6,6 +6,7 @@
 
 #include "core/CellSet.h"
 #include "core/ConfinementUnits.h"
+#include "core/HouseGroups.h"
 #include "core/InnieOutiePlan.h"
 #include "core/Puzzle.h"
 
@@ -16,6 +17,7 @@ struct DerivedTables {
   std::array<CageInUnits, kMaxCage + 1> cageUnits{};  // where each cage meets the units of the confinement scan
   InnieOutiePlan innieOutie;
   bool cageLayoutComplete = false;  // every cell has a cage and every cage 1..cageCount a sum other than 0
+  HouseGroups houseGroups;          // worked out by the killer tier when it first needs them
 };
 
 void deriveTables(const Puzzle& puzzle, DerivedTables& tables);

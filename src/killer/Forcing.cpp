@@ -1,19 +1,53 @@
 #include "killer/Forcing.h"
 
-#include <memory>
+#include <string>
 
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
+#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
 
-// The first cell of the copy that broke, for the record: an empty cell, else a cell of the house or cage
-// that broke.
-int brokenCell(const SolverState& state) {
+// Why a state cannot be completed, in a reader's words; empty when it still can.
+std::string brokenText(const SolverState& state) {
+  const auto& open = state.cube.openCells();
   for (int cell = 0; cell < kCells; ++cell)
-    if (state.cube.openCells()[cell] == 0) return cell;
-  return -1;
+    if ((open[cell] & kAllDigits) == 0) return cellName(cell) + " would have no digit left";
+  const killer::HouseTable& houses = killer::houseTable();
+  static constexpr std::array<const char*, 3> kKinds{"column ", "row ", "box "};
+  for (int h = 0; h < killer::kHouses; ++h) {
+    DigitMask seen = 0;
+    for (std::uint8_t cell : houses.cells[h]) seen |= open[cell];
+    const auto missing = static_cast<DigitMask>(kAllDigits & ~seen);
+    if (missing == 0) continue;
+    std::string text = "digit ";
+    text += static_cast<char>('0' + std::countr_zero(static_cast<unsigned>(missing)));
+    text.append(" would have no place in ").append(kKinds[static_cast<std::size_t>(h / kSide)]);
+    text += static_cast<char>('1' + h % kSide);
+    return text;
+  }
+  killer::CageTable cages;
+  killer::readCages(state, cages);
+  for (int c = 1; c <= cages.count; ++c) {
+    const killer::CageFacts& cage = cages.cages[c];
+    if (cage.size >= 1 && cage.size <= kSide && cage.sum != 0 && !cage.usable)
+      return "cage " + std::to_string(c) + " could take no digit set";
+  }
+  return {};
+}
+
+// The steps after the assumption as "r2c3=4, r5c1=7", the placements in the order they were made.
+std::string placementsText(const std::vector<DeductionRecord>& steps) {
+  std::string text;
+  for (const DeductionRecord& step : steps) {
+    if (!step.placed) continue;
+    if (!text.empty()) text += ", ";
+    text += cellName(step.placed->cell);
+    text += '=';
+    text += static_cast<char>('0' + step.placed->digit);
+  }
+  return text;
 }
 
 }  // namespace
@@ -40,7 +74,7 @@ bool isBroken(const SolverState& state) {
 template <DeductionSink Sink>
 bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& sink) {
   if (propagation.propagate == nullptr) return false;
-  // One copy for every trial: the state is too large to copy onto the stack each time.
+  // One copy for every trial, taken whole once (derived tables and all); each trial only resets the cube.
   SolverState trial = state;
   for (int width = 2; width <= 3; ++width) {
     for (int cell = 0; cell < kCells; ++cell) {
@@ -49,9 +83,9 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
       for (int d = 1; d <= kSide; ++d) {
         if ((open & digitBit(d)) == 0) continue;
         trial.cube = state.cube;
-        trial.candidateTotal = state.candidateTotal;
         trial.fatal = false;
         trial.cube.openCells()[cell] = digitBit(d);
+        trial.candidateTotal = countCandidates(trial);
         if constexpr (Sink::kRecords) {
           DeductionLog steps(trial);
           propagation.propagate(propagation.context, trial, &steps);
@@ -59,8 +93,9 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
           DeductionRecord& record = sink.begin(Technique::Forcing, 1);
           record.digits = digitBit(d);
           sink.addCell(cell);
-          if (const int broken = brokenCell(trial); broken >= 0 && broken != cell) sink.addCell(broken);
-          record.steps = steps.records();
+          const std::string placements = placementsText(steps.records());
+          record.detail = "if " + cellName(cell) + " were " + std::to_string(d) + ", " +
+                          (placements.empty() ? std::string() : placements + ", and ") + brokenText(trial);
         } else {
           propagation.propagate(propagation.context, trial, nullptr);
           if (!isBroken(trial)) continue;

@@ -4,6 +4,7 @@
 #include "shell/ConvertCommand.h"
 #include "shell/FormatsCommand.h"
 #include "shell/GradeCommand.h"
+#include "tools/solve/SolveCommand.h"
 
 namespace ks {
 
@@ -13,6 +14,7 @@ namespace {
 constexpr SubCommand kSubCommands[] = {
     {"check", "check puzzle files: layout problems and the number of solutions", runCheckCommand},
     {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
+    {"solve", "solve puzzles logically: how far the logic gets, what it needed, a rating", runSolveCommand},
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
 };
