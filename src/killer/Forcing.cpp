@@ -13,7 +13,7 @@ namespace {
 std::string brokenText(const SolverState& state) {
   const auto& open = state.cube.openCells();
   for (int cell = 0; cell < kCells; ++cell)
-    if ((open[cell] & kAllDigits) == 0) return cellName(cell) + " would have no digit left";
+    if ((open[cell] & kAllDigits) == 0) return killer::cellName(cell) + " would have no digit left";
   const killer::HouseTable& houses = killer::houseTable();
   static constexpr std::array<const char*, 3> kKinds{"column ", "row ", "box "};
   for (int h = 0; h < killer::kHouses; ++h) {
@@ -43,7 +43,7 @@ std::string placementsText(const std::vector<DeductionRecord>& steps) {
   for (const DeductionRecord& step : steps) {
     if (!step.placed) continue;
     if (!text.empty()) text += ", ";
-    text += cellName(step.placed->cell);
+    text += killer::cellName(step.placed->cell);
     text += '=';
     text += static_cast<char>('0' + step.placed->digit);
   }
@@ -94,7 +94,7 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
           record.digits = digitBit(d);
           sink.addCell(cell);
           const std::string placements = placementsText(steps.records());
-          record.detail = "if " + cellName(cell) + " were " + std::to_string(d) + ", " +
+          record.detail = "if " + killer::cellName(cell) + " were " + std::to_string(d) + ", " +
                           (placements.empty() ? std::string() : placements + ", and ") + brokenText(trial);
         } else {
           propagation.propagate(propagation.context, trial, nullptr);

@@ -2,7 +2,7 @@
 
 namespace ks {
 
-std::string cellName(int c) {
+std::string killer::cellName(int c) {
   std::string name = "r1c1";
   name[1] = static_cast<char>('1' + c % kSide);
   name[3] = static_cast<char>('1' + c / kSide);
@@ -13,7 +13,7 @@ std::string sumText(const OpenSum& sum) {
   std::string out;
   for (int i = 0; i < sum.size; ++i) {
     if (i > 0 || sum.terms[i].sign < 0) out += sum.terms[i].sign < 0 ? "-" : "+";
-    out += cellName(sum.cell[i]);
+    out += killer::cellName(sum.cell[i]);
   }
   out += " = ";
   out += std::to_string(sum.target);

@@ -8,6 +8,7 @@
 #include "deductions/InnieOutie.h"
 #include "deductions/QuarterTurn.h"
 #include "deductions/Singles.h"
+#include "killer/Forcing.h"
 #include "killer/KillerTier.h"
 #include "linebox/BoxLineInteractions.h"
 #include "linebox/FishPatterns.h"
@@ -105,14 +106,42 @@ bool tierWanted(const SolverState& state) {
   return false;
 }
 
+// What follows an assumption of forcing: the passes, and the tier's techniques before the chains, at most
+// kForcingSteps of them, each followed by the passes again.
+constexpr int kForcingSteps = 6;
+
+template <DeductionSink Sink>
+void propagateAssumption(SolverState& state, Sink& sink) {
+  int passes = runPasses(state, sink, 0);
+  for (int step = 0; step < kForcingSteps && tierWanted(state); ++step) {
+    bool removed = false;
+    for (const TierStep<Sink>& tier : kKillerTier<Sink>) {
+      if (tier.technique == Technique::Chains) break;
+      if ((removed = tier.run(state, sink))) break;
+    }
+    if (!removed) return;
+    state.candidateTotal = countCandidates(state);
+    passes = runPasses(state, sink, passes);
+  }
+}
+
+void propagateForForcing(void*, SolverState& state, DeductionLog* log) {
+  if (log != nullptr) {
+    propagateAssumption(state, *log);
+    return;
+  }
+  NoRecords none;
+  propagateAssumption(state, none);
+}
+
 // The first technique of the tier, in its order, that removes something; forcing only when asked for.
 template <DeductionSink Sink>
 bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
-  for (const TierStep<Sink>& step : kKillerTier<Sink>) {
-    if (step.technique == Technique::Forcing && logic != Logic::All) continue;
+  for (const TierStep<Sink>& step : kKillerTier<Sink>)
     if (step.run(state, sink)) return true;
-  }
-  return false;
+  if (logic != Logic::All) return false;
+  const ForcingPropagation propagation{nullptr, propagateForForcing};
+  return forcing(state, propagation, sink);
 }
 
 template <DeductionSink Sink>
