@@ -76,7 +76,7 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
   if (propagation.propagate == nullptr) return false;
   // One copy for every trial, taken whole once (derived tables and all); each trial only resets the cube.
   SolverState trial = state;
-  for (int width = 2; width <= 3; ++width) {
+  for (int width = 2; width <= kSide; ++width) {
     for (int cell = 0; cell < kCells; ++cell) {
       const DigitMask open = state.cube.openCells()[cell];
       if (state.cube.placedCells()[cell] != 0 || digitCount(open) != width) continue;

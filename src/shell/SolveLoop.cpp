@@ -106,8 +106,9 @@ bool tierWanted(const SolverState& state) {
   return false;
 }
 
-// What follows an assumption of forcing: the passes, and the tier's techniques before the chains, at most
-// kForcingSteps of them, each followed by the passes again.
+// What follows an assumption of forcing: the passes, and the tier's first techniques (the cheap sum filters,
+// up to innie-outie-difference, which costs milliseconds a call), at most kForcingSteps of them, each followed
+// by the passes again.
 constexpr int kForcingSteps = 6;
 
 template <DeductionSink Sink>
@@ -116,7 +117,7 @@ void propagateAssumption(SolverState& state, Sink& sink) {
   for (int step = 0; step < kForcingSteps && tierWanted(state); ++step) {
     bool removed = false;
     for (const TierStep<Sink>& tier : kKillerTier<Sink>) {
-      if (tier.technique == Technique::Chains) break;
+      if (tier.technique == Technique::InnieOutieDifference) break;
       if ((removed = tier.run(state, sink))) break;
     }
     if (!removed) return;
