@@ -76,10 +76,16 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
   if (propagation.propagate == nullptr) return false;
   // One copy for every trial, taken whole once (derived tables and all); each trial only resets the cube.
   SolverState trial = state;
+  int trials = 0;
   for (int width = 2; width <= kSide; ++width) {
     for (int cell = 0; cell < kCells; ++cell) {
       const DigitMask open = state.cube.openCells()[cell];
       if (state.cube.placedCells()[cell] != 0 || digitCount(open) != width) continue;
+      if ((trials += width) > kForcingTrials) return false;
+      // What some branch that did not break leaves open; whatever no branch leaves open is not in the solution.
+      std::array<DigitMask, kCells> survivors{};
+      std::string branches;
+      bool alive = false;
       for (int d = 1; d <= kSide; ++d) {
         if ((open & digitBit(d)) == 0) continue;
         trial.cube = state.cube;
@@ -89,21 +95,32 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
         if constexpr (Sink::kRecords) {
           DeductionLog steps(trial);
           propagation.propagate(propagation.context, trial, &steps);
-          if (!isBroken(trial)) continue;
-          DeductionRecord& record = sink.begin(Technique::Forcing, 1);
-          record.digits = digitBit(d);
-          sink.addCell(cell);
           const std::string placements = placementsText(steps.records());
-          record.detail = "if " + killer::cellName(cell) + " were " + std::to_string(d) + ", " +
-                          (placements.empty() ? std::string() : placements + ", and ") + brokenText(trial);
+          const std::string broken = brokenText(trial);
+          if (!branches.empty()) branches += "; ";
+          branches += killer::cellName(cell) + "=" + std::to_string(d) + " gives " +
+                      (placements.empty() ? std::string("no placement") : placements) +
+                      (broken.empty() ? std::string() : ", and " + broken);
         } else {
           propagation.propagate(propagation.context, trial, nullptr);
-          if (!isBroken(trial)) continue;
         }
-        keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink);
-        endDeduction(sink);
-        return true;
+        if (isBroken(trial)) continue;
+        alive = true;
+        for (int c = 0; c < kCells; ++c) survivors[c] |= trial.cube.openCells()[c];
       }
+      if (!alive) continue;  // every branch breaks: the board already has no solution; nothing to say
+      bool removes = false;
+      for (int c = 0; c < kCells; ++c) removes |= (state.cube.openCells()[c] & ~survivors[c] & kAllDigits) != 0;
+      if (!removes) continue;
+      if constexpr (Sink::kRecords) {
+        DeductionRecord& record = sink.begin(Technique::Forcing, width);
+        record.digits = open;
+        sink.addCell(cell);
+        record.detail = branches;
+      }
+      for (int c = 0; c < kCells; ++c) killer::keepOnlyIn(state.cube, c, survivors[c], sink);
+      endDeduction(sink);
+      return true;
     }
   }
   return false;

@@ -15,11 +15,16 @@ struct ForcingPropagation {
   void (*propagate)(void* context, SolverState& state, DeductionLog* log) = nullptr;
 };
 
-// Cells with two open digits first, then three: a copy of the state assumes one digit of the cell and lets
-// the propagation run; if the copy then breaks (a cell without digits, a digit without a place in a house, a
-// cage without a set it can take), the digit leaves the cell. One deduction per call, its record holding the
-// assumption's cell and digit and, as steps, the deductions that led to the contradiction. True when a flag
-// fell.
+// Cells with two open digits first, then three, and so on: for each digit of the cell a copy of the state
+// assumes it and lets the propagation run. A branch that breaks (a cell without digits, a digit without a
+// place in a house, a cage without a set it can take) cannot be the solution; a digit that every other branch
+// removes is not the solution's either, so it goes (the assumed digit of a broken branch among them). One
+// deduction per call, its record holding the cell and, as its detail, what each branch placed and where it
+// broke. True when a flag fell.
+// At most this many assumptions per call: the propagation after each costs up to a millisecond, and a
+// solve calls forcing once per deduction it makes.
+inline constexpr int kForcingTrials = 160;
+
 template <DeductionSink Sink>
 bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& sink);
 

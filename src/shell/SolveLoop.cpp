@@ -106,20 +106,24 @@ bool tierWanted(const SolverState& state) {
   return false;
 }
 
-// What follows an assumption of forcing: the passes, and the tier's first techniques (the cheap sum filters,
-// up to innie-outie-difference, which costs milliseconds a call), at most kForcingSteps of them, each followed
-// by the passes again.
+// What follows an assumption of forcing: the passes, and the tier's techniques that cost microseconds a call
+// (min-max, at a few tenths of a millisecond, last), at most kForcingSteps of them, each followed by the passes
+// again. Innie-outie-difference, wide-45, killer subsets and chains cost too much to run after every one of
+// the hundreds of assumptions a forcing call may try.
 constexpr int kForcingSteps = 6;
+
+template <DeductionSink Sink>
+constexpr std::array<TierRun<Sink>, 7> kForcingTier{cagePermutations<Sink>, cageSplit<Sink>,   commonPeer<Sink>,
+                                                     cageComparison<Sink>,   leftovers<Sink>,   parity<Sink>,
+                                                     minMax<Sink>};
 
 template <DeductionSink Sink>
 void propagateAssumption(SolverState& state, Sink& sink) {
   int passes = runPasses(state, sink, 0);
   for (int step = 0; step < kForcingSteps && tierWanted(state); ++step) {
     bool removed = false;
-    for (const TierStep<Sink>& tier : kKillerTier<Sink>) {
-      if (tier.technique == Technique::InnieOutieDifference) break;
-      if ((removed = tier.run(state, sink))) break;
-    }
+    for (TierRun<Sink> run : kForcingTier<Sink>)
+      if ((removed = run(state, sink))) break;
     if (!removed) return;
     state.candidateTotal = countCandidates(state);
     passes = runPasses(state, sink, passes);
