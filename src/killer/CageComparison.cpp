@@ -2,6 +2,7 @@
 
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
+#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
@@ -41,9 +42,11 @@ bool cageComparison(SolverState& state, Sink& sink) {
         record.digits = other.may;
         for (int i = 0; i < cage.size; ++i) sink.addCell(cage.cells[i]);
         for (int i = 0; i < other.size; ++i) sink.addCell(other.cells[i]);
+        record.detail = "every cell of cage " + std::to_string(b) + " (sum " + std::to_string(other.sum) +
+                        ") sees every cell of it, so they share no digit";
       }
-      const bool fell =
-          killer::keepCageSets(state.cube, cage, [&](DigitMask set) { return leavesASet(other, set); }, sink);
+      const bool fell = killer::keepCageSets(
+          state.cube, cage, [&](DigitMask set) { return leavesASet(other, set); }, sink);
       endDeduction(sink);
       // The cages' sets are read again before the next comparison.
       if (fell) killer::readCages(state, cages);

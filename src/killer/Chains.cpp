@@ -2,6 +2,7 @@
 
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
+#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
@@ -93,10 +94,15 @@ void describeChain(Sink& sink, const Walk& walk, int end) {
     int length = 0;
     for (int s = end; s >= 0; s = walk.parent[s]) path[length++] = s;
     DeductionRecord& record = sink.begin(Technique::Chains, length);
+    // "r1c1<>5 => r1c9=5 => r4c9<>5 ...": each candidate as the chain finds it, false or true.
     for (int i = length; i-- > 0;) {
       const int node = path[i] / 2;
       sink.addCell(cellOf(node));
       record.digits |= digitBit(digitOf(node));
+      if (i + 1 < length) record.detail += " => ";
+      record.detail += killer::cellName(cellOf(node));
+      record.detail += (path[i] & 1) != 0 ? "=" : "<>";
+      record.detail += static_cast<char>('0' + digitOf(node));
     }
   } else {
     (void)sink, (void)walk, (void)end;

@@ -2,6 +2,7 @@
 
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
+#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
@@ -23,10 +24,10 @@ bool clearCommonPeers(SolverState& state, const CageTable& cages, CellSet places
     record.digits = digitBit(d);
     describe(record);
     places.forEach([&](int cell) { sink.addCell(cell); });
+    record.detail = std::string(record.cage != 0 ? "the cage" : "the unit") + " must hold " +
+                    static_cast<char>('0' + d) + " in these cells; what sees them all cannot";
   }
-  targets.forEach([&](int cell) {
-    keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink);
-  });
+  targets.forEach([&](int cell) { keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink); });
   endDeduction(sink);
   return true;
 }

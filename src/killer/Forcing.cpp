@@ -71,6 +71,39 @@ bool isBroken(const SolverState& state) {
   return false;
 }
 
+namespace {
+
+// The assumption of digit d in `cell` on the trial copy, followed by the propagation.
+void assume(SolverState& trial, const SolverState& state, const ForcingPropagation& propagation, int cell, int d,
+            DeductionLog* log) {
+  trial.cube = state.cube;
+  trial.fatal = false;
+  trial.cube.openCells()[cell] = digitBit(d);
+  trial.candidateTotal = countCandidates(trial);
+  propagation.propagate(propagation.context, trial, log);
+}
+
+// What each branch of the cell placed and where it broke, for the record: the branches are followed once more,
+// now with a log, only for the deduction that is kept.
+std::string branchesText(SolverState& trial, const SolverState& state, const ForcingPropagation& propagation,
+                         int cell) {
+  std::string text;
+  for (int d = 1; d <= kSide; ++d) {
+    if ((state.cube.openCells()[cell] & digitBit(d)) == 0) continue;
+    DeductionLog steps(trial);
+    assume(trial, state, propagation, cell, d, &steps);
+    const std::string placements = placementsText(steps.records());
+    const std::string broken = brokenText(trial);
+    if (!text.empty()) text += "; ";
+    text += killer::cellName(cell) + "=" + std::to_string(d) + " gives " +
+            (placements.empty() ? std::string("no placement") : placements) +
+            (broken.empty() ? std::string() : ", and " + broken);
+  }
+  return text;
+}
+
+}  // namespace
+
 template <DeductionSink Sink>
 bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& sink) {
   if (propagation.propagate == nullptr) return false;
@@ -84,26 +117,10 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
       if ((trials += width) > kForcingTrials) return false;
       // What some branch that did not break leaves open; whatever no branch leaves open is not in the solution.
       std::array<DigitMask, kCells> survivors{};
-      std::string branches;
       bool alive = false;
       for (int d = 1; d <= kSide; ++d) {
         if ((open & digitBit(d)) == 0) continue;
-        trial.cube = state.cube;
-        trial.fatal = false;
-        trial.cube.openCells()[cell] = digitBit(d);
-        trial.candidateTotal = countCandidates(trial);
-        if constexpr (Sink::kRecords) {
-          DeductionLog steps(trial);
-          propagation.propagate(propagation.context, trial, &steps);
-          const std::string placements = placementsText(steps.records());
-          const std::string broken = brokenText(trial);
-          if (!branches.empty()) branches += "; ";
-          branches += killer::cellName(cell) + "=" + std::to_string(d) + " gives " +
-                      (placements.empty() ? std::string("no placement") : placements) +
-                      (broken.empty() ? std::string() : ", and " + broken);
-        } else {
-          propagation.propagate(propagation.context, trial, nullptr);
-        }
+        assume(trial, state, propagation, cell, d, nullptr);
         if (isBroken(trial)) continue;
         alive = true;
         for (int c = 0; c < kCells; ++c) survivors[c] |= trial.cube.openCells()[c];
@@ -113,10 +130,11 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
       for (int c = 0; c < kCells; ++c) removes |= (state.cube.openCells()[c] & ~survivors[c] & kAllDigits) != 0;
       if (!removes) continue;
       if constexpr (Sink::kRecords) {
+        const std::string detail = branchesText(trial, state, propagation, cell);
         DeductionRecord& record = sink.begin(Technique::Forcing, width);
         record.digits = open;
         sink.addCell(cell);
-        record.detail = branches;
+        record.detail = detail;
       }
       for (int c = 0; c < kCells; ++c) killer::keepOnlyIn(state.cube, c, survivors[c], sink);
       endDeduction(sink);

@@ -30,11 +30,11 @@ constexpr bool inSet(const CellSet& set, int cell) {
 }
 constexpr CellSet unite(CellSet a, CellSet b) { return {a.low | b.low, a.high | b.high}; }
 constexpr CellSet without(CellSet a, CellSet b) { return {a.low & ~b.low, a.high & ~b.high}; }
-constexpr bool isWithin(CellSet inner, CellSet outer) { return (inner.low & ~outer.low) == 0 && (inner.high & ~outer.high) == 0; }
-inline int cellCount(CellSet set) { return std::popcount(set.low) + std::popcount(set.high); }
-inline int firstCell(CellSet set) {
-  return set.low != 0 ? std::countr_zero(set.low) : 64 + std::countr_zero(set.high);
+constexpr bool isWithin(CellSet inner, CellSet outer) {
+  return (inner.low & ~outer.low) == 0 && (inner.high & ~outer.high) == 0;
 }
+inline int cellCount(CellSet set) { return std::popcount(set.low) + std::popcount(set.high); }
+inline int firstCell(CellSet set) { return set.low != 0 ? std::countr_zero(set.low) : 64 + std::countr_zero(set.high); }
 inline constexpr CellSet kAllCells{~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
 
 // A cage whose sum is known and which can still be completed: the digit sets it can take given the cells'

@@ -2,6 +2,7 @@
 
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
+#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
@@ -15,7 +16,7 @@ using Places = std::uint16_t;  // bit p: place p (0..8) of the house
 struct HouseCage {
   const CageFacts* facts = nullptr;
   int number = 0;
-  Places places = 0;     // its cells in the house
+  Places places = 0;      // its cells in the house
   DigitMask outside = 0;  // digits its cells outside the house can take
 };
 
@@ -57,7 +58,7 @@ HouseView viewOf(const CandidateCube& cube, const CageTable& table, int house) {
 // The slots of one pattern: places standing alone, and cages.
 struct Slots {
   int count = 0;
-  Places cells = 0;      // the places standing alone
+  Places cells = 0;         // the places standing alone
   std::uint16_t cages = 0;  // bit k: cage k of the view
   Places covered = 0;
 };
@@ -88,6 +89,8 @@ void describe(Sink& sink, const HouseView& view, const Slots& slots, DigitMask d
     record.unit = {house < kSide ? UnitKind::Column : house < 2 * kSide ? UnitKind::Row : UnitKind::Box, index};
     for (int p = 0; p < kSide; ++p)
       if ((slots.cells >> p) & 1u) sink.addCell(cellAt(view, p));
+    record.detail = std::to_string(size) + " digits in " + std::to_string(slots.count) +
+                    " slots of the unit, cages counted as slots: one digit each";
     for (int k = 0; k < view.cageCount; ++k) {
       if (((slots.cages >> k) & 1u) == 0) continue;
       const CageFacts& cage = *view.cages[k].facts;

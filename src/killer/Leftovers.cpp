@@ -2,6 +2,7 @@
 
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
+#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
@@ -41,6 +42,7 @@ bool balance(SolverState& state, const Side& a, const Side& b, Sink& sink) {
     if (!record.groupUnits.empty()) record.unit = record.groupUnits.front();
     onlyA.forEach([&](int cell) { sink.addCell(cell); });
     onlyB.forEach([&](int cell) { sink.addCell(cell); });
+    record.detail = "the cells of one side outside the other hold the same digits as the other's outside it";
   }
   bool removed = false;
   onlyA.forEach([&](int cell) { removed |= killer::keepOnlyIn(state.cube, cell, openB, sink); });

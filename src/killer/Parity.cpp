@@ -2,6 +2,7 @@
 
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
+#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
@@ -64,7 +65,8 @@ std::array<Region, 27 + 24> makeRegions() {
           if ((pick & (1u << i)) == 0) continue;
           const int line = 3 * band + i;
           region.cells = killer::unite(region.cells, houses.sets[kind * kSide + line]);
-          region.units[region.houses++] = {kind == 0 ? UnitKind::Column : UnitKind::Row, static_cast<std::int8_t>(line)};
+          region.units[region.houses++] = {kind == 0 ? UnitKind::Column : UnitKind::Row,
+                                           static_cast<std::int8_t>(line)};
         }
       }
     }
@@ -114,6 +116,8 @@ bool restrictRegion(SolverState& state, const CageTable& cages, const Region& re
         record.unit = region.units[0];
         for (int u = 0; u < region.houses; ++u) record.groupUnits.push_back(region.units[static_cast<std::size_t>(u)]);
         region.cells.forEach([&](int cell) { sink.addCell(cell); });
+        record.detail = std::to_string(5 * region.houses) + " odd digits in " + std::to_string(region.houses) +
+                        (region.houses == 1 ? " unit" : " units") + ", the cages' odd counts must add up to it";
       }
     }
     begun = true;

@@ -117,13 +117,19 @@ constexpr std::array<TierRun<Sink>, 7> kForcingTier{cagePermutations<Sink>, cage
                                                      cageComparison<Sink>,   leftovers<Sink>,   parity<Sink>,
                                                      minMax<Sink>};
 
+// Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption.
+constexpr int kForcingMinMax = 1;
+
 template <DeductionSink Sink>
 void propagateAssumption(SolverState& state, Sink& sink) {
   int passes = runPasses(state, sink, 0);
+  int minMaxLeft = kForcingMinMax;
   for (int step = 0; step < kForcingSteps && tierWanted(state); ++step) {
     bool removed = false;
-    for (TierRun<Sink> run : kForcingTier<Sink>)
+    for (TierRun<Sink> run : kForcingTier<Sink>) {
+      if (run == minMax<Sink> && minMaxLeft-- <= 0) break;
       if ((removed = run(state, sink))) break;
+    }
     if (!removed) return;
     state.candidateTotal = countCandidates(state);
     passes = runPasses(state, sink, passes);

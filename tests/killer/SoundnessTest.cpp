@@ -96,7 +96,8 @@ TEST(KillerSoundness, RandomPuzzlesKeepTheirSolution) {
   for (int round = 0; round < 200; ++round) {
     test::RandomPuzzle puzzle =
         round % 4 != 0 ? test::makeLargeCagePuzzle(rng, 4 + round % 3) : test::makeRandomPuzzle(rng, 3 + round % 7);
-    const auto counts = solveChecked(puzzle.state, puzzle.solution, std::string("random puzzle ").append(std::to_string(round)));
+    const auto counts =
+        solveChecked(puzzle.state, puzzle.solution, std::string("random puzzle ").append(std::to_string(round)));
     for (std::size_t t = 0; t < fired.size(); ++t) fired[t] += counts[t];
   }
   // Every technique must have had its chance to be wrong: a sweep that never fires proves nothing.
