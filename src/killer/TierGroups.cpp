@@ -4,6 +4,8 @@
 
 namespace ks {
 
+std::string killer::cellName(int c) { return Cell::fromIndex(c).name(); }
+
 std::string sumText(const OpenSum& sum) {
   std::string out;
   for (int sign : {1, -1}) {

@@ -111,6 +111,11 @@ bool keepInCells(SolverState& state, Sink& sink, Technique technique, std::span<
   return true;
 }
 
+// r1c1 names (row first, 1-based) for the records' details.
+namespace killer {
+std::string cellName(int cell);
+}  // namespace killer
+
 // "r1c1+r1c2-r3c4 = 7": a signed sum as a reader would write it.
 std::string sumText(const OpenSum& sum);
 
