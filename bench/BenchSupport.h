@@ -6,14 +6,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "core/SolverState.h"
-#include "display/Host.h"
+#include "display/hosts/NullHost.h"
 #include "io/PuzzleLoader.h"
+#include "support/ExpectedTable.h"
 
 namespace ks::bench {
 
@@ -27,11 +29,22 @@ inline std::vector<std::filesystem::path> puzzlesIn(const std::filesystem::path&
   return files;
 }
 
-// The puzzles of puzzles/ in the source tree, or of the folder named by KS_BENCH_PUZZLES.
+// The samples that puzzles/expected.tsv lists in puzzles/ itself, or the puzzles of the folder named by
+// KS_BENCH_PUZZLES.
 inline std::vector<std::filesystem::path> benchPuzzles() {
-  std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles";
-  if (const char* named = std::getenv("KS_BENCH_PUZZLES")) folder = named;
-  return puzzlesIn(folder);
+  if (const char* named = std::getenv("KS_BENCH_PUZZLES")) return puzzlesIn(named);
+  std::vector<std::filesystem::path> files;
+  for (const test::ExpectedPuzzle& row : test::expectedPuzzles())
+    if (row.name.find('/') == std::string::npos) files.push_back(row.file);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// What puzzles/expected.tsv says is left after the solve with all fourteen on, for a puzzle it lists.
+inline std::optional<int> expectedCandidatesLeft(const std::filesystem::path& file) {
+  for (const test::ExpectedPuzzle& row : test::expectedPuzzles())
+    if (std::filesystem::equivalent(row.file, file)) return row.candidatesLeft;
+  return std::nullopt;
 }
 
 // Loads the puzzle into the state; false (and the benchmark skipped) when it does not load.
@@ -44,15 +57,6 @@ inline bool loadForBench(benchmark::State& timer, const std::string& file, Solve
   setPuzzle(state, std::get<Puzzle>(loaded));
   return true;
 }
-
-// Shows nothing, delivers no key, beeps silently: only the program's own work is timed.
-class QuietHost final : public Host {
- public:
-  void present(const Canvas&) override {}
-  KeyEvent pollKey() override { return KeyEvent::ended(); }
-  TypedInput waitTyped() override { return {}; }
-  void beep() override {}
-};
 
 // A switch set the benchmarks run with, by name.
 struct SwitchSet {

@@ -39,7 +39,7 @@ void drawBoards(benchmark::State& timer, const std::string& file, const ks::Tech
     other.flip(ks::kSwitchTable[i].id);
     flipped[i] = solvedWith(*state, other);
   }
-  ks::bench::QuietHost host;
+  ks::NullHost host;
   auto console = std::make_unique<ks::Console>(host);
   console->setGraphicsMode();
   state->switches = switches;

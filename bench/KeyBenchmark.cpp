@@ -21,7 +21,7 @@ void pressKeys(benchmark::State& timer, const std::string& file, const ks::Techn
   auto state = std::make_unique<ks::SolverState>();
   if (!ks::bench::loadForBench(timer, file, *state)) return;
   state->switches = switches;
-  ks::bench::QuietHost host;
+  ks::NullHost host;
   auto console = std::make_unique<ks::Console>(host);
   console->setGraphicsMode();
   auto painter = std::make_unique<ks::BoardPainter>();

@@ -1,10 +1,11 @@
 // Times one whole solve (reset, passes until nothing changes; no drawing) per sample puzzle and switch set
-// (those of the key benchmark). Puzzles come from puzzles/ of the source tree, or from the folder named by
-// KS_BENCH_PUZZLES.
+// (those of the key benchmark). Puzzles are the samples of puzzles/expected.tsv, or those of the folder named
+// by KS_BENCH_PUZZLES; a solve with every switch on that no longer ends as the table says is not timed.
 //
 //   Solve/<switches>/<puzzle>        the mean over many solves, repeated: its median is the typical solve
 //   OneSolve/<switches>/<puzzle>     single solves, each timed alone: their maximum is the slowest solve
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BenchSupport.h"
@@ -16,6 +17,14 @@ void solveWith(benchmark::State& timer, const std::string& file, const ks::Techn
   auto state = std::make_unique<ks::SolverState>();
   if (!ks::bench::loadForBench(timer, file, *state)) return;
   state->switches = switches;
+  if (switches.allOn()) {
+    ks::solvePuzzle(*state);
+    const std::optional<int> expected = ks::bench::expectedCandidatesLeft(file);
+    if (expected && state->candidateTotal != *expected) {
+      timer.SkipWithError("the solve no longer ends as puzzles/expected.tsv says");
+      return;
+    }
+  }
   for (auto _ : timer) {
     ks::solvePuzzle(*state);
     benchmark::DoNotOptimize(state->candidateTotal);

@@ -11,21 +11,14 @@
 #include "display/BoardLayout.h"
 #include "display/Console.h"
 #include "display/PngWriter.h"
+#include "display/hosts/NullHost.h"
 #include "io/PuzzleLoader.h"
-#include "solve/SolveLoop.h"
+#include "io/WholeFile.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
 constexpr int kIconSide = 128;  // an icon theme size (hicolor/128x128)
-
-// The console needs a host; drawing never asks it for anything.
-class NoHost : public ks::Host {
- public:
-  void present(const ks::Canvas&) override {}
-  ks::KeyEvent pollKey() override { return ks::KeyEvent::ended(); }
-  ks::TypedInput waitTyped() override { return ks::TypedInput{}; }
-  void beep() override {}
-};
 
 // The cage grid's pixels, left and top edge lines included, copied into the middle of an otherwise black
 // canvas whose top-left kIconSide square is the icon.
@@ -54,18 +47,20 @@ int main(int argc, char** argv) {
   }
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
-  ks::solvePuzzle(*state);
+  ks::solveWithSwitches(*state, ks::kAllSwitches);
 
-  NoHost host;
+  ks::NullHost host;
   ks::Console console(host);
   console.setGraphicsMode();
   console.clearScreen();
   ks::drawBoardGrid(console);
   ks::renderBoard(console, *state);
 
-  std::string reason;
-  if (!ks::writePngRegion(iconOf(console.canvas()), ks::PixelRegion{0, 0, kIconSide, kIconSide}, argv[2], reason)) {
-    std::fprintf(stderr, "make_icon: cannot write %s: %s\n", argv[2], reason.c_str());
+  const ks::Result<std::string> png =
+      ks::encodePng(iconOf(console.canvas()), ks::PixelRegion{0, 0, kIconSide, kIconSide});
+  const ks::Result<void> written = png.ok() ? ks::writeWholeFile(argv[2], png.value()) : ks::Error{png.error()};
+  if (!written.ok()) {
+    std::fprintf(stderr, "make_icon: cannot write %s: %s\n", argv[2], written.error().c_str());
     return 1;
   }
   return 0;

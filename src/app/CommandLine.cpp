@@ -6,8 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/TechniqueSwitches.h"
 #include "app/CommandKeys.h"
+#include "core/TechniqueSwitches.h"
+#include "formats/FormatText.h"
 
 #ifndef KS_VERSION
 #define KS_VERSION "dev"
@@ -88,7 +89,9 @@ void addExplainOptions(CLI::App& app, ProgramOptions& options) {
          "Explain only the deductions that changed this cell, or this digit of it (r3c4, r3c4:5)")
       ->check(
           [](const std::string& value) {
-            return parseCellQuery(value) ? std::string() : "not a cell r1c1..r9c9 with an optional :DIGIT";
+            return parseCellQuery(value)
+                       ? std::string()
+                       : "'" + printable(value) + "' is not a cell r1c1..r9c9 with an optional :DIGIT";
           },
           "")
       ->type_name("CELL[:DIGIT]");
@@ -124,14 +127,14 @@ std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* c
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    return EarlyExit{app.help(), 0};
+    return EarlyExit{app.help(), ExitStatus::Ok};
   } catch (const CLI::CallForVersion&) {
-    return EarlyExit{std::string("killer-sudoku ") + KS_VERSION + "\n", 0};
+    return EarlyExit{std::string("killer-sudoku ") + KS_VERSION + "\n", ExitStatus::Ok};
   } catch (const CLI::ParseError& error) {
     std::string reason = error.what();
     for (char& ch : reason)
       if (ch == '\n') ch = ' ';
-    return EarlyExit{"killer-sudoku: " + reason + " (see --help)\n", 2};
+    return EarlyExit{"killer-sudoku: " + reason + " (see --help)\n", ExitStatus::Usage};
   }
   if (!scaleText.empty()) options.scale = scaleOf(scaleText);
   return options;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "core/ExitStatus.h"
+
 #include "explain/SolveExplainer.h"
 #include "solve/Logic.h"
 
@@ -27,7 +29,7 @@ struct ProgramOptions {
 // or a one-line reason why the command line cannot be used).
 struct EarlyExit {
   std::string message;
-  int status;
+  ExitStatus status;
 };
 
 // One tool of `killer-sudoku NAME`, as --help lists it. main() hands the list in, so that the command line

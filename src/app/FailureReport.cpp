@@ -13,14 +13,17 @@ void printLine(Console& console, std::string_view text) {
   console.newLine();
 }
 
+// The words of the failure are the ones every part of the program uses (loadFailureMessage); the screen adds
+// the way out. deliberate: the bad-filename line keeps its five trailing blanks.
 void printMessage(Console& console, LoadFailure failure, const std::string& openedName) {
+  const std::string message = loadFailureMessage(failure, openedName);
   switch (failure) {
     case LoadFailure::MissingFile:
-      printLine(console, "I can't find a file called " + openedName);
+      printLine(console, message);
       printLine(console, "press e to finish");
       return;
-    case LoadFailure::BadFileName: printLine(console, "bad filename. press e to finish     "); return;
-    case LoadFailure::InvalidFile: printLine(console, "invalid file. press e to finish"); return;
+    case LoadFailure::BadFileName: printLine(console, message + ". press e to finish     "); return;
+    case LoadFailure::InvalidFile: printLine(console, message + ". press e to finish"); return;
   }
 }
 

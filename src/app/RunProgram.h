@@ -10,7 +10,7 @@
 namespace ks {
 
 // How the program ended, as its exit status.
-enum class ProgramEnd { Finished = 0, LoadFailed = 1 };
+enum class ProgramEnd { Finished, LoadFailed };
 
 // The screen of a loaded puzzle: blank, the end hint, the options panel, the grid lines, then the first solve
 // and its board. The painter is prepared for the state's puzzle.

@@ -2,11 +2,16 @@
 
 #include "display/BoardLayout.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace ks {
 
 void checkContradiction(SolverState& state, Console& console) {
-  state.fatal = hasContradiction(state);
+  showContradiction(state, hasContradiction(state), console);
+}
+
+void showContradiction(SolverState& state, bool contradiction, Console& console) {
+  state.fatal = contradiction;
   console.moveCursor(layout::kFatalRow, layout::kFatalColumn);
   if (state.fatal) {
     console.setColour(colour::kRed);
@@ -21,9 +26,9 @@ void checkContradiction(SolverState& state, Console& console) {
 }
 
 void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter, Logic logic) {
-  solvePuzzle(state, logic);
+  const SolveOutcome outcome = solveWithSwitches(state, switchSetOf(state.switches), logic);
   painter.paint(console, state);
-  checkContradiction(state, console);
+  showContradiction(state, outcome.contradiction, console);
 }
 
 }  // namespace ks

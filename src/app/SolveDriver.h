@@ -10,6 +10,8 @@ namespace ks {
 
 // Sets the fatal flag and shows "Fatal" (red, with a beep) at row 23, column 34, or erases it.
 void checkContradiction(SolverState& state, Console& console);
+// The same for a contradiction already found.
+void showContradiction(SolverState& state, bool contradiction, Console& console);
 
 // Solve from scratch, draw the board (with the painter, prepared for the state's puzzle), check for a
 // contradiction.

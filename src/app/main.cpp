@@ -6,24 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
+#include "app/PngTarget.h"
+#include "app/RunProgram.h"
 #include "display/Console.h"
 #include "display/PngWriter.h"
 #include "display/hosts/HeadlessHost.h"
-#include "app/CommandLine.h"
-#include "solve/CubeLine.h"
-#include "io/Output.h"
-#include "app/PngTarget.h"
-#include "io/PuzzleArgument.h"
-#include "app/RunProgram.h"
 #include "explain/SolveExplainer.h"
+#include "io/Output.h"
+#include "io/OutputFile.h"
+#include "io/PuzzleArgument.h"
+#include "solve/CubeLine.h"
 #include "tools/SubCommands.h"
 #ifdef KS_HAVE_SDL
 #include "display/hosts/SdlHost.h"
 #endif
 
 namespace {
-
-constexpr int kUsageError = 2;
 
 std::unique_ptr<ks::Host> openHost(const ks::ProgramOptions& options, const std::function<void()>& lastWords,
                                    std::string& reason) {
@@ -51,12 +50,13 @@ void printTextScreen(const ks::Console& console) {
 // could not be written (said on standard error).
 bool writeWhatTheRunLeaves(const ks::Console& console, const ks::ProgramOptions& options) {
   if (options.text) printTextScreen(console);
-  std::string reason;
-  if (options.pngPath && !ks::writePng(console.canvas(), *options.pngPath, reason)) {
-    std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), reason.c_str());
-    return false;
-  }
-  return true;
+  if (!options.pngPath) return true;
+  const ks::Result<std::string> png = ks::encodePng(console.canvas());
+  const ks::Result<void> written =
+      png.ok() ? ks::writeOutputFile(*options.pngPath, png.value()) : ks::Result<void>(ks::Error{png.error()});
+  if (written.ok()) return true;
+  std::fprintf(stderr, "killer-sudoku: %s\n", ks::cannotWrite(*options.pngPath, written.error()).c_str());
+  return false;
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ int main(int argc, char** argv) {
   }
   auto parsed = ks::parseCommandLine(argc, argv, toolSummaries());
   if (auto* early = std::get_if<ks::EarlyExit>(&parsed)) {
-    if (early->status != 0) {
+    if (early->status != ks::ExitStatus::Ok) {
       std::fputs(early->message.c_str(), stderr);
-      return early->status;
+      return ks::exitCode(early->status);
     }
     ks::standardOutput().write(early->message);
     return ks::standardOutput().exitStatus(early->status);
@@ -79,14 +79,14 @@ int main(int argc, char** argv) {
   ks::PngTarget png;
   if (options.pngPath) {
     if (std::optional<std::string> refused = png.claim(*options.pngPath, options.puzzlePath)) {
-      std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), refused->c_str());
-      return kUsageError;
+      std::fprintf(stderr, "killer-sudoku: %s\n", ks::cannotWrite(*options.pngPath, *refused).c_str());
+      return ks::exitCode(ks::ExitStatus::Usage);
     }
   }
   std::optional<ks::Puzzle> imported;
   if (options.puzzlePath && !ks::importProgramPuzzle(*options.puzzlePath, imported)) {
     png.release();
-    return 1;
+    return ks::exitCode(ks::ExitStatus::Failed);
   }
 
   // The window can be lost at any time (the display went away); the screen as it then was is still written.
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "killer-sudoku: cannot open a window (%s); run with --headless to use the terminal\n",
                  reason.c_str());
     png.release();
-    return kUsageError;
+    return ks::exitCode(ks::ExitStatus::Usage);
   }
 
   ks::Console console(*host);
@@ -117,6 +117,6 @@ int main(int argc, char** argv) {
   };
   ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve, imported, options.logic);
 
-  if (!writeWhatTheRunLeaves(console, options)) return kUsageError;
-  return ks::standardOutput().exitStatus(static_cast<int>(end));
+  if (!writeWhatTheRunLeaves(console, options)) return ks::exitCode(ks::ExitStatus::Usage);
+  return ks::standardOutput().exitStatus(end == ks::ProgramEnd::Finished ? ks::ExitStatus::Ok : ks::ExitStatus::Failed);
 }

@@ -192,8 +192,10 @@ bool cageIsSolved(const CandidateCube& cube, CellSet cage, int sum) {
   return digitCount(seen) == cells && total == sum;
 }
 
+}  // namespace
+
 template <DeductionSink Sink>
-void sweepCages(SolverState& state, Sink& sink) {
+void CageCombinationSweep(SolverState& state, Sink& sink) {
   const DerivedTables& tables = state.derived;
   const bool confine = state.switches.isOn(Switch::cc);
   // Only confinement reads the place tables, so without it they are not built.
@@ -218,13 +220,7 @@ void sweepCages(SolverState& state, Sink& sink) {
   state.cageLayoutComplete = tables.cageLayoutComplete;
 }
 
-}  // namespace
-
-void CageCombinationSweepReporting(SolverState& state, DeductionLog& log) { sweepCages(state, log); }
-
-void CageCombinationSweep(SolverState& state) {
-  NoRecords none;
-  sweepCages(state, none);
-}
+template void CageCombinationSweep(SolverState&, NoRecords&);
+template void CageCombinationSweep(SolverState&, DeductionLog&);
 
 }  // namespace ks

@@ -77,8 +77,10 @@ void restrictPlannedRun(SolverState& state, const PlannedRun& run, Family family
   }
 }
 
+}  // namespace
+
 template <DeductionSink Sink>
-void sweepInnieOutieGroups(SolverState& state, Sink& sink) {
+void InnieOutieSweep(SolverState& state, Sink& sink) {
   const InnieOutiePlan& plan = state.derived.innieOutie;
   // The column families of the board as stored, then of the board turned once (its cells planned as stored
   // cells, so the board need not turn), then the box families.
@@ -87,13 +89,7 @@ void sweepInnieOutieGroups(SolverState& state, Sink& sink) {
   restrictPlannedRun(state, plan.boxes, Family::Boxes, sink);
 }
 
-}  // namespace
-
-void InnieOutieSweepReporting(SolverState& state, DeductionLog& log) { sweepInnieOutieGroups(state, log); }
-
-void InnieOutieSweep(SolverState& state) {
-  NoRecords none;
-  sweepInnieOutieGroups(state, none);
-}
+template void InnieOutieSweep(SolverState&, NoRecords&);
+template void InnieOutieSweep(SolverState&, DeductionLog&);
 
 }  // namespace ks

@@ -55,20 +55,6 @@ void placeDigitNoting(SolverState& state, int column, int row, int d, Sink& sink
   cube.setOpenMask(column, row, digitBit(d));
 }
 
-template <DeductionSink Sink>
-void sweepNakedSingles(SolverState& state, Sink& sink) {
-  for (int column = 0; column < kSide; ++column) {
-    for (int row = 0; row < kSide; ++row) {
-      if (state.cube.placed(column, row) != 0) continue;
-      DigitMask open = state.cube.openMask(column, row);
-      if (digitCount(open) != 1) continue;
-      if constexpr (Sink::kRecords) beginNakedSingleRecord(sink, column, row, open);
-      placeDigitNoting(state, column, row, std::countr_zero(open), sink);
-      endDeduction(sink);
-    }
-  }
-}
-
 void beginHiddenSingleRecord(DeductionLog& log, CellAt c, int d, UnitKind kind) {
   const int cell = cellIndex(c.column, c.row);
   DeductionRecord& record = log.begin(Technique::HiddenSingle);
@@ -138,8 +124,24 @@ struct ColumnMajorBoxCells {
 };
 constexpr ColumnMajorBoxCells kColumnMajorBoxCells{};
 
+}  // namespace
+
 template <DeductionSink Sink>
-void sweepHiddenSingles(SolverState& state, Sink& sink) {
+void NakedSingleSweep(SolverState& state, Sink& sink) {
+  for (int column = 0; column < kSide; ++column) {
+    for (int row = 0; row < kSide; ++row) {
+      if (state.cube.placed(column, row) != 0) continue;
+      DigitMask open = state.cube.openMask(column, row);
+      if (digitCount(open) != 1) continue;
+      if constexpr (Sink::kRecords) beginNakedSingleRecord(sink, column, row, open);
+      placeDigitNoting(state, column, row, std::countr_zero(open), sink);
+      endDeduction(sink);
+    }
+  }
+}
+
+template <DeductionSink Sink>
+void HiddenSingleSweep(SolverState& state, Sink& sink) {
   for (int column = 0; column < kSide; ++column)
     placeHiddenSinglesInUnit(
         state, columnOpenMasks(state.cube, column),
@@ -153,24 +155,14 @@ void sweepHiddenSingles(SolverState& state, Sink& sink) {
         [b](int p) { return ColumnMajorBoxes::cell(b, p); }, UnitKind::Box, sink);
 }
 
-}  // namespace
-
-void NakedSingleSweepReporting(SolverState& state, DeductionLog& log) { sweepNakedSingles(state, log); }
-void HiddenSingleSweepReporting(SolverState& state, DeductionLog& log) { sweepHiddenSingles(state, log); }
+template void NakedSingleSweep(SolverState&, NoRecords&);
+template void NakedSingleSweep(SolverState&, DeductionLog&);
+template void HiddenSingleSweep(SolverState&, NoRecords&);
+template void HiddenSingleSweep(SolverState&, DeductionLog&);
 
 void placeDigit(SolverState& state, int column, int row, int d) {
   NoRecords none;
   placeDigitNoting(state, column, row, d, none);
-}
-
-void NakedSingleSweep(SolverState& state) {
-  NoRecords none;
-  sweepNakedSingles(state, none);
-}
-
-void HiddenSingleSweep(SolverState& state) {
-  NoRecords none;
-  sweepHiddenSingles(state, none);
 }
 
 }  // namespace ks

@@ -8,6 +8,7 @@
 #include "display/BoardContents.h"
 #include "display/BoardLayout.h"
 #include "display/OptionsPanel.h"
+#include "display/hosts/NullHost.h"
 
 namespace ks {
 
@@ -21,17 +22,9 @@ constexpr std::uint8_t kUntouched = 0xFF;
 constexpr int kMarkReach = 2;  // a ring or mark reaches this far from its centre
 constexpr int kMarkRows = 3;
 
-class SilentHost final : public Host {
- public:
-  void present(const Canvas&) override {}
-  KeyEvent pollKey() override { return KeyEvent::ended(); }
-  TypedInput waitTyped() override { return {}; }
-  void beep() override {}
-};
-
 // A console to record on, blank in kUntouched.
 struct Recorder {
-  SilentHost host;
+  NullHost host;
   std::unique_ptr<Console> console = std::make_unique<Console>(host);
 
   Console& blank() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/DigitChars.h"
 #include "display/Font8x8.h"
 #include "display/Palette.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr float kFarOffScreen = 100000.0f;
 
 bool isPathDirection(char ch) { return ch == 'u' || ch == 'd' || ch == 'l' || ch == 'r'; }
-
-bool isDecimalDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Reads the decimal count at `at`, moving `at` past it; nothing when no digit stands there. Counts are
 // capped at kFarOffScreen so that absurd paths cannot overflow.

@@ -1,5 +1,7 @@
 #include "display/DigitGlyphs.h"
 
+#include "core/DigitChars.h"
+
 namespace ks {
 
 namespace {
@@ -23,7 +25,7 @@ void eraseSmallBox(Console& console) {
 void drawLargeDigit(Console& console, int d) {
   console.fillBox(-4, 5, colour::kBlack);
   console.drawPath("c0r4u5c7");
-  if (d >= 1 && d <= 9) console.drawPath(glyphOf(kLargeDigitGlyphs, d));
+  if (isSudokuDigit(d)) console.drawPath(glyphOf(kLargeDigitGlyphs, d));
 }
 
 void drawSmallDigit(Console& console, int d) {

@@ -1,10 +1,20 @@
 #include "explain/CellNames.h"
 
+#include <algorithm>
+
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 
 namespace ks {
 
-std::string boardCellName(int cell) { return Cell::fromIndex(cell).name(); }
+std::vector<std::string> cellNamesInReadingOrder(const std::vector<std::uint8_t>& cells) {
+  std::vector<Cell> ordered;
+  for (std::uint8_t cell : cells) ordered.push_back(Cell::fromIndex(cell));
+  std::sort(ordered.begin(), ordered.end());
+  std::vector<std::string> names;
+  for (const Cell& cell : ordered) names.push_back(cell.name());
+  return names;
+}
 
 std::string unitName(UnitRef unit) {
   std::string name;
@@ -24,7 +34,7 @@ std::optional<CellQuery> parseCellQuery(std::string_view text) {
   CellQuery query{cell->index(), 0};
   if (colon == std::string_view::npos) return query;
   const std::string_view digit = text.substr(colon + 1);
-  if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') return std::nullopt;
+  if (digit.size() != 1 || !isSudokuDigitChar(digit[0])) return std::nullopt;
   query.digit = digit[0] - '0';
   return query;
 }

@@ -5,14 +5,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/DeductionRecord.h"
 
 namespace ks {
 
-// The name of a cellIndex (column-major).
-std::string boardCellName(int cell);
 std::string unitName(UnitRef unit);
+
+// The names of cells given by cellIndex, in reading order (row 1 first, then by column), whatever order the
+// solver found them in.
+std::vector<std::string> cellNamesInReadingOrder(const std::vector<std::uint8_t>& cells);
 
 // A cell, or one digit of a cell, that a user asks about: "r3c4" or "r3c4:5".
 struct CellQuery {
@@ -20,7 +23,8 @@ struct CellQuery {
   int digit = 0;  // 1..9, or 0 for the whole cell
 };
 
-// Cells as the formats read them (R and C in either case); anything else is no query.
+// Exactly r<row>c<column> with one digit 1..9 each (r and c in either case), then optionally :<digit>;
+// anything else (r01c1, r3c4:, blanks) is no query.
 std::optional<CellQuery> parseCellQuery(std::string_view text);
 
 }  // namespace ks

@@ -1,5 +1,8 @@
 #include "explain/ExplanationJson.h"
 
+#include "core/Cell.h"
+#include "core/JsonText.h"
+
 namespace ks {
 
 namespace {
@@ -23,7 +26,7 @@ json unitArray(const std::vector<UnitRef>& units) {
 
 json cellArray(const std::vector<std::uint8_t>& cells) {
   json out = json::array();
-  for (std::uint8_t cell : cells) out.push_back(boardCellName(cell));
+  for (const std::string& name : cellNamesInReadingOrder(cells)) out.push_back(name);
   return out;
 }
 
@@ -65,7 +68,7 @@ json contradictionJson(const SolveExplanation& e) {
   if (!e.contradiction) return nullptr;
   const Contradiction& c = *e.contradiction;
   json out;
-  out["cell"] = c.cell >= 0 ? json(boardCellName(c.cell)) : json(nullptr);
+  out["cell"] = c.cell >= 0 ? json(Cell::fromIndex(c.cell).name()) : json(nullptr);
   out["digit"] = c.cell >= 0 ? json(nullptr) : json(c.digit);
   out["unit"] = c.cell >= 0 ? json(nullptr) : json(unitName(c.unit));
   out["record"] = e.lastRecord ? recordJson(e.solve, e.records[*e.lastRecord]) : json(nullptr);
@@ -85,6 +88,7 @@ json summaryJson(const SolveExplanation& e) {
                   {"passes", e.passes},
                   {"techniques", techniques},
                   {"contradiction", contradictionJson(e)}};
+  if (e.unlisted > 0) summary["unlisted"] = e.unlisted;
   return {{"solve", e.solve}, {"summary", summary}};
 }
 
@@ -103,17 +107,17 @@ json recordJson(int solve, const DeductionRecord& r) {
   addPatternDetails(out, r);
   json removed = json::array();
   for (const CellDigits& entry : r.removed)
-    removed.push_back({{"cell", boardCellName(entry.cell)}, {"digits", digitArray(entry.digits)}});
+    removed.push_back({{"cell", Cell::fromIndex(entry.cell).name()}, {"digits", digitArray(entry.digits)}});
   out["removed"] = removed;
-  out["placed"] = r.placed ? json{{"cell", boardCellName(r.placed->cell)}, {"digit", r.placed->digit}} : json(nullptr);
+  out["placed"] = r.placed ? json{{"cell", Cell::fromIndex(r.placed->cell).name()}, {"digit", r.placed->digit}} : json(nullptr);
   return out;
 }
 
 std::string explanationJsonLines(const SolveExplanation& explanation, const std::optional<CellQuery>& why) {
   std::string out;
   for (const DeductionRecord& record : explanation.records)
-    if (!why || recordTouches(record, *why)) out += recordJson(explanation.solve, record).dump() + '\n';
-  return out + summaryJson(explanation).dump() + '\n';
+    if (!why || recordTouches(record, *why)) out += jsonText(recordJson(explanation.solve, record)) + '\n';
+  return out + jsonText(summaryJson(explanation)) + '\n';
 }
 
 }  // namespace ks

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "core/Cell.h"
+
 namespace ks {
 
 namespace {
@@ -18,12 +20,14 @@ std::string digitList(DigitMask digits, std::string_view separator) {
 
 std::string cellList(const std::vector<std::uint8_t>& cells) {
   std::string out;
-  for (std::uint8_t cell : cells) {
+  for (const std::string& name : cellNamesInReadingOrder(cells)) {
     if (!out.empty()) out += ' ';
-    out += boardCellName(cell);
+    out += name;
   }
   return out;
 }
+
+std::string cellName(int cell) { return Cell::fromIndex(cell).name(); }
 
 // "columns 2,8" from lines of one kind.
 std::string lineList(const std::vector<UnitRef>& lines) {
@@ -65,13 +69,13 @@ std::string changes(const DeductionRecord& record) {
   std::string out;
   for (const CellDigits& entry : record.removed) {
     if (!out.empty()) out += "  ";
-    out.append(concat(boardCellName(entry.cell), " -", digitList(entry.digits, "")));
+    out.append(concat(cellName(entry.cell), " -", digitList(entry.digits, "")));
   }
   return out;
 }
 
 std::string placedText(const DeductionRecord& record) {
-  return concat(boardCellName(record.placed->cell), " = ", number(record.placed->digit));
+  return concat(cellName(record.placed->cell), " = ", number(record.placed->digit));
 }
 
 // A killer tier record: its name, the cage or group it worked on, and what it found.
@@ -124,11 +128,17 @@ std::string patternText(const DeductionRecord& r) {
 std::string contradictionText(const SolveExplanation& explanation) {
   const Contradiction& c = *explanation.contradiction;
   std::string out =
-      c.cell >= 0 ? concat("  contradiction: ", boardCellName(c.cell), " has no digit left")
+      c.cell >= 0 ? concat("  contradiction: ", cellName(c.cell), " has no digit left")
                   : concat("  contradiction: digit ", number(c.digit), " has no place left in ", unitName(c.unit));
   if (explanation.lastRecord)
     out.append(concat("; the last went in: ", recordText(explanation.records[*explanation.lastRecord])));
-  return out + '\n';
+  else
+    out.append("; the givens left none");
+  out += '\n';
+  if (explanation.unlisted > 0)
+    out.append(concat("  ", number(static_cast<int>(explanation.unlisted)),
+                      " later deductions not listed: they reason on a board without solution\n"));
+  return out;
 }
 
 std::string summaryText(const SolveExplanation& e) {
@@ -158,7 +168,7 @@ std::string recordText(const DeductionRecord& record) {
 std::string explanationText(const SolveExplanation& explanation, const std::optional<CellQuery>& why) {
   std::string out = concat("solve ", number(explanation.solve));
   if (why) {
-    out.append(concat(", records that changed ", boardCellName(why->cell)));
+    out.append(concat(", records that changed ", cellName(why->cell)));
     if (why->digit != 0) out.append(concat(":", number(why->digit)));
   }
   out += '\n';

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 
@@ -18,7 +20,7 @@ constexpr std::array<int, 8> kColumnSteps = {-1, 1, 0, 0, -1, 1, -1, 1};
 constexpr std::array<std::size_t, 8> kOpposite = {1, 0, 3, 2, 7, 6, 5, 4};
 
 std::optional<int> rootSum(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (isDecimalDigit(ch)) return ch - '0';
   if (ch >= 'A' && ch <= 'Z') return ch - 'A' + 10;
   if (ch >= 'a' && ch <= 'j') return ch - 'a' + 36;
   return std::nullopt;
@@ -54,9 +56,10 @@ std::variant<std::array<int, kModelCells>, FormatError> rootsOf(std::string_view
       }
       path.push_back(at);
       if (path.size() > static_cast<std::size_t>(kModelCells))
-        return FormatError{"the arrows from " + cellName(start) + " run in a circle and reach no sum"};
+        return FormatError{"the arrows from " + Cell::fromReadingIndex(start).name() +
+                           " run in a circle and reach no sum"};
       std::optional<int> next = pointedCell(at, ch);
-      if (!next) return FormatError{"the arrow of " + cellName(at) + " points out of the grid"};
+      if (!next) return FormatError{"the arrow of " + Cell::fromReadingIndex(at).name() + " points out of the grid"};
       at = *next;
     }
     for (int cell : path) root[static_cast<std::size_t>(cell)] = root[static_cast<std::size_t>(at)];
@@ -84,7 +87,8 @@ ReadResult readArrow(std::string_view text) {
     return FormatError{"an arrow string has 81 cells, this one has " + std::to_string(cells.size())};
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (!rootSum(cells[i]) && kPointers.find(cells[i]) == std::string_view::npos)
-      return FormatError{"the arrow string has '" + std::string(1, cells[i]) + "' at " + cellName(static_cast<int>(i)) +
+      return FormatError{"the arrow string has '" + printable(std::string(1, cells[i])) + "' at " +
+                         Cell::fromReadingIndex(static_cast<int>(i)).name() +
                          " (a cell is a sum 0-9 A-Z a-j or one of < > ^ v ` ' , .)"};
   }
   auto roots = rootsOf(cells);
@@ -130,21 +134,19 @@ std::optional<FormatError> pointCage(const ModelCage& cage, std::string& cells) 
     }
   }
   if (reached != cage.cells.size())
-    return FormatError{"an arrow string cannot hold a cage whose cells do not touch (the cage of " + cellName(first) +
-                       ")"};
+    return FormatError{"an arrow string cannot hold a cage whose cells do not touch (the cage of " +
+                       Cell::fromReadingIndex(first).name() + ")"};
   return std::nullopt;
 }
 
 }  // namespace
 
-WriteResult writeArrow(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeArrow(const std::vector<ModelCage>& cages) {
   std::string cells(static_cast<std::size_t>(kModelCells), '0');  // a lone 0 is an uncaged cell
-  for (const ModelCage& cage : std::get<0>(cages)) {
+  for (const ModelCage& cage : cages) {
     if (*cage.sum > kMaxArrowSum)
-      return FormatError{"an arrow string cannot hold a sum over 45 (the cage of " + cellName(cage.cells.front()) +
-                         " has " + std::to_string(*cage.sum) + ")"};
+      return FormatError{"an arrow string cannot hold a sum over 45 (the cage of " +
+                         Cell::fromReadingIndex(cage.cells.front()).name() + " has " + std::to_string(*cage.sum) + ")"};
     if (std::optional<FormatError> cannot = pointCage(cage, cells)) return *cannot;
   }
   if (!looksLikeArrow(cells))

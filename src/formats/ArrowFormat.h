@@ -5,6 +5,7 @@
 // root; the cells that reach one root are its cage.
 
 #include <string_view>
+#include <vector>
 
 #include "core/Puzzle.h"
 #include "formats/PuzzleModel.h"
@@ -13,6 +14,7 @@ namespace ks {
 
 bool looksLikeArrow(std::string_view text);
 ReadResult readArrow(std::string_view text);
-WriteResult writeArrow(const Puzzle& puzzle);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given.
+WriteResult writeArrow(const std::vector<ModelCage>& cages);
 
 }  // namespace ks

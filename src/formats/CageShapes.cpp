@@ -1,37 +1,11 @@
 #include "formats/CageShapes.h"
 
-#include <cstdlib>
-
 namespace ks {
 
-namespace {
-
-bool neighbours(int a, int b, Touch touch) {
-  const int rows = std::abs(a / kModelSide - b / kModelSide);
-  const int columns = std::abs(a % kModelSide - b % kModelSide);
-  if (touch == Touch::AlsoCorners) return rows <= 1 && columns <= 1 && a != b;
-  return rows + columns == 1;
-}
-
-}  // namespace
-
 bool cageIsConnected(const std::vector<int>& cells, Touch touch) {
-  if (cells.empty()) return true;
-  std::vector<bool> reached(cells.size(), false);
-  std::vector<std::size_t> todo{0};
-  reached[0] = true;
-  std::size_t count = 1;
-  while (!todo.empty()) {
-    const std::size_t at = todo.back();
-    todo.pop_back();
-    for (std::size_t other = 0; other < cells.size(); ++other) {
-      if (reached[other] || !neighbours(cells[at], cells[other], touch)) continue;
-      reached[other] = true;
-      ++count;
-      todo.push_back(other);
-    }
-  }
-  return count == cells.size();
+  std::vector<Cell> cage;
+  for (int cell : cells) cage.push_back(Cell::fromReadingIndex(cell));
+  return connectedParts(cage, touch) <= 1;
 }
 
 CellClasses::CellClasses() {

@@ -5,13 +5,12 @@
 #include <array>
 #include <vector>
 
+#include "core/Connectivity.h"
 #include "formats/PuzzleModel.h"
 
 namespace ks {
 
-enum class Touch { SideBySide, AlsoCorners };
-
-// Every cell of the cage is reached from the first through neighbours within the cage.
+// Every cell of the cage (reading-order cells) is reached from the first through neighbours within the cage.
 bool cageIsConnected(const std::vector<int>& cells, Touch touch);
 
 // Union-find over the 81 cells.

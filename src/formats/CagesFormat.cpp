@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 
@@ -14,7 +16,6 @@ namespace {
 
 constexpr std::string_view kGivenWord = "given";
 
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 char lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 bool startsWithWord(std::string_view text, std::string_view word) {
@@ -52,7 +53,7 @@ std::size_t skipBlanks(std::string_view text, std::size_t at) {
 bool startsAsCageLine(std::string_view text) {
   std::size_t at = skipBlanks(text, 0);
   const std::size_t digits = at;
-  while (at < text.size() && isDigit(text[at])) ++at;
+  while (at < text.size() && isDecimalDigit(text[at])) ++at;
   if (at == digits) return false;
   at = skipBlanks(text, at);
   return at < text.size() && text[at] == ':';
@@ -88,11 +89,11 @@ class CagesReader {
     const std::size_t c = word.find_first_of("cC");
     const auto digitsOnly = [](std::string_view digits) {
       return !digits.empty() &&
-             std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '1' && ch <= '9'; });
+             std::all_of(digits.begin(), digits.end(), [](char ch) { return isSudokuDigitChar(ch); });
     };
     const bool shaped = word.size() >= 4 && lower(word[0]) == 'r' && c != std::string_view::npos;
     if (!shaped || !digitsOnly(word.substr(1, c - 1)) || !digitsOnly(word.substr(c + 1))) {
-      return fail(start, "'" + std::string(word) + "' is no cell (cells are r1c1 to r9c9, or r1c123 for several)");
+      return fail(start, "'" + printable(word) + "' is no cell (cells are r1c1 to r9c9, or r1c123 for several)");
     }
     for (char row : word.substr(1, c - 1))
       for (char column : word.substr(c + 1)) cells.push_back(modelCell(row - '1', column - '1'));
@@ -102,14 +103,14 @@ class CagesReader {
   bool readCage(std::size_t at) {
     std::string_view text = line_.text;
     const std::size_t sumAt = at;
-    while (at < text.size() && isDigit(text[at])) ++at;
+    while (at < text.size() && isDecimalDigit(text[at])) ++at;
     std::optional<int> sum = parseWholeNumber(text.substr(sumAt, at - sumAt));
     at = skipBlanks(text, at);
     if (at == sumAt || at >= text.size() || text[at] != ':')
       return fail(sumAt, "expected a cage (SUM: CELLS) or a given (given r5c5 = 7)");
     if (!sum || *sum < 1 || *sum > kMaxImportSum)
       return fail(sumAt, "a cage sum is a whole number from 1 to " + std::to_string(kMaxImportSum));
-    ModelCage cage{{}, sum};
+    ModelCage cage{{}, sum, line_.number};
     std::array<bool, kModelCells> inThisCage{};
     for (++at;;) {
       while (at < text.size() && (isBlank(text[at]) || text[at] == ',')) ++at;
@@ -119,9 +120,11 @@ class CagesReader {
       if (!readCellWord(at, cells)) return false;
       for (int cell : cells) {
         auto index = static_cast<std::size_t>(cell);
-        if (inThisCage[index]) return fail(wordAt, cellName(cell) + " is named twice in this cage");
+        if (inThisCage[index])
+          return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is named twice in this cage");
         if (cageLine_[index] != 0)
-          return fail(wordAt, cellName(cell) + " is already in the cage of line " + std::to_string(cageLine_[index]));
+          return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is already in the cage of line " +
+                                  std::to_string(cageLine_[index]));
         inThisCage[index] = true;
         cageLine_[index] = line_.number;
         cage.cells.push_back(cell);
@@ -144,11 +147,12 @@ class CagesReader {
     if (at >= text.size() || text[at] != '=') return fail(at, "expected '=' and a digit (given r5c5 = 7)");
     at = skipBlanks(text, at + 1);
     const std::size_t digitAt = at;
-    if (at >= text.size() || text[at] < '1' || text[at] > '9' || skipBlanks(text, at + 1) != text.size())
+    if (at >= text.size() || !isSudokuDigitChar(text[at]) || skipBlanks(text, at + 1) != text.size())
       return fail(digitAt, "a given is one digit 1 to 9");
     const auto index = static_cast<std::size_t>(cells.front());
     if (givenLine_[index] != 0)
-      return fail(cellAt, cellName(cells.front()) + " is already given on line " + std::to_string(givenLine_[index]));
+      return fail(cellAt, Cell::fromReadingIndex(cells.front()).name() + " is already given on line " +
+                              std::to_string(givenLine_[index]));
     givenLine_[index] = line_.number;
     model_.givens[index] = text[at] - '0';
     return true;
@@ -161,38 +165,50 @@ class CagesReader {
   std::array<int, kModelCells> givenLine_{};  // the line that gives the cell, 0 = none yet
 };
 
-// The cells of one cage as words, one word per row: r1c123 r2c1.
+// The cells of one cage as words: the columns of each row (r1c123), and rows with the same columns in one
+// word (r23c9 for r2c9 r3c9), which is never longer; words in the order of their first row.
 std::string cellWords(const std::vector<int>& cells) {
+  std::array<std::string, kModelSide> columnsOfRow;
+  for (int cell : cells)
+    columnsOfRow[static_cast<std::size_t>(cell / kModelSide)] += static_cast<char>('1' + cell % kModelSide);
+  for (std::string& columns : columnsOfRow) std::sort(columns.begin(), columns.end());
   std::string words;
-  for (int row = 0; row < kModelSide; ++row) {
-    std::string columns;
-    for (int cell : cells)
-      if (cell / kModelSide == row) columns += static_cast<char>('1' + cell % kModelSide);
-    if (columns.empty()) continue;
+  std::array<bool, kModelSide> written{};
+  for (std::size_t row = 0; row < columnsOfRow.size(); ++row) {
+    if (columnsOfRow[row].empty() || written[row]) continue;
+    std::string rows;
+    for (std::size_t other = row; other < columnsOfRow.size(); ++other) {
+      if (columnsOfRow[other] != columnsOfRow[row]) continue;
+      rows += static_cast<char>('1' + other);
+      written[other] = true;
+    }
     if (!words.empty()) words += ' ';
-    words += "r" + std::to_string(row + 1) + "c" + columns;
+    words += "r" + rows + "c" + columnsOfRow[row];
   }
   return words;
 }
 
 }  // namespace
 
+// Only the first line that holds anything decides: a PuzzleFile starts with its grid, and the notes or
+// `23: cage 1` sum lines further down must not turn it into a cage list.
 bool looksLikeCages(std::string_view text) {
   for (const Line& line : linesOf(text)) {
     std::string_view rest = line.text.substr(skipBlanks(line.text, 0));
-    if (startsAsCageLine(rest) || startsWithWord(rest, kGivenWord)) return true;
+    if (rest.empty()) continue;
+    return startsAsCageLine(rest) || startsWithWord(rest, kGivenWord);
   }
   return false;
 }
 
 ReadResult readCages(std::string_view text) { return CagesReader().read(text); }
 
-WriteResult writeCages(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeCages(const std::vector<ModelCage>& cages, const ModelGivens& givens) {
   std::string text = "# killer sudoku: one cage per line, SUM: CELLS; cells in no line are in no cage\n";
-  for (const ModelCage& cage : std::get<0>(cages))
-    text += std::to_string(*cage.sum) + ": " + cellWords(cage.cells) + "\n";
+  for (const ModelCage& cage : cages) text += std::to_string(*cage.sum) + ": " + cellWords(cage.cells) + "\n";
+  for (int cell = 0; cell < kModelCells; ++cell)
+    if (const int digit = givens[static_cast<std::size_t>(cell)]; digit != 0)
+      text += "given " + Cell::fromReadingIndex(cell).name() + " = " + std::to_string(digit) + "\n";
   return text;
 }
 

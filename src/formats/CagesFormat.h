@@ -5,16 +5,18 @@
 // are fine. Cells named nowhere are in no cage. Errors name the line and column.
 
 #include <string_view>
+#include <vector>
 
 #include "core/Puzzle.h"
 #include "formats/PuzzleModel.h"
 
 namespace ks {
 
-// Some line, comments aside, starts as a cage line (digits, then a colon) or a given line does.
+// The first line that holds anything, comments aside, is a cage line (digits, then a colon) or a given line.
 bool looksLikeCages(std::string_view text);
 
 ReadResult readCages(std::string_view text);
-WriteResult writeCages(const Puzzle& puzzle);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given, and its givens.
+WriteResult writeCages(const std::vector<ModelCage>& cages, const ModelGivens& givens);
 
 }  // namespace ks

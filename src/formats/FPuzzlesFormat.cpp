@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 #include "formats/LzString.h"
@@ -28,6 +31,8 @@ constexpr int kMaxSize = 99;
 constexpr std::array<std::string_view, 9> kHarmlessKeys = {
     "size", "grid", "killercage", "title", "author", "ruleset", "solution", "disabledlogic", "truecandidatesoptions"};
 constexpr std::array<std::string_view, 2> kHarmlessSettings = {"highlightConflicts", "version"};
+// What the site calls cosmetic: drawn on the board, but no rule of the puzzle; imported with a note.
+constexpr std::array<std::string_view, 4> kDecorations = {"text", "line", "rectangle", "circle"};
 
 struct RuleName {
   std::string_view key;
@@ -61,7 +66,7 @@ constexpr std::array<RuleName, 22> kRuleNames = {{
 std::string ruleWords(const std::string& key) {
   for (const RuleName& rule : kRuleNames)
     if (rule.key == key) return std::string(rule.words);
-  return "the rule '" + key + "'";
+  return "the rule '" + printable(key) + "'";
 }
 
 bool holdsSomething(const json& value) {
@@ -72,7 +77,7 @@ bool holdsSomething(const json& value) {
 }
 
 int hexValue(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (isDecimalDigit(ch)) return ch - '0';
   if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
   if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
   return -1;
@@ -164,6 +169,24 @@ std::variant<json, FormatError> jsonOf(std::string_view text) {
   return parsedJson(*decompressed);
 }
 
+// A JSON value quoted in a message, whatever bytes its strings hold.
+std::string shownValue(const json& value) {
+  return printable(value.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+// Digits only (a string of them, or a number without sign or fraction), however many; JSON numbers past 64
+// bits come as floating point.
+bool isWholeNumber(const json& value) {
+  if (value.is_number_unsigned()) return true;
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    return number > kMaxImportSum && std::isfinite(number) && std::floor(number) == number;
+  }
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
 int standardBox(int row, int column) { return row / 3 * 3 + column / 3; }
 
 std::optional<FormatError> readGrid(const json& grid, PuzzleModel& model) {
@@ -187,7 +210,7 @@ std::optional<FormatError> readGrid(const json& grid, PuzzleModel& model) {
       if (given == cell.end() || *given != true) continue;
       const auto value = cell.find("value");
       if (value == cell.end() || !value->is_number_integer() || *value < 1 || *value > 9)
-        return FormatError{"the given of " + cellName(modelCell(row, column)) + " is no digit 1..9"};
+        return FormatError{"the given of " + Cell{column, row}.name() + " is no digit 1..9"};
       model.givens[static_cast<std::size_t>(modelCell(row, column))] = value->get<int>();
     }
   }
@@ -202,9 +225,9 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
     return FormatError{"an f-puzzles killer cage has no cells"};
   ModelCage cage;
   for (const json& name : *cells) {
-    std::optional<int> cell = name.is_string() ? parseCellName(name.get<std::string>()) : std::nullopt;
-    if (!cell) return FormatError{"an f-puzzles killer cage names " + name.dump() + ", no cell of the 9 x 9 grid"};
-    cage.cells.push_back(*cell);
+    const std::optional<Cell> cell = name.is_string() ? Cell::parse(name.get<std::string>()) : std::nullopt;
+    if (!cell) return FormatError{"an f-puzzles killer cage names " + shownValue(name) + ", no cell of the 9 x 9 grid"};
+    cage.cells.push_back(cell->readingIndex());
   }
   const auto value = entry.find("value");
   if (value != entry.end() && !value->is_null() && *value != "") {
@@ -212,9 +235,12 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
                              : value->is_number_unsigned() && *value <= kMaxImportSum
                                  ? std::optional<int>(value->get<int>())
                                  : std::nullopt;
-    if (!sum)
-      return FormatError{"the killer cage of " + cellName(cage.cells.front()) + " has the total " + value->dump() +
-                         ", no whole number"};
+    if (sum && *sum > kMaxImportSum) sum.reset();
+    const std::string where = "the killer cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
+    if (!sum && isWholeNumber(*value))
+      return FormatError{where + " has the total " + shownValue(*value) + ", out of range (a sum is 1 to " +
+                         std::to_string(kMaxImportSum) + ")"};
+    if (!sum) return FormatError{where + " has the total " + shownValue(*value) + ", no whole number"};
     if (*sum > 0) cage.sum = sum;
   }
   model.cages.push_back(std::move(cage));
@@ -245,6 +271,11 @@ ReadResult modelOfJson(const json& puzzle) {
     if (std::any_of(kHarmlessKeys.begin(), kHarmlessKeys.end(), known) ||
         std::any_of(kHarmlessSettings.begin(), kHarmlessSettings.end(), known))
       continue;
+    if (std::any_of(kDecorations.begin(), kDecorations.end(), known)) {
+      if (holdsSomething(item.value()))
+        model.warnings.push_back("the f-puzzles " + key + " decorations are drawing only, no rule: left out");
+      continue;
+    }
     if (holdsSomething(item.value())) model.variantRules.push_back(ruleWords(key));
   }
   return model;
@@ -275,22 +306,23 @@ ReadResult readFPuzzles(std::string_view text) {
   return modelOfJson(std::get<json>(parsed));
 }
 
-WriteResult writeFPuzzles(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writeFPuzzles(const std::vector<ModelCage>& cages, const ModelGivens& givens) {
   json out;
   out["size"] = kModelSide;
   out["grid"] = json::array();
   for (int row = 0; row < kModelSide; ++row) {
     json cells = json::array();
-    for (int column = 0; column < kModelSide; ++column) cells.push_back(json::object());
+    for (int column = 0; column < kModelSide; ++column) {
+      const int digit = givens[static_cast<std::size_t>(modelCell(row, column))];
+      cells.push_back(digit == 0 ? json::object() : json{{"value", digit}, {"given", true}});
+    }
     out["grid"].push_back(std::move(cells));
   }
   out["killercage"] = json::array();
-  for (const ModelCage& cage : std::get<0>(cages)) {
+  for (const ModelCage& cage : cages) {
     json names = json::array();
     for (int cell : cage.cells) {
-      const std::string name = cellName(cell);
+      const std::string name = Cell::fromReadingIndex(cell).name();
       names.push_back("R" + name.substr(1, 1) + "C" + name.substr(3, 1));
     }
     out["killercage"].push_back({{"cells", std::move(names)}, {"value", std::to_string(*cage.sum)}});

@@ -7,6 +7,7 @@
 // around the puzzle (title, author, ruleset, solution and the site's own settings).
 
 #include <string_view>
+#include <vector>
 
 #include "core/Puzzle.h"
 #include "formats/PuzzleModel.h"
@@ -19,6 +20,7 @@ bool looksLikeFPuzzlesLink(std::string_view text);
 bool looksLikeFPuzzlesPayload(std::string_view text);
 ReadResult readFPuzzles(std::string_view text);
 // A `https://f-puzzles.com/?load=` link, which the site and SudokuPad both open.
-WriteResult writeFPuzzles(const Puzzle& puzzle);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given, and its givens.
+WriteResult writeFPuzzles(const std::vector<ModelCage>& cages, const ModelGivens& givens);
 
 }  // namespace ks

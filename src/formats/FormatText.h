@@ -1,6 +1,5 @@
 #pragma once
-// Small text helpers of the readers: cells as users read them, r1c1..r9c9 (row first, 1-based), whole
-// numbers, and white space.
+// Small text helpers of the readers: whole numbers and white space. Cells are named by core/Cell.h.
 
 #include <optional>
 #include <string>
@@ -8,14 +7,16 @@
 
 namespace ks {
 
-std::string cellName(int cell);  // reading-order cell 0..80 -> "r1c1"
-
-// "R1C1" or "r1c1" (any case, decimal numbers) -> reading-order cell; nothing when it is no cell of a 9 x 9
-// grid or has anything else in it.
-std::optional<int> parseCellName(std::string_view text);
-
 // A whole decimal number of at most `maxDigits` digits (no sign, no blanks); nothing otherwise.
 std::optional<int> parseWholeNumber(std::string_view text, int maxDigits = 6);
+
+// Input quoted in a message, with every byte that is no printing character shown as \xNN (\x00, \x1b): a NUL
+// would cut the message short and an escape sequence would reach the user's terminal. Bytes from 0x80 up
+// are kept, so UTF-8 stays readable.
+std::string printable(std::string_view text);
+
+// The text without the UTF-8 byte-order mark that some editors put in front of it.
+std::string_view withoutByteOrderMark(std::string_view text);
 
 bool isBlank(char ch);                             // space, tab, CR, LF, VT, FF
 std::string_view trimmed(std::string_view text);   // without white space at either end

@@ -4,6 +4,7 @@
 // is a variant rule. Cells are R<row>C<column> with one digit each (1-9 on a 9 x 9 grid).
 
 #include <string_view>
+#include <vector>
 
 #include "core/Puzzle.h"
 #include "formats/PuzzleModel.h"
@@ -12,6 +13,7 @@ namespace ks {
 
 bool looksLikeIss(std::string_view text);
 ReadResult readIss(std::string_view text);
-WriteResult writeIss(const Puzzle& puzzle);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given, and its givens.
+WriteResult writeIss(const std::vector<ModelCage>& cages, const ModelGivens& givens);
 
 }  // namespace ks

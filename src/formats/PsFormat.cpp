@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Cell.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 
@@ -38,7 +39,7 @@ ReadResult readPs(std::string_view text) {
     if (flag == 'd') {
       model.variantRules.push_back("diagonals");
     } else {
-      model.variantRules.push_back("the PS option '" + std::string(1, flag) + "'");
+      model.variantRules.push_back("the PS option '" + printable(std::string(1, flag)) + "'");
     }
   }
   std::string_view numbers = std::string_view(cleaned).substr(head->second);
@@ -52,7 +53,8 @@ ReadResult readPs(std::string_view text) {
     if (cell >= kModelCells) return FormatError{"a PS code has 81 numbers, this one has more"};
     std::optional<int> value = parseWholeNumber(field, 8);
     if (!value)
-      return FormatError{"the PS number of " + cellName(cell) + " is '" + std::string(field) + "', no whole number"};
+      return FormatError{"the PS number of " + Cell::fromReadingIndex(cell).name() + " is '" + printable(field) +
+                         "', no whole number"};
     const int sum = *value / kIdRange;
     const int id = *value % kIdRange;
     if (sum > 0) {
@@ -64,7 +66,8 @@ ReadResult readPs(std::string_view text) {
       ModelCage& mine = model.cages[static_cast<std::size_t>(cage)];
       if (*mine.sum != sum)
         return FormatError{"the PS code gives cage id " + std::to_string(id) + " two sums, " +
-                           std::to_string(*mine.sum) + " and " + std::to_string(sum) + " (at " + cellName(cell) + ")"};
+                           std::to_string(*mine.sum) + " and " + std::to_string(sum) + " (at " +
+                           Cell::fromReadingIndex(cell).name() + ")"};
       mine.cells.push_back(cell);
     }
     if (colon == std::string_view::npos) break;
@@ -74,14 +77,11 @@ ReadResult readPs(std::string_view text) {
   return model;
 }
 
-WriteResult writePs(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+WriteResult writePs(const std::vector<ModelCage>& cages) {
   std::array<int, kModelCells> value{};
-  const std::vector<ModelCage>& list = std::get<0>(cages);
-  for (std::size_t c = 0; c < list.size(); ++c)
-    for (int cell : list[c].cells)
-      value[static_cast<std::size_t>(cell)] = *list[c].sum * kIdRange + static_cast<int>(c);
+  for (std::size_t c = 0; c < cages.size(); ++c)
+    for (int cell : cages[c].cells)
+      value[static_cast<std::size_t>(cell)] = *cages[c].sum * kIdRange + static_cast<int>(c);
   std::string text = "3x3::k:";
   for (int v : value) text += std::to_string(v) + ":";
   return text;

@@ -4,6 +4,7 @@
 // cage, whatever its id. Flag d asks for both diagonals; no other flag is known.
 
 #include <string_view>
+#include <vector>
 
 #include "core/Puzzle.h"
 #include "formats/PuzzleModel.h"
@@ -12,6 +13,7 @@ namespace ks {
 
 bool looksLikePs(std::string_view text);
 ReadResult readPs(std::string_view text);
-WriteResult writePs(const Puzzle& puzzle);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given.
+WriteResult writePs(const std::vector<ModelCage>& cages);
 
 }  // namespace ks

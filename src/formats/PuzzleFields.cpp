@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/DigitChars.h"
+
 namespace ks {
 
 namespace {
@@ -10,7 +12,6 @@ namespace {
 constexpr char kEndOfFileMark = 26;
 
 bool endsField(char ch) { return ch == ',' || ch == '\r' || ch == '\n'; }
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // Dropping the tabs and everything from the end-of-file mark on, once, lets the field rules below ignore both.
 std::string cleanedText(std::string_view content) {
@@ -100,7 +101,7 @@ long long readExponent(std::string_view s, std::size_t at) {
   bool negative = false;
   if (at < s.size() && (s[at] == '+' || s[at] == '-')) negative = s[at++] == '-';
   long long value = 0;
-  for (; at < s.size() && isDigit(s[at]); ++at) value = std::min(kExponentClamp, value * 10 + (s[at] - '0'));
+  for (; at < s.size() && isDecimalDigit(s[at]); ++at) value = std::min(kExponentClamp, value * 10 + (s[at] - '0'));
   return negative ? -value : value;
 }
 
@@ -110,14 +111,14 @@ DecimalNumber scanDecimal(std::string_view s) {
   if (at < s.size() && (s[at] == '+' || s[at] == '-')) n.negative = s[at++] == '-';
   long long integerDigits = 0;
   bool anyDigit = false;
-  for (; at < s.size() && isDigit(s[at]); ++at, anyDigit = true) {
+  for (; at < s.size() && isDecimalDigit(s[at]); ++at, anyDigit = true) {
     if (n.digits.empty() && s[at] == '0') continue;
     n.digits += s[at];
     ++integerDigits;
   }
   long long leadingFractionZeros = 0;
   if (at < s.size() && s[at] == '.') {
-    for (++at; at < s.size() && isDigit(s[at]); ++at, anyDigit = true) {
+    for (++at; at < s.size() && isDecimalDigit(s[at]); ++at, anyDigit = true) {
       if (n.digits.empty() && s[at] == '0') {
         ++leadingFractionZeros;
         continue;

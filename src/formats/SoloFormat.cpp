@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/CageShapes.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
@@ -18,7 +20,6 @@ constexpr int kLongestRun = 26;
 constexpr int kMaxSoloClue = 255;  // Solo keeps a clue in a byte
 constexpr int kMaxSoloCageCells = 9;
 
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool isLower(char ch) { return ch >= 'a' && ch <= 'z'; }
 
 struct SoloParams {
@@ -33,13 +34,13 @@ std::optional<SoloParams> parseParams(std::string_view params) {
   std::size_t at = 0;
   auto number = [&]() -> std::optional<int> {
     const std::size_t start = at;
-    while (at < params.size() && isDigit(params[at])) ++at;
+    while (at < params.size() && isDecimalDigit(params[at])) ++at;
     return parseWholeNumber(params.substr(start, at - start), 3);
   };
   std::optional<int> c = number();
   if (!c) return std::nullopt;
   std::optional<int> r;
-  if (at + 1 < params.size() && params[at] == 'x' && isDigit(params[at + 1])) {
+  if (at + 1 < params.size() && params[at] == 'x' && isDecimalDigit(params[at + 1])) {
     ++at;
     r = number();
     if (!r) return std::nullopt;
@@ -67,9 +68,9 @@ std::optional<std::array<int, kModelCells>> decodeGrid(std::string_view field) {
       ++at;
     } else if (ch == '_') {
       ++at;
-    } else if (isDigit(ch) && ch != '0') {
+    } else if (isDecimalDigit(ch) && ch != '0') {
       const std::size_t start = at;
-      while (at < field.size() && isDigit(field[at])) ++at;
+      while (at < field.size() && isDecimalDigit(field[at])) ++at;
       std::optional<int> value = parseWholeNumber(field.substr(start, at - start), 5);
       if (!value || cell >= kModelCells) return std::nullopt;
       values[static_cast<std::size_t>(cell++)] = *value;
@@ -104,7 +105,7 @@ std::optional<std::string> decodeBorders(std::string_view field, CellClasses& ca
     } else if (isLower(ch)) {
       open = ch - 'a' + 1;
     } else if (ch != '_') {
-      return "the cage borders of the Solo ID have the character '" + std::string(1, ch) + "'";
+      return "the cage borders of the Solo ID have the character '" + printable(std::string(1, ch)) + "'";
     }
     if (position + open > kInnerBorders) return std::string("the cage borders of the Solo ID are too long");
     for (int k = 0; k < open; ++k, ++position) {
@@ -142,10 +143,13 @@ std::optional<FormatError> readCages(std::string_view borders, std::string_view 
     for (int cell : cells) {
       const int clue = (*clues)[static_cast<std::size_t>(cell)];
       if (clue == 0) continue;
-      if (cage.sum) return FormatError{"the cage of " + cellName(cells.front()) + " has two clues in the Solo ID"};
+      if (cage.sum)
+        return FormatError{"the cage of " + Cell::fromReadingIndex(cells.front()).name() +
+                           " has two clues in the Solo ID"};
       cage.sum = clue;
     }
-    if (!cage.sum) return FormatError{"the cage of " + cellName(cells.front()) + " has no clue in the Solo ID"};
+    if (!cage.sum)
+      return FormatError{"the cage of " + Cell::fromReadingIndex(cells.front()).name() + " has no clue in the Solo ID"};
     model.cages.push_back(std::move(cage));
   }
   return std::nullopt;
@@ -156,13 +160,13 @@ std::optional<FormatError> readCages(std::string_view borders, std::string_view 
 bool looksLikeSolo(std::string_view text) {
   text = trimmed(text);
   std::size_t at = 0;
-  while (at < text.size() && isDigit(text[at])) ++at;
+  while (at < text.size() && isDecimalDigit(text[at])) ++at;
   if (at == 0) return false;
   const std::size_t end = text.find_first_of(":#");
   if (end == std::string_view::npos) return false;
   const std::string_view params = text.substr(0, end);
   for (std::size_t i = at; i < params.size(); ++i)
-    if (!isDigit(params[i]) && !isLower(params[i])) return false;
+    if (!isDecimalDigit(params[i]) && !isLower(params[i])) return false;
   return params.find('k') != std::string_view::npos;
 }
 
@@ -173,7 +177,7 @@ ReadResult readSolo(std::string_view text) {
   if (text[end] == '#')
     return FormatError{"this is a Solo random seed, not a puzzle: open it in Solo and copy the game ID instead"};
   std::optional<SoloParams> params = parseParams(text.substr(0, end));
-  if (!params) return FormatError{"the Solo parameters '" + std::string(text.substr(0, end)) + "' have no size"};
+  if (!params) return FormatError{"the Solo parameters '" + printable(text.substr(0, end)) + "' have no size"};
   if (!params->killer) return FormatError{"the Solo ID is no killer (its parameters have no k)"};
   PuzzleModel model;
   if (params->size != kModelSide) {
@@ -190,7 +194,8 @@ ReadResult readSolo(std::string_view text) {
   if (!givens) return FormatError{"the givens of the Solo ID do not cover the 81 cells"};
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = (*givens)[static_cast<std::size_t>(cell)];
-    if (digit > 9) return FormatError{"the given of " + cellName(cell) + " in the Solo ID is no digit 1..9"};
+    if (digit > 9)
+      return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " in the Solo ID is no digit 1..9"};
     model.givens[static_cast<std::size_t>(cell)] = digit;
   }
   if (std::optional<FormatError> bad = readCages(parts[1], parts[2], model)) return *bad;
@@ -202,7 +207,7 @@ namespace {
 std::optional<FormatError> soloCannotHold(const std::vector<ModelCage>& cages) {
   std::array<bool, kModelCells> caged{};
   for (const ModelCage& cage : cages) {
-    const std::string where = "the cage of " + cellName(cage.cells.front());
+    const std::string where = "the cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
     if (cage.cells.size() == 1) return FormatError{"a Solo ID cannot hold a one-cell cage (" + where + ")"};
     if (cage.cells.size() > static_cast<std::size_t>(kMaxSoloCageCells))
       return FormatError{"a Solo ID cannot hold a cage of more than 9 cells (" + where + ")"};
@@ -213,7 +218,7 @@ std::optional<FormatError> soloCannotHold(const std::vector<ModelCage>& cages) {
   }
   for (int cell = 0; cell < kModelCells; ++cell)
     if (!caged[static_cast<std::size_t>(cell)])
-      return FormatError{"a Solo ID cannot hold an uncaged cell (" + cellName(cell) + ")"};
+      return FormatError{"a Solo ID cannot hold an uncaged cell (" + Cell::fromReadingIndex(cell).name() + ")"};
   return std::nullopt;
 }
 
@@ -262,18 +267,15 @@ std::string encodeGrid(const std::array<int, kModelCells>& values) {
 
 }  // namespace
 
-WriteResult writeSolo(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
-  const std::vector<ModelCage>& list = std::get<0>(cages);
-  if (std::optional<FormatError> cannot = soloCannotHold(list)) return *cannot;
+WriteResult writeSolo(const std::vector<ModelCage>& cages, const ModelGivens& givens) {
+  if (std::optional<FormatError> cannot = soloCannotHold(cages)) return *cannot;
   std::array<int, kModelCells> cageOf{};
   std::array<int, kModelCells> clues{};
-  for (std::size_t c = 0; c < list.size(); ++c) {
-    for (int cell : list[c].cells) cageOf[static_cast<std::size_t>(cell)] = static_cast<int>(c);
-    clues[static_cast<std::size_t>(list[c].cells.front())] = *list[c].sum;
+  for (std::size_t c = 0; c < cages.size(); ++c) {
+    for (int cell : cages[c].cells) cageOf[static_cast<std::size_t>(cell)] = static_cast<int>(c);
+    clues[static_cast<std::size_t>(cages[c].cells.front())] = *cages[c].sum;
   }
-  return "3x3k:" + encodeGrid({}) + "," + encodeBorders(cageOf) + "," + encodeGrid(clues);
+  return "3x3k:" + encodeGrid(givens) + "," + encodeBorders(cageOf) + "," + encodeGrid(clues);
 }
 
 }  // namespace ks

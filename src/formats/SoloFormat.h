@@ -9,6 +9,7 @@
 //     `3x3k#SEED` is a random seed, no puzzle.
 
 #include <string_view>
+#include <vector>
 
 #include "core/Puzzle.h"
 #include "formats/PuzzleModel.h"
@@ -17,6 +18,7 @@ namespace ks {
 
 bool looksLikeSolo(std::string_view text);
 ReadResult readSolo(std::string_view text);
-WriteResult writeSolo(const Puzzle& puzzle);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given, and its givens.
+WriteResult writeSolo(const std::vector<ModelCage>& cages, const ModelGivens& givens);
 
 }  // namespace ks

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/CageShapes.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
@@ -20,7 +22,7 @@ constexpr int kMaxClue = 99;
 constexpr int kMaxColours = 9;
 
 bool allDigits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  return std::all_of(text.begin(), text.end(), [](char ch) { return isDecimalDigit(ch); });
 }
 
 // COLOURS,CLUES from a link or the bare text; nothing when it is neither.
@@ -73,13 +75,15 @@ ReadResult readSudokuWiki(std::string_view text) {
     for (int cell : cells) {
       const int clue = *parseWholeNumber(clues.substr(2 * static_cast<std::size_t>(cell), 2));
       if (clue == 0) continue;
-      if (cage.sum) return FormatError{"the SudokuWiki cage of " + cellName(cells.front()) + " has two clues"};
+      if (cage.sum)
+        return FormatError{"the SudokuWiki cage of " + Cell::fromReadingIndex(cells.front()).name() + " has two clues"};
       cage.sum = clue;
       if (cell != cells.front())
-        model.warnings.push_back("the SudokuWiki clue of the cage of " + cellName(cells.front()) + " stands on " +
-                                 cellName(cell) + ", not on its first cell");
+        model.warnings.push_back("the SudokuWiki clue of the cage of " + Cell::fromReadingIndex(cells.front()).name() +
+                                 " stands on " + Cell::fromReadingIndex(cell).name() + ", not on its first cell");
     }
-    if (!cage.sum) return FormatError{"the SudokuWiki cage of " + cellName(cells.front()) + " has no clue"};
+    if (!cage.sum)
+      return FormatError{"the SudokuWiki cage of " + Cell::fromReadingIndex(cells.front()).name() + " has no clue"};
     model.cages.push_back(std::move(cage));
   }
   return model;
@@ -90,7 +94,7 @@ namespace {
 std::optional<FormatError> sudokuWikiCannotHold(const std::vector<ModelCage>& cages) {
   std::array<bool, kModelCells> caged{};
   for (const ModelCage& cage : cages) {
-    const std::string where = "the cage of " + cellName(cage.cells.front());
+    const std::string where = "the cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
     if (*cage.sum > kMaxClue) return FormatError{"a SudokuWiki link cannot hold a sum over 99 (" + where + ")"};
     if (!cageIsConnected(cage.cells, Touch::SideBySide))
       return FormatError{"a SudokuWiki link cannot hold a cage whose cells are not joined side by side (" + where +
@@ -99,7 +103,7 @@ std::optional<FormatError> sudokuWikiCannotHold(const std::vector<ModelCage>& ca
   }
   for (int cell = 0; cell < kModelCells; ++cell)
     if (!caged[static_cast<std::size_t>(cell)])
-      return FormatError{"a SudokuWiki link cannot hold an uncaged cell (" + cellName(cell) + ")"};
+      return FormatError{"a SudokuWiki link cannot hold an uncaged cell (" + Cell::fromReadingIndex(cell).name() + ")"};
   return std::nullopt;
 }
 
@@ -163,21 +167,18 @@ class CageColouring {
 
 }  // namespace
 
-WriteResult writeSudokuWiki(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
-  const std::vector<ModelCage>& list = std::get<0>(cages);
-  if (std::optional<FormatError> cannot = sudokuWikiCannotHold(list)) return *cannot;
-  std::optional<std::vector<int>> colours = CageColouring(list).colours();
+WriteResult writeSudokuWiki(const std::vector<ModelCage>& cages) {
+  if (std::optional<FormatError> cannot = sudokuWikiCannotHold(cages)) return *cannot;
+  std::optional<std::vector<int>> colours = CageColouring(cages).colours();
   if (!colours) return FormatError{"a SudokuWiki link needs a colouring of the cages, and none was found"};
   std::string colourDigits(static_cast<std::size_t>(kModelCells), '0');
   std::string clueDigits(kClueDigits, '0');
-  for (std::size_t c = 0; c < list.size(); ++c) {
-    for (int cell : list[c].cells)
+  for (std::size_t c = 0; c < cages.size(); ++c) {
+    for (int cell : cages[c].cells)
       colourDigits[static_cast<std::size_t>(cell)] = static_cast<char>('0' + (*colours)[c]);
-    const auto first = 2 * static_cast<std::size_t>(list[c].cells.front());
-    clueDigits[first] = static_cast<char>('0' + *list[c].sum / 10);
-    clueDigits[first + 1] = static_cast<char>('0' + *list[c].sum % 10);
+    const auto first = 2 * static_cast<std::size_t>(cages[c].cells.front());
+    clueDigits[first] = static_cast<char>('0' + *cages[c].sum / 10);
+    clueDigits[first + 1] = static_cast<char>('0' + *cages[c].sum % 10);
   }
   return std::string(kLink) + colourDigits + "," + clueDigits;
 }

@@ -4,6 +4,7 @@
 // cells of one colour joined side by side; its one non-zero clue, normally on its first cell, is its sum.
 
 #include <string_view>
+#include <vector>
 
 #include "core/Puzzle.h"
 #include "formats/PuzzleModel.h"
@@ -12,6 +13,7 @@ namespace ks {
 
 bool looksLikeSudokuWiki(std::string_view text);
 ReadResult readSudokuWiki(std::string_view text);
-WriteResult writeSudokuWiki(const Puzzle& puzzle);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given.
+WriteResult writeSudokuWiki(const std::vector<ModelCage>& cages);
 
 }  // namespace ks

@@ -3,16 +3,16 @@
 // (cube lines, the text screen, help, version, explanations, a sub-command's tables) goes through one
 // OutputChannel, which flushes each piece as it is written, so that a reader of a pipe sees it at once. The
 // first write that fails (a full disk, /dev/full, a descriptor that was closed at start) is reported in one
-// line on standard error; the program then ends with status 2 (exitStatus). A reader that goes away still
+// line on standard error; the program then ends with ExitStatus::Usage (exitStatus). A reader that goes away still
 // ends the program by SIGPIPE, as it ends any program that writes to a pipe.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-namespace ks {
+#include "core/ExitStatus.h"
 
-inline constexpr int kOutputFailedStatus = 2;
+namespace ks {
 
 class OutputChannel {
  public:
@@ -25,8 +25,8 @@ class OutputChannel {
   bool write(std::string_view text);
   bool writeLine(std::string_view line) { return write(std::string(line) + '\n'); }
   bool failed() const { return failed_; }
-  // The status to end with: `status` when all output was written, kOutputFailedStatus otherwise.
-  int exitStatus(int status) const { return failed_ ? kOutputFailedStatus : status; }
+  // The status to end with: `status` when all output was written, Usage otherwise.
+  int exitStatus(ExitStatus status) const { return exitCode(failed_ ? ExitStatus::Usage : status); }
 
  private:
   void fail(const std::string& reason);

@@ -35,8 +35,10 @@ int openForReading(const std::string& fileName) {
   return fd;
 }
 
+}  // namespace
+
 // Reads at most one byte more than the limit, so that a file that grows while it is read is still refused.
-std::optional<LoadFailure> readAll(int fd, std::string& content) {
+std::optional<LoadFailure> readBounded(int fd, std::string& content) {
   std::array<char, 65536> chunk{};
   for (;;) {
     ssize_t got = ::read(fd, chunk.data(), chunk.size());
@@ -48,8 +50,6 @@ std::optional<LoadFailure> readAll(int fd, std::string& content) {
   }
 }
 
-}  // namespace
-
 std::optional<LoadFailure> readPuzzleFile(const std::string& fileName, std::string& content) {
   // A name with a NUL byte in it cannot reach the file system whole.
   if (fileName.find('\0') != std::string::npos) return LoadFailure::BadFileName;
@@ -59,7 +59,7 @@ std::optional<LoadFailure> readPuzzleFile(const std::string& fileName, std::stri
   struct stat info {};
   if (::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return LoadFailure::BadFileName;
   if (info.st_size > kMaxPuzzleFileBytes) return LoadFailure::InvalidFile;
-  return readAll(file.fd(), content);
+  return readBounded(file.fd(), content);
 }
 
 LoadResult loadPuzzle(const std::string& fileName) {

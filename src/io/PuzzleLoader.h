@@ -21,6 +21,10 @@ inline constexpr long kMaxPuzzleFileBytes = 1L << 20;
 // is BadFileName.
 LoadResult loadPuzzle(const std::string& fileName);
 
+// What the open descriptor gives up to its end: InvalidFile when that is more than kMaxPuzzleFileBytes or a
+// read fails. The one bounded reader of puzzle text, for files and standard input alike.
+std::optional<LoadFailure> readBounded(int fd, std::string& content);
+
 // The reading half of loadPuzzle: the whole content of the named file, or the failure loadPuzzle gives for it
 // (the same checks of name, type and size).
 std::optional<LoadFailure> readPuzzleFile(const std::string& fileName, std::string& content);

@@ -85,29 +85,21 @@ void claimFromColumn(CandidateCube& cube, int column, Sink& sink) {
   }
 }
 
+}  // namespace
+
 template <DeductionSink Sink>
-void sweepPointing(SolverState& state, Sink& sink) {
+void PointingSweep(SolverState& state, Sink& sink) {
   for (int box = 0; box < kSide; ++box) pointFromBox(state.cube, box, sink);
 }
 
 template <DeductionSink Sink>
-void sweepClaiming(SolverState& state, Sink& sink) {
+void ClaimingSweep(SolverState& state, Sink& sink) {
   for (int column = 0; column < kSide; ++column) claimFromColumn(state.cube, column, sink);
 }
 
-}  // namespace
-
-void PointingSweepReporting(SolverState& state, DeductionLog& log) { sweepPointing(state, log); }
-void ClaimingSweepReporting(SolverState& state, DeductionLog& log) { sweepClaiming(state, log); }
-
-void PointingSweep(SolverState& state) {
-  NoRecords none;
-  sweepPointing(state, none);
-}
-
-void ClaimingSweep(SolverState& state) {
-  NoRecords none;
-  sweepClaiming(state, none);
-}
+template void PointingSweep(SolverState&, NoRecords&);
+template void PointingSweep(SolverState&, DeductionLog&);
+template void ClaimingSweep(SolverState&, NoRecords&);
+template void ClaimingSweep(SolverState&, DeductionLog&);
 
 }  // namespace ks

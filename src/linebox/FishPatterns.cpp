@@ -103,8 +103,10 @@ void clearDigitInRows(CandidateCube& cube, int d, MemberMask fishColumns, RowMas
   }
 }
 
+}  // namespace
+
 template <DeductionSink Sink>
-void sweepXWings(SolverState& state, Sink& sink) {
+void XWingSweep(SolverState& state, Sink& sink) {
   CandidateCube& cube = state.cube;
   OpenRows rowsOfDigits = openRowsOfDigits(cube);
   for (int d = 1; d <= 9; ++d) {
@@ -132,7 +134,7 @@ void sweepXWings(SolverState& state, Sink& sink) {
 }
 
 template <DeductionSink Sink>
-void sweepFish(SolverState& state, int k, Sink& sink) {
+void FishSweep(SolverState& state, int k, Sink& sink) {
   CandidateCube& cube = state.cube;
   OpenRows rowsOfDigits = openRowsOfDigits(cube);
   for (int d = 1; d <= 9; ++d) {
@@ -151,19 +153,9 @@ void sweepFish(SolverState& state, int k, Sink& sink) {
   }
 }
 
-}  // namespace
-
-void XWingSweepReporting(SolverState& state, DeductionLog& log) { sweepXWings(state, log); }
-void FishSweepReporting(SolverState& state, int k, DeductionLog& log) { sweepFish(state, k, log); }
-
-void XWingSweep(SolverState& state) {
-  NoRecords none;
-  sweepXWings(state, none);
-}
-
-void FishSweep(SolverState& state, int k) {
-  NoRecords none;
-  sweepFish(state, k, none);
-}
+template void XWingSweep(SolverState&, NoRecords&);
+template void XWingSweep(SolverState&, DeductionLog&);
+template void FishSweep(SolverState&, int, NoRecords&);
+template void FishSweep(SolverState&, int, DeductionLog&);
 
 }  // namespace ks

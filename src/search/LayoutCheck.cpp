@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Connectivity.h"
+
 namespace ks {
 
 namespace {
@@ -17,32 +19,11 @@ std::vector<std::vector<int>> cellsByCage(const Puzzle& puzzle) {
   return cells;
 }
 
-int connectedParts(const std::vector<int>& cells, const Puzzle& puzzle) {
-  std::array<bool, kCells> seen{};
-  const int cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cells.front())];
-  int parts = 0;
-  std::array<int, kCells> pending{};
-  for (int start : cells) {
-    if (seen[static_cast<std::size_t>(start)]) continue;
-    ++parts;
-    int count = 0;
-    pending[count++] = start;
-    seen[static_cast<std::size_t>(start)] = true;
-    while (count > 0) {
-      const int cell = pending[--count];
-      const int column = cell / kSide, row = cell % kSide;
-      const std::array<std::array<int, 2>, 4> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-      for (const auto& step : steps) {
-        const int c = column + step[0], r = row + step[1];
-        if (c < 0 || c >= kSide || r < 0 || r >= kSide) continue;
-        const int next = cellIndex(c, r);
-        if (seen[static_cast<std::size_t>(next)] || puzzle.cageMap.at(c, r) != cage) continue;
-        seen[static_cast<std::size_t>(next)] = true;
-        pending[count++] = next;
-      }
-    }
-  }
-  return parts;
+// The cage's cells (cellIndex) as pieces of orthogonally touching cells.
+int partsOf(const std::vector<int>& cells) {
+  std::vector<Cell> cage;
+  for (int cell : cells) cage.push_back(Cell::fromIndex(cell));
+  return connectedParts(cage, Touch::SideBySide);
 }
 
 }  // namespace
@@ -63,8 +44,7 @@ std::vector<LayoutProblem> checkLayout(const Puzzle& puzzle) {
   for (int cage = 1; cage <= puzzle.cageCount; ++cage) {
     const std::vector<int>& mine = cells[static_cast<std::size_t>(cage)];
     if (mine.empty()) continue;
-    if (const int parts = connectedParts(mine, puzzle); parts > 1)
-      add(LayoutIssue::NotConnected, mine, cage).parts = parts;
+    if (const int parts = partsOf(mine); parts > 1) add(LayoutIssue::NotConnected, mine, cage).parts = parts;
   }
   for (int cage = 1; cage <= puzzle.cageCount; ++cage) {
     const std::vector<int>& mine = cells[static_cast<std::size_t>(cage)];

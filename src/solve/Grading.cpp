@@ -1,19 +1,9 @@
 #include "solve/Grading.h"
 
 #include <algorithm>
-#include <bit>
 
-#include "solve/SolveLoop.h"
 
 namespace ks {
-
-int switchCount(SwitchSet set) { return std::popcount(static_cast<unsigned>(set)); }
-
-bool contains(SwitchSet set, Switch s) { return (set >> static_cast<int>(s)) & 1u; }
-
-void applySwitches(TechniqueSwitches& switches, SwitchSet set) {
-  for (const SwitchInfo& info : kSwitchTable) switches.set(info.id, contains(set, info.id));
-}
 
 std::vector<SwitchSet> setsOfSize(int size) {
   // Walk the choices of `size` switch indices, increasing, in lexicographic order.
@@ -32,17 +22,6 @@ std::vector<SwitchSet> setsOfSize(int size) {
     for (int j = i + 1; j < size; ++j)
       chosen[static_cast<std::size_t>(j)] = chosen[static_cast<std::size_t>(j - 1)] + 1;
   }
-}
-
-SolveOutcome solveWithSwitches(SolverState& state, SwitchSet set) {
-  applySwitches(state.switches, set);
-  SolveOutcome outcome;
-  outcome.passes = solvePuzzle(state);
-  outcome.candidatesLeft = state.candidateTotal;
-  const auto& placed = state.cube.placedCells();
-  const bool everyCellPlaced = std::none_of(placed.begin(), placed.end(), [](auto digit) { return digit == 0; });
-  outcome.solved = everyCellPlaced && !hasContradiction(state);
-  return outcome;
 }
 
 GradingSearch::GradingSearch() : round_{kAllSwitches} {}

@@ -8,34 +8,16 @@
 // is solved by no smaller set either. Beyond that it assumes nothing about supersets: a set that fails says
 // nothing about the sets that contain it, so every set of a size is solved before the next size starts.
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "core/SolverState.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace ks {
 
-// Bit i stands for the switch whose enum value is i (panel order).
-using SwitchSet = std::uint16_t;
-inline constexpr SwitchSet kAllSwitches = (1u << kSwitchCount) - 1;
-
-int switchCount(SwitchSet set);
-bool contains(SwitchSet set, Switch s);
-void applySwitches(TechniqueSwitches& switches, SwitchSet set);
-
 // Every set of exactly `size` switches, in lexicographic order of their switches in panel order.
 std::vector<SwitchSet> setsOfSize(int size);
-
-struct SolveOutcome {
-  bool solved = false;  // every cell placed and no contradiction
-  int candidatesLeft = 0;
-  int passes = 0;
-};
-
-// One solve of the state's puzzle with exactly `set` on.
-SolveOutcome solveWithSwitches(SolverState& state, SwitchSet set);
 
 struct GradeResult {
   SolveOutcome allOn;              // the solve with all fourteen on

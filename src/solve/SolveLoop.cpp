@@ -27,24 +27,30 @@ struct SwitchedStep {
   void (*run)(SolverState&, Sink&);
 };
 
+// A subset or fish sweep of one size, as a step.
+template <DeductionSink Sink, void (*Sweep)(SolverState&, int, Sink&), int K>
+void ofSize(SolverState& state, Sink& sink) {
+  Sweep(state, K, sink);
+}
+
 template <DeductionSink Sink>
 constexpr std::array<SwitchedStep<Sink>, 11> kOrientationSteps{{
-    {Switch::b1, [](SolverState& s, Sink& sink) { PointingSweepReporting(s, sink); }},
-    {Switch::hp, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 2, sink); }},
-    {Switch::np, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 2, sink); }},
-    {Switch::xw, [](SolverState& s, Sink& sink) { XWingSweepReporting(s, sink); }},
-    {Switch::b2, [](SolverState& s, Sink& sink) { ClaimingSweepReporting(s, sink); }},
-    {Switch::ht, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 3, sink); }},
-    {Switch::nt, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 3, sink); }},
-    {Switch::hq, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 4, sink); }},
-    {Switch::nq, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 4, sink); }},
-    {Switch::sf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 3, sink); }},
-    {Switch::jf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 4, sink); }},
+    {Switch::b1, PointingSweep<Sink>},
+    {Switch::hp, ofSize<Sink, HiddenSubsetSweep<Sink>, 2>},
+    {Switch::np, ofSize<Sink, NakedSubsetSweep<Sink>, 2>},
+    {Switch::xw, XWingSweep<Sink>},
+    {Switch::b2, ClaimingSweep<Sink>},
+    {Switch::ht, ofSize<Sink, HiddenSubsetSweep<Sink>, 3>},
+    {Switch::nt, ofSize<Sink, NakedSubsetSweep<Sink>, 3>},
+    {Switch::hq, ofSize<Sink, HiddenSubsetSweep<Sink>, 4>},
+    {Switch::nq, ofSize<Sink, NakedSubsetSweep<Sink>, 4>},
+    {Switch::sf, ofSize<Sink, FishSweep<Sink>, 3>},
+    {Switch::jf, ofSize<Sink, FishSweep<Sink>, 4>},
 }};
 
 template <DeductionSink Sink>
 void runOrientation(SolverState& state, Sink& sink) {
-  HiddenSingleSweepReporting(state, sink);
+  HiddenSingleSweep(state, sink);
   for (const SwitchedStep<Sink>& step : kOrientationSteps<Sink>)
     if (state.switches.isOn(step.guard)) step.run(state, sink);
 }
@@ -67,15 +73,28 @@ int digitMissingIn(const SolverState& state, CellOf cellOf) {
 
 template <DeductionSink Sink>
 void runPass(SolverState& state, Sink& sink) {
-  CageCombinationSweepReporting(state, sink);
-  if (innieOutieWanted(state)) InnieOutieSweepReporting(state, sink);
-  NakedSingleSweepReporting(state, sink);
+  CageCombinationSweep(state, sink);
+  if (innieOutieWanted(state)) InnieOutieSweep(state, sink);
+  NakedSingleSweep(state, sink);
   // The board as stored, then turned a quarter turn clockwise; the turn back stands for the three further
   // clockwise turns that complete four.
   runOrientation(state, sink);
   turnBoard(state);
   runOrientation(state, sink);
   turnBoardBack(state);
+}
+
+// Givens are the puzzle's, not deductions: they stand on the board before the first pass, and leave their
+// column, row, box and cage as any placed digit does. A puzzle without givens starts from every digit open.
+void placeGivens(SolverState& state) {
+  bool placed = false;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (const int digit = state.givens[static_cast<std::size_t>(cell)]; digit != 0) {
+      placeDigit(state, cell / kSide, cell % kSide, digit);
+      placed = true;
+    }
+  }
+  if (placed) state.candidateTotal = countCandidates(state);
 }
 
 // Passes from the board as it stands until one removes nothing; `passes` counts on from the passes before.
@@ -157,7 +176,7 @@ bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
 
 template <DeductionSink Sink>
 int solveWith(SolverState& state, Sink& sink, Logic logic) {
-  resetCandidates(state);
+  startSolve(state);
   if (logic == Logic::Panel) return runPasses(state, sink, 0);
   const TechniqueSwitches asSwitched = state.switches;
   state.switches.setAll(true);
@@ -177,6 +196,11 @@ int solveWith(SolverState& state, Sink& sink, Logic logic) {
 }
 
 }  // namespace
+
+void startSolve(SolverState& state) {
+  resetCandidates(state);
+  placeGivens(state);
+}
 
 int solvePuzzleReporting(SolverState& state, DeductionLog& log, Logic logic) { return solveWith(state, log, logic); }
 

@@ -19,15 +19,10 @@ void beginHiddenRecord(DeductionLog& log, int unit, int k, MemberMask subset, Pl
     if ((cells & (1u << p)) != 0) log.addCell(kSubsetUnitCells.index[unit][p]);
 }
 
-// Members are the digits 1..9 as indices 0..8, places the unit's positions. A unit whose masks the last
-// search of this slot left untouched is searched no more while they stay as they are.
+// Members are the digits 1..9 as indices 0..8, places the unit's positions.
 template <DeductionSink Sink>
-void searchHiddenSubsetsInUnit(SolverState& state, int unit, int k, Sink& sink) {
-  CandidateCube& cube = state.cube;
-  const std::array<DigitMask, kSide> open = unitOpenMasks(cube, unit);
-  if (unitHasNoChoice(open)) return;
-  const int slot = subsetSlot(true, k, state.quarterTurns, unit);
-  if (state.settled.subsets.isSettled(slot, open)) return;
+bool searchHiddenSubsetsInUnit(CandidateCube& cube, const std::array<DigitMask, kSide>& open, int unit, int k,
+                               Sink& sink) {
   const PlacesOfDigits places = placesOfDigits(open);
   std::array<PlaceMask, kSubsetMembers> cellsOfDigit;
   std::memcpy(cellsOfDigit.data(), places.data() + 1, sizeof cellsOfDigit);
@@ -41,21 +36,20 @@ void searchHiddenSubsetsInUnit(SolverState& state, int unit, int k, Sink& sink) 
       if ((cells & (1u << p)) != 0) keepOnlyNoted(cube, kSubsetUnitCells.index[unit][p], keep, sink);
     endDeduction(sink);
   });
-  if (!applied || unitOpenMasks(cube, unit) == open) state.settled.subsets.settle(slot, open);
-}
-
-template <DeductionSink Sink>
-void sweepHiddenSubsets(SolverState& state, int k, Sink& sink) {
-  for (int unit = 0; unit < kSubsetUnits; ++unit) searchHiddenSubsetsInUnit(state, unit, k, sink);
+  return applied;
 }
 
 }  // namespace
 
-void HiddenSubsetSweepReporting(SolverState& state, int k, DeductionLog& log) { sweepHiddenSubsets(state, k, log); }
-
-void HiddenSubsetSweep(SolverState& state, int k) {
-  NoRecords none;
-  sweepHiddenSubsets(state, k, none);
+template <DeductionSink Sink>
+void HiddenSubsetSweep(SolverState& state, int k, Sink& sink) {
+  for (int unit = 0; unit < kSubsetUnits; ++unit)
+    searchUnlessSettled(state, true, k, unit, [&](const std::array<DigitMask, kSide>& open) {
+      return searchHiddenSubsetsInUnit(state.cube, open, unit, k, sink);
+    });
 }
+
+template void HiddenSubsetSweep(SolverState&, int, NoRecords&);
+template void HiddenSubsetSweep(SolverState&, int, DeductionLog&);
 
 }  // namespace ks

@@ -5,17 +5,12 @@
 
 namespace ks {
 
-// Each XReporting below is X reporting every deduction to the log of an explained solve; its NoRecords
-// overload is X itself, so code written over both sinks costs nothing in the plain solve.
-class DeductionLog;
-
 // Hidden pairs, triples and quads (k = 2, 3, 4): k digits that are open in exactly k cells of a unit taken
 // together own those cells, which lose every other digit. Searches the columns, then the column-major boxes
 // (SubsetUnits.h). A digit takes part when it was open in 2..k cells as its unit's search began (exactly 2 for
 // pairs). Triples and quads also drop a set when one of its cells holds only one of its digits; pairs do not.
 // One record per subset that removed a flag.
-void HiddenSubsetSweep(SolverState& state, int k);
-void HiddenSubsetSweepReporting(SolverState& state, int k, DeductionLog& log);
-inline void HiddenSubsetSweepReporting(SolverState& state, int k, NoRecords&) { HiddenSubsetSweep(state, k); }
+template <DeductionSink Sink>
+void HiddenSubsetSweep(SolverState& state, int k, Sink& sink);
 
 }  // namespace ks

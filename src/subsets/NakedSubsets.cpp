@@ -16,15 +16,10 @@ void beginNakedRecord(DeductionLog& log, int unit, int k, MemberMask subset, Pla
     if ((subset & (1u << p)) != 0) log.addCell(kSubsetUnitCells.index[unit][p]);
 }
 
-// Members are the unit's cells, places its digits 1..9 as bits 0..8. A unit whose masks the last search of
-// this slot left untouched is searched no more while they stay as they are.
+// Members are the unit's cells, places its digits 1..9 as bits 0..8.
 template <DeductionSink Sink>
-void searchNakedSubsetsInUnit(SolverState& state, int unit, int k, Sink& sink) {
-  CandidateCube& cube = state.cube;
-  const std::array<DigitMask, kSide> open = unitOpenMasks(cube, unit);
-  if (unitHasNoChoice(open)) return;
-  const int slot = subsetSlot(false, k, state.quarterTurns, unit);
-  if (state.settled.subsets.isSettled(slot, open)) return;
+bool searchNakedSubsetsInUnit(CandidateCube& cube, const std::array<DigitMask, kSide>& open, int unit, int k,
+                              Sink& sink) {
   std::array<PlaceMask, kSubsetMembers> digitsOfCell{};
   for (int p = 0; p < kSide; ++p) digitsOfCell[p] = static_cast<PlaceMask>(open[p] >> 1);
   bool applied = false;
@@ -36,21 +31,20 @@ void searchNakedSubsetsInUnit(SolverState& state, int unit, int k, Sink& sink) {
       if ((subset & (1u << q)) == 0) keepOnlyNoted(cube, kSubsetUnitCells.index[unit][q], keep, sink);
     endDeduction(sink);
   });
-  if (!applied || unitOpenMasks(cube, unit) == open) state.settled.subsets.settle(slot, open);
-}
-
-template <DeductionSink Sink>
-void sweepNakedSubsets(SolverState& state, int k, Sink& sink) {
-  for (int unit = 0; unit < kSubsetUnits; ++unit) searchNakedSubsetsInUnit(state, unit, k, sink);
+  return applied;
 }
 
 }  // namespace
 
-void NakedSubsetSweepReporting(SolverState& state, int k, DeductionLog& log) { sweepNakedSubsets(state, k, log); }
-
-void NakedSubsetSweep(SolverState& state, int k) {
-  NoRecords none;
-  sweepNakedSubsets(state, k, none);
+template <DeductionSink Sink>
+void NakedSubsetSweep(SolverState& state, int k, Sink& sink) {
+  for (int unit = 0; unit < kSubsetUnits; ++unit)
+    searchUnlessSettled(state, false, k, unit, [&](const std::array<DigitMask, kSide>& open) {
+      return searchNakedSubsetsInUnit(state.cube, open, unit, k, sink);
+    });
 }
+
+template void NakedSubsetSweep(SolverState&, int, NoRecords&);
+template void NakedSubsetSweep(SolverState&, int, DeductionLog&);
 
 }  // namespace ks

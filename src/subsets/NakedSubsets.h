@@ -5,17 +5,12 @@
 
 namespace ks {
 
-// Each XReporting below is X reporting every deduction to the log of an explained solve; its NoRecords
-// overload is X itself, so code written over both sinks costs nothing in the plain solve.
-class DeductionLog;
-
 // Naked pairs, triples and quads (k = 2, 3, 4): k cells of a unit whose open digits together are exactly k
 // digits keep those digits to themselves; every other cell of the unit loses them. Searches the columns, then
 // the column-major boxes (SubsetUnits.h). A cell takes part when it held 2..k digits as its unit's search began
 // (exactly 2 for pairs).
 // One record per subset that removed a flag.
-void NakedSubsetSweep(SolverState& state, int k);
-void NakedSubsetSweepReporting(SolverState& state, int k, DeductionLog& log);
-inline void NakedSubsetSweepReporting(SolverState& state, int k, NoRecords&) { NakedSubsetSweep(state, k); }
+template <DeductionSink Sink>
+void NakedSubsetSweep(SolverState& state, int k, Sink& sink);
 
 }  // namespace ks

@@ -65,4 +65,17 @@ inline int subsetSlot(bool hidden, int k, int quarterTurns, int unit) {
   return ((static_cast<int>(hidden) * 3 + (k - 2)) * 2 + (quarterTurns & 1)) * kSubsetUnits + unit;
 }
 
+// The frame both subset searches share. A unit in which no cell has a choice, or whose masks the last search
+// of this slot left untouched, is passed over; otherwise search(open) runs and says whether it applied a
+// subset. A unit where none applied, or which came out as it went in, is remembered as settled with its masks.
+template <typename Search>
+inline void searchUnlessSettled(SolverState& state, bool hidden, int k, int unit, Search&& search) {
+  const std::array<DigitMask, kSide> open = unitOpenMasks(state.cube, unit);
+  if (unitHasNoChoice(open)) return;
+  const int slot = subsetSlot(hidden, k, state.quarterTurns, unit);
+  if (state.settled.subsets.isSettled(slot, open)) return;
+  const bool applied = search(open);
+  if (!applied || unitOpenMasks(state.cube, unit) == open) state.settled.subsets.settle(slot, open);
+}
+
 }  // namespace ks

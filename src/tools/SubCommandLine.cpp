@@ -12,13 +12,13 @@ std::optional<int> parseSubCommandLine(CLI::App& app, int argc, const char* cons
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     standardOutput().write(app.help());
-    return standardOutput().exitStatus(0);
+    return standardOutput().exitStatus(ExitStatus::Ok);
   } catch (const CLI::ParseError& error) {
     std::string reason = error.what();
     for (char& ch : reason)
       if (ch == '\n') ch = ' ';
     std::fprintf(stderr, "%s: %s (see --help)\n", app.get_name().c_str(), reason.c_str());
-    return 2;
+    return exitCode(ExitStatus::Usage);
   }
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The command line of a sub-command, parsed the same way for all: --help to standard output with status 0, a
-// line it cannot use as one line on standard error with status 2.
+// The command line of a sub-command, parsed the same way for all: --help to standard output with status Ok, a
+// line it cannot use as one line on standard error with status Usage.
 
 #include <optional>
 

@@ -4,6 +4,9 @@
 #include "tools/convert/ConvertCommand.h"
 #include "tools/formats/FormatsCommand.h"
 #include "tools/grade/GradeCommand.h"
+#include "tools/picture/PictureCommand.h"
+#include "tools/print/PrintCommand.h"
+#include "tools/walkthrough/WalkthroughCommand.h"
 #include "tools/solve/SolveCommand.h"
 
 namespace ks {
@@ -17,6 +20,9 @@ constexpr SubCommand kSubCommands[] = {
     {"solve", "solve puzzles logically: how far the logic gets, what it needed, a rating", runSolveCommand},
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
+    {"picture", "draw a board as an SVG, PNG or PDF picture", runPictureCommand},
+    {"print", "print puzzles on A4 pages of a PDF, with their solutions if asked", runPrintCommand},
+    {"walkthrough", "draw every step of the logical solve on the pages of a PDF", runWalkthroughCommand},
 };
 
 }  // namespace

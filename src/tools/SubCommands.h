@@ -10,8 +10,7 @@ namespace ks {
 struct SubCommand {
   std::string_view name;
   std::string_view summary;  // one line for --help
-  // argv[0] is the sub-command's name; the result is the exit status (0 good, 1 a bad file or result,
-  // 2 a command line it cannot use).
+  // argv[0] is the sub-command's name; the result is the exit status, exitCode(ExitStatus::...).
   int (*run)(int argc, const char* const* argv);
 };
 

@@ -62,7 +62,7 @@ TEST(CommandLine, RefusedPngAndScaleInOneLine) {
     const auto parsed = parse(c.words);
     ASSERT_TRUE(std::holds_alternative<EarlyExit>(parsed)) << c.words[0] << " " << c.words[1];
     const EarlyExit& early = std::get<EarlyExit>(parsed);
-    EXPECT_EQ(early.status, 2);
+    EXPECT_EQ(early.status, ExitStatus::Usage);
     EXPECT_NE(early.message.find(c.reason), std::string::npos) << early.message;
     EXPECT_EQ(early.message.find('\n'), early.message.size() - 1) << early.message;
   }

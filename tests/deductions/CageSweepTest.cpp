@@ -31,7 +31,7 @@ SolverState withCages(std::initializer_list<std::pair<Cells, int>> cages) {
 TEST(CageSweep, RestrictsToSumCombinationsWithConfinementOff) {
   SolverState state = withCages({{{{0, 0}, {1, 0}}, 3}});
   state.switches.set(Switch::cc, false);
-  CageCombinationSweep(state);
+  CageCombinationSweep(state, test::noRecords());
   EXPECT_EQ(test::digitsOf(state, 0, 0), "12");
   EXPECT_EQ(test::digitsOf(state, 1, 0), "12");
   EXPECT_EQ(test::digitsOf(state, 2, 0), "123456789");
@@ -40,7 +40,7 @@ TEST(CageSweep, RestrictsToSumCombinationsWithConfinementOff) {
 TEST(CageSweep, DigitConfinedToTheCageInAColumnLeavesTheCageElsewhere) {
   SolverState state = withCages({{{{4, 0}, {4, 1}, {5, 1}}, 20}});
   for (int y = 2; y < 9; ++y) state.cube.remove(4, y, 7);
-  CageCombinationSweep(state);
+  CageCombinationSweep(state, test::noRecords());
   EXPECT_FALSE(state.cube.isOpen(5, 1, 7));
   EXPECT_TRUE(state.cube.isOpen(4, 0, 7));
   EXPECT_EQ(state.sumGroup.requiredCount, 1);
@@ -54,7 +54,7 @@ TEST(CageSweep, FirstConfiningUnitInScanOrderActsAndNoLaterOne) {
   SolverState state = withCages({{{{1, 0}, {1, 4}, {2, 1}}, 15}});
   for (int y : {1, 2, 3, 5, 6, 7, 8}) state.cube.remove(1, y, 5);
   for (auto [x, y] : {std::pair{0, 0}, {2, 0}, {0, 1}, {0, 2}, {2, 2}}) state.cube.remove(x, y, 5);
-  CageCombinationSweep(state);
+  CageCombinationSweep(state, test::noRecords());
   EXPECT_FALSE(state.cube.isOpen(1, 4, 5));  // outside box 0
   EXPECT_TRUE(state.cube.isOpen(2, 1, 5));   // column 1 would have removed it
 }
@@ -64,7 +64,7 @@ TEST(CageSweep, PlacedDigitIsRequiredOnlyWithConfinementOff) {
     SolverState state = withCages({{{{0, 0}, {0, 1}, {0, 2}}, 12}});
     state.switches.set(Switch::cc, confinement);
     placeDigit(state, 0, 0, 1);
-    CageCombinationSweep(state);
+    CageCombinationSweep(state, test::noRecords());
     // 1 + {2, 9} or {3, 8} or {4, 7} or {5, 6}: every digit but 1 stays in the other cells either way,
     // since the placement cleared column 0 and confinement then finds 1 as well.
     EXPECT_EQ(state.sumGroup.requiredCount, 1) << confinement;
@@ -76,7 +76,7 @@ TEST(CageSweep, PlacedDigitIsRequiredOnlyWithConfinementOff) {
 TEST(CageSweep, DigitOpenNowhereInAUnitIsConfinedToEveryCage) {
   SolverState state = withCages({{{{0, 0}, {1, 0}}, 17}});
   for (int y = 0; y < 9; ++y) state.cube.remove(8, y, 3);  // column 8 has no 3 at all
-  CageCombinationSweep(state);
+  CageCombinationSweep(state, test::noRecords());
   // 3 becomes required and leaves both cells (they lie outside column 8); no pair with 3 makes 17, so
   // only the required 3 would be kept, and it is gone: the cage is left empty, a contradiction.
   EXPECT_EQ(state.sumGroup.requiredDigits[1], 3);
@@ -115,7 +115,7 @@ TEST(CageSweep, CageOfOneDigitCellsKeepsThemOnlyWhenTheyAreItsSolution) {
     for (int x = 0; x < static_cast<int>(c.digits.size()); ++x) state.cube.setOpenMask(x, 0, digitBit(c.digits[x]));
     if (c.unitLacksThree)
       for (int y = 0; y < kSide; ++y) state.cube.remove(8, y, 3);
-    CageCombinationSweep(state);
+    CageCombinationSweep(state, test::noRecords());
     EXPECT_EQ(test::digitsOf(state, 0, 0), c.expected) << c.name;
   }
 }
@@ -135,7 +135,7 @@ TEST(CageSweep, LayoutIsCompleteOnlyWithEveryCellCagedAndEverySumSet) {
     state.cageSums[81] = c.sumOfLastCage;
     if (!c.everyCellCaged) state.cageMap.set(3, 3, 0);
     setPuzzle(state, puzzleOf(state));
-    CageCombinationSweep(state);
+    CageCombinationSweep(state, test::noRecords());
     EXPECT_EQ(state.cageLayoutComplete, c.expected) << c.name;
   }
 }

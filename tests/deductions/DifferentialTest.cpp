@@ -63,7 +63,7 @@ TEST(Differential, CageSweepMatchesTheUnitByUnitScan) {
     chooseSwitches(fast, rng);
     scramble(fast, rng, static_cast<int>(rng() % 300), static_cast<int>(rng() % 12));
     SolverState literal = fast;
-    CageCombinationSweep(fast);
+    CageCombinationSweep(fast, test::noRecords());
     reference::CageCombinationSweep(literal);
     ASSERT_EQ(test::cubeDifference(fast.cube, literal.cube), "") << "round " << round;
     ASSERT_EQ(fast.cageLayoutComplete, literal.cageLayoutComplete);
@@ -80,7 +80,7 @@ TEST(Differential, InnieOutiePlanMatchesTheFullSweep) {
     setPuzzle(fast, puzzleOf(fast));
     scramble(fast, rng, static_cast<int>(rng() % 250), static_cast<int>(rng() % 10));
     SolverState literal = fast;
-    InnieOutieSweep(fast);
+    InnieOutieSweep(fast, test::noRecords());
     reference::InnieOutieSweep(literal);
     ASSERT_EQ(test::cubeDifference(fast.cube, literal.cube), "") << "round " << round;
     ASSERT_EQ(fast.cageMap, literal.cageMap);

@@ -34,16 +34,16 @@ class InnieOutie : public ::testing::Test {
 TEST_F(InnieOutie, SingleOutieKeepsOnlyTheDigitTheSumsLeave) {
   SolverState state = columnWithOneOutie(solution);
   state.switches.set(Switch::ic, false);
-  InnieOutieSweep(state);
+  InnieOutieSweep(state, test::noRecords());
   EXPECT_EQ(test::digitsOf(state, 1, 8), std::to_string(solution[cellIndex(1, 8)]));
 }
 
 TEST_F(InnieOutie, GroupOfFourCellsNeedsIc) {
   SolverState onlyIo = columnWithOneOutie(solution);
   onlyIo.switches.set(Switch::ic, false);
-  InnieOutieSweep(onlyIo);
+  InnieOutieSweep(onlyIo, test::noRecords());
   SolverState withIc = columnWithOneOutie(solution);
-  InnieOutieSweep(withIc);
+  InnieOutieSweep(withIc, test::noRecords());
   // Rows 5..8 of column 0 form the innie of column 0. Alone, io leaves them open except where a one-cell
   // group of a row reaches them; ic restricts all four to the combinations of their sum.
   int openWithIo = 0, openWithIc = 0;
@@ -60,7 +60,7 @@ TEST_F(InnieOutie, UnreachableTargetLeavesTheCellEmpty) {
   state.cageSums[2] += 12;  // the outie (1, 8) must now hold its digit plus 12
   setPuzzle(state, puzzleOf(state));
   state.switches.set(Switch::ic, false);
-  InnieOutieSweep(state);
+  InnieOutieSweep(state, test::noRecords());
   EXPECT_EQ(test::digitsOf(state, 1, 8), "");
 }
 
@@ -76,7 +76,7 @@ TEST_F(InnieOutie, NothingQualifiesWhenNoCageCrossesAColumnOrBox) {
   setPuzzle(state, puzzleOf(state));
   resetCandidates(state);
   const SolverState before = state;
-  InnieOutieSweep(state);
+  InnieOutieSweep(state, test::noRecords());
   EXPECT_EQ(state.cube, before.cube);
   EXPECT_EQ(state.cageMap, before.cageMap);
 }
@@ -84,7 +84,7 @@ TEST_F(InnieOutie, NothingQualifiesWhenNoCageCrossesAColumnOrBox) {
 TEST_F(InnieOutie, NeverRemovesADigitOfTheSolution) {
   for (int round = 0; round < 40; ++round) {
     test::RandomPuzzle puzzle = test::makeRandomPuzzle(rng, 2 + round % 8);
-    InnieOutieSweep(puzzle.state);
+    InnieOutieSweep(puzzle.state, test::noRecords());
     for (int cell = 0; cell < kCells; ++cell)
       ASSERT_TRUE(puzzle.state.cube.isOpen(cell / 9, cell % 9, puzzle.solution[cell])) << round;
   }

@@ -38,7 +38,7 @@ TEST(PlaceDigit, CageZeroJoinsNoCells) {
 TEST(NakedSingles, ChainForwardInVisitingOrderResolvesInOneSweep) {
   SolverState state = test::openState();
   test::setCells(state, "c0r0=1 c5r0=12");
-  NakedSingleSweep(state);
+  NakedSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube.placed(0, 0), 1);
   EXPECT_EQ(state.cube.placed(5, 0), 2);
 }
@@ -46,11 +46,11 @@ TEST(NakedSingles, ChainForwardInVisitingOrderResolvesInOneSweep) {
 TEST(NakedSingles, ChainBackwardWaitsForTheNextSweep) {
   SolverState state = test::openState();
   test::setCells(state, "c5r0=1 c2r0=12");
-  NakedSingleSweep(state);
+  NakedSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube.placed(5, 0), 1);
   EXPECT_EQ(state.cube.placed(2, 0), 0);
   EXPECT_EQ(test::digitsOf(state, 2, 0), "2");
-  NakedSingleSweep(state);
+  NakedSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube.placed(2, 0), 2);
 }
 
@@ -58,7 +58,7 @@ TEST(NakedSingles, SolvedCellIsNotPlacedAgain) {
   SolverState state = test::openState();
   placeDigit(state, 3, 3, 6);
   state.cube.setOpenMask(3, 4, test::digits("6"));  // 6 open where the placement already cleared it
-  NakedSingleSweep(state);
+  NakedSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube.placed(3, 4), 6);
   EXPECT_EQ(test::digitsOf(state, 3, 3), "");  // the later placement cleared the column, solved cell included
 }
@@ -66,7 +66,7 @@ TEST(NakedSingles, SolvedCellIsNotPlacedAgain) {
 TEST(HiddenSingles, DigitWithOnePlaceInAColumnIsPlaced) {
   SolverState state = test::openState();
   leaveOnePlaceInColumn(state, 4, 6, 7);
-  HiddenSingleSweep(state);
+  HiddenSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube.placed(4, 6), 7);
   EXPECT_FALSE(state.cube.isOpen(0, 6, 7));
 }
@@ -75,7 +75,7 @@ TEST(HiddenSingles, AlreadyPlacedDigitCausesNothing) {
   SolverState state = test::openState();
   placeDigit(state, 4, 6, 7);
   SolverState before = state;
-  HiddenSingleSweep(state);
+  HiddenSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube, before.cube);
 }
 
@@ -83,7 +83,7 @@ TEST(HiddenSingles, TwoDigitsWithTheSameOnlyCellPlaceTheSmaller) {
   SolverState state = test::openState();
   leaveOnePlaceInColumn(state, 2, 3, 5);
   leaveOnePlaceInColumn(state, 2, 3, 8);
-  HiddenSingleSweep(state);
+  HiddenSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube.placed(2, 3), 5);
   EXPECT_EQ(test::digitsOf(state, 2, 3), "5");
 }
@@ -94,7 +94,7 @@ TEST(HiddenSingles, BoxesAreSearchedToo) {
   for (int x = 3; x < 6; ++x)
     for (int y = 0; y < 3; ++y)
       if (!(x == 4 && y == 1)) state.cube.remove(x, y, 9);
-  HiddenSingleSweep(state);
+  HiddenSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube.placed(4, 1), 9);
 }
 
@@ -138,7 +138,7 @@ TEST(HiddenSingles, EndsLikeTheStepByStepSearchOnRandomBoards) {
     }
     SolverState expected = state;
     literalHiddenSingleSweep(expected);
-    HiddenSingleSweep(state);
+    HiddenSingleSweep(state, test::noRecords());
     ASSERT_EQ(state.cube, expected.cube) << "round " << round;
   }
 }

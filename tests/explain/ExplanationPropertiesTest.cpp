@@ -8,9 +8,9 @@
 
 #include "core/DeductionLog.h"
 #include "deductions/QuarterTurn.h"
-#include "linebox/BoxLineInteractions.h"
 #include "explain/ExplanationText.h"
 #include "explain/SolveExplanation.h"
+#include "linebox/BoxLineInteractions.h"
 #include "subsets/NakedSubsets.h"
 #include "support/RandomPuzzle.h"
 #include "support/TestSupport.h"
@@ -105,7 +105,7 @@ TEST(ExplanationProperties, RecordsMadeOnTheTurnedBoardNameTheCellsOfTheStoredBo
   test::setCells(state, "c1r3=37 c5r3=37");  // r4c2 and r4c6 hold the pair 3,7
   turnBoard(state);
   DeductionLog log(state);
-  NakedSubsetSweepReporting(state, 2, log);
+  NakedSubsetSweep(state, 2, log);
   turnBoard(state);
   turnBoard(state);
   turnBoard(state);
@@ -124,7 +124,7 @@ TEST(ExplanationProperties, ClaimingOnTheTurnedBoardNamesTheStoredRowAndBox) {
                  "c8r1=12345789");
   turnBoard(state);
   DeductionLog log(state);
-  ClaimingSweepReporting(state, log);
+  ClaimingSweep(state, log);
   ASSERT_EQ(log.records().size(), 1u);
   EXPECT_EQ(
       recordText(log.records()[0]),

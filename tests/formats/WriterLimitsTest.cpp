@@ -51,7 +51,7 @@ TEST(WriterLimits, EachWriterRefusesWhatItCannotHold) {
 // Corner to corner is touching for arrows: a diagonal chain is one cage, uncaged cells are lone zeros.
 TEST(WriterLimits, ArrowsHoldDiagonalCagesAndUncagedCells) {
   const Puzzle diagonal = test::imported("15: r1c1 r2c2 r3c3 r4c4 r5c5\n").puzzle;
-  const std::string text = std::get<std::string>(writeArrow(diagonal));
+  const std::string text = std::get<std::string>(formatInfo(FormatId::Arrow).write(diagonal));
   EXPECT_EQ(text.substr(0, 11), "F000000000`");  // r2c2 points up-left at the root
   EXPECT_EQ(test::imported(text).puzzle, diagonal);
 }
@@ -77,7 +77,7 @@ TEST(WriterLimits, OnlyThePuzzleFileHoldsEmptyCagesAndZeroSums) {
 
 TEST(WriterLimits, SoloWritesTheSeedIdBackByteForByte) {
   const std::string seed = test::formatSample("Solo 3x3k seed 12345");
-  EXPECT_EQ(std::get<std::string>(writeSolo(test::imported(seed).puzzle)), seed);
+  EXPECT_EQ(std::get<std::string>(formatInfo(FormatId::Solo).write(test::imported(seed).puzzle)), seed);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "fuzz/FuzzPath.h"
 #include "app/RunProgram.h"
 #include "app/SolveDriver.h"
+#include "solve/SolveWithSwitches.h"
 #include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
@@ -74,8 +75,7 @@ KS_FUZZ_TARGET("command_loop") {
   ks::SolveObserver afterSolve = [&](const ks::SolverState& solved) {
     ks::fuzz::checkSolvedState(solved, loaded);
     ks::SolverState fresh = prepared;
-    fresh.switches = solved.switches;
-    ks::solvePuzzle(fresh);
+    ks::solveWithSwitches(fresh, ks::switchSetOf(solved.switches));
     ks::fuzz::require(fresh.cube == solved.cube && fresh.candidateTotal == solved.candidateTotal,
                       "the command loop's solve differs from a fresh solve with the same switches");
     if (previous) {

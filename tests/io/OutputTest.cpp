@@ -38,7 +38,7 @@ TEST(OutputChannel, WritesEachPieceThroughAtOnce) {
   EXPECT_TRUE(channel.write("second"));
   EXPECT_EQ(contentsOf(out.get()), "first\nsecond");
   EXPECT_EQ(contentsOf(errors.get()), "");
-  EXPECT_EQ(channel.exitStatus(1), 1);
+  EXPECT_EQ(channel.exitStatus(ExitStatus::Failed), exitCode(ExitStatus::Failed));
 }
 
 TEST(OutputChannel, AFailedWriteIsSaidOnceAndEndsWithStatus2) {
@@ -49,7 +49,7 @@ TEST(OutputChannel, AFailedWriteIsSaidOnceAndEndsWithStatus2) {
   EXPECT_FALSE(channel.writeLine("cube"));
   EXPECT_FALSE(channel.writeLine("more"));
   EXPECT_TRUE(channel.failed());
-  EXPECT_EQ(channel.exitStatus(0), kOutputFailedStatus);
+  EXPECT_EQ(channel.exitStatus(ExitStatus::Ok), exitCode(ExitStatus::Usage));
   EXPECT_EQ(contentsOf(errors.get()), "killer-sudoku: cannot write to standard output (No space left on device)\n");
 }
 
@@ -60,7 +60,7 @@ TEST(OutputChannel, ADescriptorClosedAtStartIsAFailure) {
   ASSERT_TRUE(sink && errors);
   OutputChannel channel(sink.get(), errors.get(), true);
   EXPECT_FALSE(channel.write("--help text"));
-  EXPECT_EQ(channel.exitStatus(0), kOutputFailedStatus);
+  EXPECT_EQ(channel.exitStatus(ExitStatus::Ok), exitCode(ExitStatus::Usage));
   EXPECT_EQ(contentsOf(errors.get()),
             "killer-sudoku: cannot write to standard output (it was closed when the program started)\n");
 }

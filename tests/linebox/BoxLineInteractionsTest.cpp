@@ -89,14 +89,14 @@ const LayerCase kClaimingCases[] = {
 TEST(PointingSweep, CasesEndAsExpected) {
   for (const LayerCase& c : kPointingCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(layerSweepDifferences(c, PointingSweep), "");
+    EXPECT_EQ(layerSweepDifferences(c, plain(PointingSweep<NoRecords>)), "");
   }
 }
 
 TEST(ClaimingSweep, CasesEndAsExpected) {
   for (const LayerCase& c : kClaimingCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(layerSweepDifferences(c, ClaimingSweep), "");
+    EXPECT_EQ(layerSweepDifferences(c, plain(ClaimingSweep<NoRecords>)), "");
   }
 }
 

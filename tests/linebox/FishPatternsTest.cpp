@@ -109,14 +109,14 @@ const FishCase kFishCases[] = {
 TEST(XWingSweep, CasesEndAsExpected) {
   for (const LayerCase& c : kXWingCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(layerSweepDifferences(c, XWingSweep), "");
+    EXPECT_EQ(layerSweepDifferences(c, plain(XWingSweep<NoRecords>)), "");
   }
 }
 
 TEST(FishSweep, CasesEndAsExpected) {
   for (const FishCase& c : kFishCases) {
     SCOPED_TRACE(c.layer.name);
-    EXPECT_EQ(layerSweepDifferences(c.layer, [&](SolverState& s) { FishSweep(s, c.size); }), "");
+    EXPECT_EQ(layerSweepDifferences(c.layer, [&](SolverState& s) { FishSweep(s, c.size, test::noRecords()); }), "");
   }
 }
 

@@ -43,7 +43,7 @@ const SubsetCase kHiddenCases[] = {
 TEST(HiddenSubsetSweep, CasesEndAsExpected) {
   for (const SubsetCase& c : kHiddenCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(subsetSweepDifferences(c, HiddenSubsetSweep), "");
+    EXPECT_EQ(subsetSweepDifferences(c, plain(HiddenSubsetSweep<NoRecords>)), "");
   }
 }
 

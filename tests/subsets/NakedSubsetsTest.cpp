@@ -48,7 +48,7 @@ const SubsetCase kNakedCases[] = {
 TEST(NakedSubsetSweep, CasesEndAsExpected) {
   for (const SubsetCase& c : kNakedCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(subsetSweepDifferences(c, NakedSubsetSweep), "");
+    EXPECT_EQ(subsetSweepDifferences(c, plain(NakedSubsetSweep<NoRecords>)), "");
   }
 }
 

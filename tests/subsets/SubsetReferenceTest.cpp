@@ -72,19 +72,19 @@ void expectSameAsLiteralWhenSweptAgain(Sweep sweep, Literal literal, bool hidden
 }
 
 TEST(NakedSubsetSweep, SweptAgainEndsLikeTheLiteralSearch) {
-  expectSameAsLiteralWhenSweptAgain(NakedSubsetSweep, literalNakedSubsetSweep, false);
+  expectSameAsLiteralWhenSweptAgain(plain(NakedSubsetSweep<NoRecords>), literalNakedSubsetSweep, false);
 }
 
 TEST(HiddenSubsetSweep, SweptAgainEndsLikeTheLiteralSearch) {
-  expectSameAsLiteralWhenSweptAgain(HiddenSubsetSweep, literalHiddenSubsetSweep, true);
+  expectSameAsLiteralWhenSweptAgain(plain(HiddenSubsetSweep<NoRecords>), literalHiddenSubsetSweep, true);
 }
 
 TEST(NakedSubsetSweep, EndsLikeTheLiteralSearchOnRandomBoards) {
-  expectSameAsLiteral(NakedSubsetSweep, literalNakedSubsetSweep);
+  expectSameAsLiteral(plain(NakedSubsetSweep<NoRecords>), literalNakedSubsetSweep);
 }
 
 TEST(HiddenSubsetSweep, EndsLikeTheLiteralSearchOnRandomBoards) {
-  expectSameAsLiteral(HiddenSubsetSweep, literalHiddenSubsetSweep);
+  expectSameAsLiteral(plain(HiddenSubsetSweep<NoRecords>), literalHiddenSubsetSweep);
 }
 
 }  // namespace

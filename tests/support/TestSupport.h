@@ -7,9 +7,25 @@
 #include <string_view>
 #include <vector>
 
+#include "core/DeductionSink.h"
 #include "core/SolverState.h"
 
 namespace ks::test {
+
+// The plain solve's sink, for a test that runs one sweep on its own; it keeps nothing, so one serves every call.
+inline NoRecords& noRecords() {
+  static NoRecords none;
+  return none;
+}
+
+// A sweep as a plain callable, for the tests that take the sweep under test as an argument:
+// plain(PointingSweep<NoRecords>)(state), plain(FishSweep<NoRecords>)(state, 3).
+inline auto plain(void (*sweep)(SolverState&, NoRecords&)) {
+  return [sweep](SolverState& state) { sweep(state, noRecords()); };
+}
+inline auto plain(void (*sweep)(SolverState&, int, NoRecords&)) {
+  return [sweep](SolverState& state, int k) { sweep(state, k, noRecords()); };
+}
 
 // A state with the given cage grid (nine rows of nine two-character cage numbers) and sums for cages 1..n, its
 // derived tables worked out. A test that changes the puzzle afterwards calls setPuzzle(state, puzzleOf(state)).

@@ -1,3 +1,16 @@
+// The SDL2 window host. How a canvas reaches the screen:
+//
+//   Canvas        320 x 200 colour indices 0..15, as the console drew them (display/Canvas.h)
+//     | argbOf    each index looked up in the palette (display/Palette.h), the same table the PNG writer uses
+//   Frame         320 x 200 32-bit ARGB8888 values, kept so that the window can be drawn again without the canvas
+//     | SDL_UpdateTexture
+//   texture       one streaming texture of exactly 320 x 200, sampled nearest-neighbour so no pixel is blended
+//     | SDL_RenderCopy into canvasPlacement (display/hosts/WindowFit.h)
+//   window        the texture enlarged by the largest whole scale that fits, centred, the rest black; a resize or
+//                 an exposed window only repeats the last two steps (redraw), a lost texture is made again
+//
+// Keys, typed lines and the beep (a square wave) are the host's other jobs; the display going away ends the
+// program (LostDisplayWatch).
 #include "display/hosts/SdlHost.h"
 
 #include <SDL.h>
@@ -96,7 +109,7 @@ LostDisplayWatch lostDisplay;
   std::fflush(stdout);
   std::fflush(stderr);
   // No destructors: they would talk to the display that is gone.
-  std::_Exit(kLostDisplayStatus);
+  std::_Exit(exitCode(kLostDisplayStatus));
 }
 
 #ifdef KS_HAVE_X11

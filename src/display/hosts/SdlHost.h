@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ExitStatus.h"
 #include "display/Host.h"
 
 namespace ks {
@@ -18,7 +19,7 @@ struct SdlHostOptions {
   std::function<void()> lastWords;
 };
 
-inline constexpr int kLostDisplayStatus = 2;
+inline constexpr ExitStatus kLostDisplayStatus = ExitStatus::Usage;
 
 // Opens the window; nullptr and a reason when no window can be opened.
 std::unique_ptr<Host> openSdlHost(const SdlHostOptions& options, std::string& reason);

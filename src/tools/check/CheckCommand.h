@@ -6,36 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "search/ExactSolver.h"
-
 namespace ks {
 
-struct CheckProblem {
-  std::string kind;        // a fixed word for programs, e.g. "not-connected"
-  std::string level;       // "error", "warning" or "note"; only errors make a file fail
-  std::string message;     // in the user's words
-  std::vector<int> cells;  // cellIndex
-  std::vector<int> cages;
+struct CheckOptions {
+  std::vector<std::string> files;
+  bool json = false;
+  std::optional<double> timeoutSeconds;  // above 0 when set
 };
 
-struct CheckReport {
-  std::string file;
-  std::string verdict;  // unique, none, multiple, gave-up or load-error
-  std::vector<SolvedGrid> solutions;
-  std::vector<CheckProblem> problems;
-  double milliseconds = 0;  // the search alone
-  long long nodes = 0;
-  double timeoutSeconds = 0;  // as asked, for the gave-up line
-};
-
-// Loads, examines and searches one puzzle file; the timeout (seconds) bounds the search.
-CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds);
-
-// True when the file has exactly one solution and no layout error.
-bool isGood(const CheckReport& report);
-
-std::string reportForPeople(const CheckReport& report);
-std::string reportAsJsonLine(const CheckReport& report);
+// The command line alone: nothing when the check should go ahead, else the exit status after help (Ok) or
+// the one-line reason (Usage) was written.
+std::optional<int> parseCheckOptions(int argc, const char* const* argv, CheckOptions& options);
 
 int runCheckCommand(int argc, const char* const* argv);
 

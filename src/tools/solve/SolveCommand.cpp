@@ -160,7 +160,7 @@ int runSolveCommand(int argc, const char* const* argv) {
   progress.clear();
   bool allLoaded = true;
   for (const Job& job : jobs) allLoaded = allLoaded && job.puzzle.has_value();
-  return standardOutput().exitStatus(allLoaded ? 0 : 1);
+  return standardOutput().exitStatus(allLoaded ? ExitStatus::Ok : ExitStatus::Failed);
 }
 
 }  // namespace ks

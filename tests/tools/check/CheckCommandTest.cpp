@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tools/check/CheckCommand.h"
+#include "tools/check/CheckJson.h"
+#include "tools/check/CheckPuzzle.h"
+#include "tools/check/CheckText.h"
+#include "tools/check/CheckWords.h"
 #include "formats/PuzzleTextCheck.h"
 
 namespace ks {
@@ -134,7 +137,7 @@ TEST(CheckCommand, SaysEveryLayoutProblemWithItsCellsAndCages) {
 TEST(CheckCommand, SoundLayoutWithManySolutionsShowsTwoAndWhereTheyDiffer) {
   const CheckReport report = checkPuzzleFile(writeFixture("rows", rowCages()), std::nullopt);
   EXPECT_TRUE(report.problems.empty());
-  ASSERT_EQ(report.verdict, "multiple");
+  ASSERT_EQ(report.verdict, CheckVerdict::Multiple);
   ASSERT_EQ(report.solutions.size(), 2u);
   const std::string text = reportForPeople(report);
   EXPECT_NE(text.find("more than one solution"), std::string::npos) << text;
@@ -151,7 +154,7 @@ TEST(CheckCommand, UniqueSampleIsGoodAndPrintsItsRows) {
   const std::string file = std::string(KS_SOURCE_DIR) + "/puzzles/sample.txt";
   const CheckReport report = checkPuzzleFile(file, std::nullopt);
   EXPECT_TRUE(isGood(report));
-  EXPECT_EQ(report.verdict, "unique");
+  EXPECT_EQ(report.verdict, CheckVerdict::Unique);
   const std::string text = reportForPeople(report);
   EXPECT_NE(text.find("unique solution\n    968143752\n    374256819\n"), std::string::npos) << text;
   const nlohmann::json line = nlohmann::json::parse(reportAsJsonLine(report));
@@ -167,12 +170,12 @@ TEST(CheckCommand, ChangedSumGivesNoSolutionAndMissingFileALoadError) {
   lines[9] = std::to_string(std::stoi(lines[9]) + 1);
   lines[10] = std::to_string(std::stoi(lines[10]) - 1);
   const CheckReport changed = checkPuzzleFile(writeFixture("changed", lines), std::nullopt);
-  EXPECT_EQ(changed.verdict, "none");
+  EXPECT_EQ(changed.verdict, CheckVerdict::None);
   EXPECT_NE(reportForPeople(changed).find("  no solution\n"), std::string::npos);
   EXPECT_FALSE(isGood(changed));
 
   const CheckReport missing = checkPuzzleFile("/nonexistent/ks-check.txt", std::nullopt);
-  EXPECT_EQ(missing.verdict, "load-error");
+  EXPECT_EQ(missing.verdict, CheckVerdict::LoadError);
   EXPECT_NE(reportForPeople(missing).find("I can't find a file called /nonexistent/ks-check.txt"), std::string::npos);
   EXPECT_EQ(nlohmann::json::parse(reportAsJsonLine(missing))["verdict"], "load-error");
 }
@@ -180,9 +183,26 @@ TEST(CheckCommand, ChangedSumGivesNoSolutionAndMissingFileALoadError) {
 TEST(CheckCommand, GivesUpAtTheTimeout) {
   const std::string file = std::string(KS_SOURCE_DIR) + "/puzzles/hard/k-34.txt";
   const CheckReport report = checkPuzzleFile(file, 0.001);
-  EXPECT_EQ(report.verdict, "gave-up");
+  EXPECT_EQ(report.verdict, CheckVerdict::GaveUp);
   EXPECT_NE(reportForPeople(report).find("  gave up after 0.001 s\n"), std::string::npos);
   EXPECT_FALSE(isGood(report));
+}
+
+// The words are what scripts read in the JSON lines; each enum value has its own.
+TEST(CheckWords, EveryVerdictLevelAndKindHasItsOwnWord) {
+  const std::vector<std::pair<CheckVerdict, std::string>> verdicts = {{CheckVerdict::Unique, "unique"},
+      {CheckVerdict::None, "none"}, {CheckVerdict::Multiple, "multiple"}, {CheckVerdict::GaveUp, "gave-up"},
+      {CheckVerdict::LoadError, "load-error"}};
+  for (const auto& [verdict, word] : verdicts) EXPECT_EQ(verdictWord(verdict), word);
+  const std::vector<std::pair<ProblemLevel, std::string>> levels = {
+      {ProblemLevel::Error, "error"}, {ProblemLevel::Warning, "warning"}, {ProblemLevel::Note, "note"}};
+  for (const auto& [level, word] : levels) EXPECT_EQ(levelWord(level), word);
+  const std::vector<std::pair<ProblemKind, std::string>> kinds = {{ProblemKind::LoadError, "load-error"},
+      {ProblemKind::CellsInNoCage, "cells-in-no-cage"}, {ProblemKind::NotConnected, "not-connected"},
+      {ProblemKind::TooManyCells, "too-many-cells"}, {ProblemKind::ImpossibleSum, "impossible-sum"},
+      {ProblemKind::CageNumberWithoutCell, "cage-number-without-cell"}, {ProblemKind::TotalNot405, "total-not-405"},
+      {ProblemKind::LeadingBlank, "leading-blank"}};
+  for (const auto& [kind, word] : kinds) EXPECT_EQ(kindWord(kind), word);
 }
 
 TEST(PuzzleTextCheck, FindsGridLinesThatStartWithABlank) {
