@@ -26,16 +26,9 @@ void showContradiction(SolverState& state, bool contradiction, Console& console)
 }
 
 void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter, Logic logic) {
-  // The panel's logic is the one entry point's solve; the tier's logic runs the pass loop with the tier.
-  bool contradiction = false;
-  if (logic == Logic::Panel) {
-    contradiction = solveWithSwitches(state, switchSetOf(state.switches)).contradiction;
-  } else {
-    solvePuzzle(state, logic);
-    contradiction = hasContradiction(state);
-  }
+  const SolveOutcome outcome = solveWithSwitches(state, switchSetOf(state.switches), logic);
   painter.paint(console, state);
-  showContradiction(state, contradiction, console);
+  showContradiction(state, outcome.contradiction, console);
 }
 
 }  // namespace ks

@@ -22,10 +22,10 @@ SwitchSet switchSetOf(const TechniqueSwitches& switches) {
   return set;
 }
 
-SolveOutcome solveWithSwitches(SolverState& state, SwitchSet set) {
+SolveOutcome solveWithSwitches(SolverState& state, SwitchSet set, Logic logic) {
   applySwitches(state.switches, set);
   SolveOutcome outcome;
-  outcome.passes = solvePuzzle(state);
+  outcome.passes = solvePuzzle(state, logic);
   outcome.candidatesLeft = state.candidateTotal;
   outcome.contradiction = hasContradiction(state);
   const auto& placed = state.cube.placedCells();

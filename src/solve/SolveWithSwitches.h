@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/SolverState.h"
+#include "solve/Logic.h"
 
 namespace ks {
 
@@ -26,6 +27,7 @@ struct SolveOutcome {
 };
 
 // One solve of the state's puzzle with exactly `set` on; the state keeps the solved cube and those switches.
-SolveOutcome solveWithSwitches(SolverState& state, SwitchSet set);
+// With the killer tier's logic all fourteen run whatever `set` says (it is still kept), then the tier.
+SolveOutcome solveWithSwitches(SolverState& state, SwitchSet set, Logic logic = Logic::Panel);
 
 }  // namespace ks

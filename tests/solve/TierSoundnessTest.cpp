@@ -32,22 +32,27 @@ using Solution = std::array<int, kCells>;
   return ::testing::AssertionSuccess();
 }
 
-// The passes to their fixed point, then one technique of the tier again and again while it removes.
+// The passes to their fixed point, then one technique of the tier a few times while it removes. Whole solves
+// (below) check every puzzle; this gives each technique its turn where the earlier ones would have got there
+// first, on a share of the puzzles, so that the sanitizer build runs it in minutes.
 void expectEachTechniqueSound(const Puzzle& puzzle, const Solution& solution, const std::string& name) {
   auto state = std::make_unique<SolverState>();
   setPuzzle(*state, puzzle);
   for (const TierStep<NoRecords>& step : kKillerTier<NoRecords>) {
     solvePuzzle(*state);
     NoRecords none;
-    for (int round = 0; round < 20 && step.run(*state, none); ++round)
+    for (int round = 0; round < 3 && step.run(*state, none); ++round)
       ASSERT_TRUE(solutionIntact(*state, solution)) << name << " technique " << static_cast<int>(step.technique);
   }
 }
 
-void expectTierSolvesSound(const Puzzle& puzzle, const Solution& solution, const std::string& name) {
+// Forcing takes seconds on a hard puzzle (minutes with the sanitizers): here the hard ones and most random ones
+// are solved without it, and forcing's own tests (KillerSoundnessTest.cpp) try it on both.
+void expectTierSolvesSound(const Puzzle& puzzle, const Solution& solution, const std::string& name, bool forcing) {
   auto state = std::make_unique<SolverState>();
   setPuzzle(*state, puzzle);
   for (Logic logic : {Logic::Killer, Logic::All}) {
+    if (logic == Logic::All && !forcing) continue;
     solvePuzzle(*state, logic);
     ASSERT_TRUE(solutionIntact(*state, solution)) << name << " logic " << logicName(logic);
     EXPECT_FALSE(hasContradiction(*state)) << name;
@@ -65,7 +70,9 @@ TEST(TierSoundness, KeptPuzzlesKeepTheirSolution) {
     for (const auto& entry : std::filesystem::directory_iterator(folder / sub))
       if (entry.path().extension() == ".txt") files.push_back(entry.path());
   ASSERT_GE(files.size(), 49u + 5u);
-  for (const auto& file : files) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::filesystem::path& file = files[i];
+    const bool hard = file.parent_path().filename() == "hard49";
     const LoadResult loaded = loadPuzzle(file.string());
     ASSERT_TRUE(std::holds_alternative<Puzzle>(loaded)) << file;
     const Puzzle& puzzle = std::get<Puzzle>(loaded);
@@ -76,19 +83,19 @@ TEST(TierSoundness, KeptPuzzlesKeepTheirSolution) {
     Solution solution{};
     for (int reading = 0; reading < kCells; ++reading)
       solution[static_cast<std::size_t>(cellIndex(reading % kSide, reading / kSide))] = digits[reading] - '0';
-    expectEachTechniqueSound(puzzle, solution, file.filename().string());
-    expectTierSolvesSound(puzzle, solution, file.filename().string());
+    if (!hard || i % 4 == 0) expectEachTechniqueSound(puzzle, solution, file.filename().string());
+    expectTierSolvesSound(puzzle, solution, file.filename().string(), !hard);
   }
 }
 
 TEST(TierSoundness, RandomPuzzlesKeepTheirSolution) {
   std::mt19937 rng(2027);
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 100; ++round) {
     test::RandomPuzzle made =
         round % 2 == 0 ? test::makeRandomPuzzle(rng, 2 + round % 7) : test::makeLargeCagePuzzle(rng, 2 + round % 4);
     const Puzzle puzzle = puzzleOf(made.state);
-    expectEachTechniqueSound(puzzle, made.solution, "random " + std::to_string(round));
-    expectTierSolvesSound(puzzle, made.solution, "random " + std::to_string(round));
+    if (round % 3 == 0) expectEachTechniqueSound(puzzle, made.solution, "random " + std::to_string(round));
+    expectTierSolvesSound(puzzle, made.solution, "random " + std::to_string(round), round % 10 == 0);
   }
 }
 

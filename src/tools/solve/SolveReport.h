@@ -8,7 +8,7 @@
 
 #include "core/DeductionRecord.h"
 #include "core/Puzzle.h"
-#include "solve/Grading.h"
+#include "solve/SolveWithSwitches.h"
 #include "solve/Logic.h"
 #include "solve/Rating.h"
 
