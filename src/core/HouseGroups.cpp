@@ -17,19 +17,9 @@ struct CageTable {
   const Puzzle* puzzle = nullptr;
 };
 
-bool groupLess(const HouseGroup& a, const HouseGroup& b);
-bool sameCells(const HouseGroup& a, const HouseGroup& b);
-
-// Sorted, each set of cells once.
-void compact(HouseGroups& out) {
-  std::sort(out.groups.begin(), out.groups.begin() + out.count, groupLess);
-  const auto end = std::unique(out.groups.begin(), out.groups.begin() + out.count, sameCells);
-  out.count = static_cast<int>(end - out.groups.begin());
-}
-
 class Collector {
  public:
-  Collector(const CageTable& cages, HouseGroups& out) : cages_(cages), out_(out) {}
+  Collector(const CageTable& cages, std::vector<HouseGroup>& out) : cages_(cages), out_(out) {}
 
   void addRegion(CellSet region, int houses, bool narrow) {
     CellSet inside, touching, mostly;
@@ -60,8 +50,6 @@ class Collector {
   void add(HouseGroup group, bool narrow) {
     const int size = cellCount(group.plus) + cellCount(group.minus);
     if (size == 0 || size > kMaxHouseGroupCells) return;
-    if (out_.count == kMaxHouseGroups) compact(out_);
-    if (out_.count == kMaxHouseGroups) return;
     // Outies alone are written as plus cells with a plus sum.
     if (group.plus.empty()) {
       group.plus = group.minus;
@@ -70,11 +58,11 @@ class Collector {
     }
     group.size = static_cast<std::uint8_t>(size);
     group.narrow = narrow;
-    out_.groups[out_.count++] = group;
+    out_.push_back(group);
   }
 
   const CageTable& cages_;
-  HouseGroups& out_;
+  std::vector<HouseGroup>& out_;
 };
 
 bool layoutComplete(const Puzzle& puzzle) {
@@ -157,10 +145,9 @@ CellSet boxCells(int k) {
   return set;
 }
 
-void deriveHouseGroups(const Puzzle& puzzle, HouseGroups& out) {
-  out.count = 0;
-  out.ready = true;
-  if (!layoutComplete(puzzle)) return;
+std::vector<HouseGroup> deriveHouseGroups(const Puzzle& puzzle) {
+  std::vector<HouseGroup> out;
+  if (!layoutComplete(puzzle)) return out;
   CageTable cages;
   cages.puzzle = &puzzle;
   cages.count = puzzle.cageCount;
@@ -175,7 +162,9 @@ void deriveHouseGroups(const Puzzle& puzzle, HouseGroups& out) {
   addNarrowSets(collector, boxCells);
   addWideSets(collector, rowCells, [](int band, int k) { return boxCells(3 * band + k); });
   addWideSets(collector, columnCells, [](int stack, int k) { return boxCells(stack + 3 * k); });
-  compact(out);
+  std::sort(out.begin(), out.end(), groupLess);
+  out.erase(std::unique(out.begin(), out.end(), sameCells), out.end());
+  return out;
 }
 
 }  // namespace ks

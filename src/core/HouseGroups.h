@@ -8,11 +8,12 @@
 //   mixed    the region's cells outside the cages at least half inside, minus those cages' cells outside:
 //            plus - minus = 45k - those cages
 //
-// Worked out once per puzzle, on first use (the plain solve never asks for them), from the cage map alone, so
-// they hold whatever the board holds; a user of a group leaves out its placed cells.
+// Worked out once per puzzle, on first use by the killer tier (the solve of the fourteen never asks for them,
+// so it allocates nothing), from the cage map alone, so they hold whatever the board holds; a user of a group
+// leaves out its placed cells.
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/CellSet.h"
 #include "core/Puzzle.h"
@@ -28,17 +29,10 @@ struct HouseGroup {
   bool operator==(const HouseGroup&) const = default;
 };
 
-inline constexpr int kMaxHouseGroups = 4096;
-inline constexpr int kMaxHouseGroupCells = 8;
+inline constexpr int kMaxHouseGroupCells = 12;
 
-struct HouseGroups {
-  std::array<HouseGroup, kMaxHouseGroups> groups{};
-  int count = 0;
-  bool ready = false;  // cleared whenever the puzzle changes
-};
-
-// Fills `out` for the puzzle; nothing when some cell has no cage or some cage no sum.
-void deriveHouseGroups(const Puzzle& puzzle, HouseGroups& out);
+// Each set of cells once, sorted; none when some cell has no cage or some cage no sum.
+std::vector<HouseGroup> deriveHouseGroups(const Puzzle& puzzle);
 
 // The nine cells of column, row or box k (boxes in reading order), as a set.
 CellSet columnCells(int k);

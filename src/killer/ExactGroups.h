@@ -11,10 +11,9 @@ inline constexpr long kGroupSearchBudget = 20000;
 
 template <DeductionSink Sink, typename Chosen>
 bool searchGroups(SolverState& state, Sink& sink, Technique technique, int maxOpen, Chosen chosen) {
-  const HouseGroups& groups = houseGroupsOf(state);
+  const std::vector<HouseGroup>& groups = houseGroupsOf(state);
   bool removed = false;
-  for (int g = 0; g < groups.count; ++g) {
-    const HouseGroup& group = groups.groups[g];
+  for (const HouseGroup& group : groups) {
     if (!chosen(group)) continue;
     const OpenSum sum = openSumOf(state, group);
     if (!sum.fits || sum.size == 0 || sum.size > maxOpen || !sum.allOpen()) continue;

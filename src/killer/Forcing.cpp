@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/Cell.h"
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
-#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 std::string brokenText(const SolverState& state) {
   const auto& open = state.cube.openCells();
   for (int cell = 0; cell < kCells; ++cell)
-    if ((open[cell] & kAllDigits) == 0) return killer::cellName(cell) + " would have no digit left";
+    if ((open[cell] & kAllDigits) == 0) return Cell::fromIndex(cell).name() + " would have no digit left";
   const killer::HouseTable& houses = killer::houseTable();
   static constexpr std::array<const char*, 3> kKinds{"column ", "row ", "box "};
   for (int h = 0; h < killer::kHouses; ++h) {
@@ -43,7 +43,7 @@ std::string placementsText(const std::vector<DeductionRecord>& steps) {
   for (const DeductionRecord& step : steps) {
     if (!step.placed) continue;
     if (!text.empty()) text += ", ";
-    text += killer::cellName(step.placed->cell);
+    text += Cell::fromIndex(step.placed->cell).name();
     text += '=';
     text += static_cast<char>('0' + step.placed->digit);
   }
@@ -95,7 +95,7 @@ std::string branchesText(SolverState& trial, const SolverState& state, const For
     const std::string placements = placementsText(steps.records());
     const std::string broken = brokenText(trial);
     if (!text.empty()) text += "; ";
-    text += killer::cellName(cell) + "=" + std::to_string(d) + " gives " +
+    text += Cell::fromIndex(cell).name() + "=" + std::to_string(d) + " gives " +
             (placements.empty() ? std::string("no placement") : placements) +
             (broken.empty() ? std::string() : ", and " + broken);
   }

@@ -6,7 +6,7 @@ namespace ks {
 
 template <DeductionSink Sink>
 bool innieOutieDifference(SolverState& state, Sink& sink) {
-  return searchGroups(state, sink, Technique::InnieOutieDifference, kMaxHouseGroupCells,
+  return searchGroups(state, sink, Technique::InnieOutieDifference, 8,
                       [](const HouseGroup& group) { return group.narrow; });
 }
 

@@ -59,10 +59,10 @@ Bounds boundsOfSign(const OpenSum& sum, int sign, int skip) {
 
 template <DeductionSink Sink>
 bool minMax(SolverState& state, Sink& sink) {
-  const HouseGroups& groups = houseGroupsOf(state);
+  const std::vector<HouseGroup>& groups = houseGroupsOf(state);
   bool removed = false;
-  for (int g = 0; g < groups.count; ++g) {
-    const OpenSum sum = openSumOf(state, groups.groups[g]);
+  for (const HouseGroup& group : groups) {
+    const OpenSum sum = openSumOf(state, group);
     if (!sum.fits || sum.size < 2 || !sum.allOpen()) continue;
     std::array<DigitMask, kMaxSignedCells> keep{};
     for (int i = 0; i < sum.size; ++i) {

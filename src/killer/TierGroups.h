@@ -75,9 +75,10 @@ inline OpenSum openSumOf(const SolverState& state, const HouseGroup& group) {
 }
 
 // The house groups of the state's puzzle, worked out on first use.
-inline const HouseGroups& houseGroupsOf(SolverState& state) {
-  if (!state.derived.houseGroups.ready) deriveHouseGroups(puzzleOf(state), state.derived.houseGroups);
-  return state.derived.houseGroups;
+inline const std::vector<HouseGroup>& houseGroupsOf(SolverState& state) {
+  if (!state.derived.houseGroups)
+    state.derived.houseGroups = std::make_shared<const std::vector<HouseGroup>>(deriveHouseGroups(puzzleOf(state)));
+  return *state.derived.houseGroups;
 }
 
 // Whether keeping `keep[i]` in cell[i] would remove anything.
@@ -102,11 +103,6 @@ bool keepInCells(SolverState& state, Sink& sink, Technique technique, std::span<
   endDeduction(sink);
   return true;
 }
-
-// r1c1 names (row first, 1-based) for the records' details; core keeps no cell names of its own.
-namespace killer {
-std::string cellName(int cell);
-}  // namespace killer
 
 // "r1c1+r1c2-r3c4 = 7": a signed sum as a reader would write it.
 std::string sumText(const OpenSum& sum);

@@ -7,8 +7,8 @@
 #include "core/DeductionLog.h"
 #include "fuzz/FuzzTarget.h"
 #include "search/ExactSolver.h"
-#include "shell/PuzzleLoader.h"
-#include "shell/SolveLoop.h"
+#include "io/PuzzleLoader.h"
+#include "solve/SolveLoop.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "shell/SolveLoop.h"
 #include "support/TestSupport.h"
 
 namespace ks::test {
@@ -41,16 +40,6 @@ std::string removalsBetween(const CandidateCube& before, const CandidateCube& af
       if ((lost & digitBit(d)) != 0) out += static_cast<char>('0' + d);
   }
   return out;
-}
-
-void runFourteen(SolverState& state) {
-  state.switches.setAll(true);
-  for (int total = countCandidates(state);;) {
-    TechniquePass(state);
-    const int now = countCandidates(state);
-    if (now == total || hasContradiction(state)) return;
-    total = now;
-  }
 }
 
 }  // namespace ks::test

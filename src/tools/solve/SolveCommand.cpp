@@ -10,13 +10,13 @@
 #include <variant>
 #include <vector>
 
-#include "shell/ExplanationText.h"
-#include "shell/Output.h"
-#include "shell/ProgressBar.h"
-#include "shell/PuzzleArgument.h"
-#include "shell/SolveExplanation.h"
-#include "shell/SolvePool.h"
-#include "shell/SubCommandLine.h"
+#include "explain/ExplanationText.h"
+#include "io/Output.h"
+#include "tools/grade/ProgressBar.h"
+#include "io/PuzzleArgument.h"
+#include "explain/SolveExplanation.h"
+#include "tools/grade/SolvePool.h"
+#include "tools/SubCommandLine.h"
 #include "tools/solve/SolveOutput.h"
 
 namespace ks {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/SolveExplanation.h"
+#include "explain/SolveExplanation.h"
 
 namespace ks {
 

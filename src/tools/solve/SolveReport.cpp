@@ -3,8 +3,8 @@
 #include <chrono>
 #include <memory>
 
-#include "shell/SolveExplanation.h"
-#include "shell/SolveLoop.h"
+#include "explain/SolveExplanation.h"
+#include "solve/SolveLoop.h"
 
 namespace ks {
 

@@ -8,7 +8,7 @@
 
 #include "core/DeductionRecord.h"
 #include "core/Puzzle.h"
-#include "shell/Grading.h"
+#include "solve/Grading.h"
 #include "solve/Logic.h"
 #include "solve/Rating.h"
 

@@ -1,0 +1,210 @@
+#include "solve/SolveLoop.h"
+
+#include <bit>
+
+#include "core/BoxWalks.h"
+#include "core/DeductionLog.h"
+#include "deductions/CageCombinations.h"
+#include "deductions/InnieOutie.h"
+#include "deductions/QuarterTurn.h"
+#include "deductions/Singles.h"
+#include "killer/Forcing.h"
+#include "killer/KillerTier.h"
+#include "linebox/BoxLineInteractions.h"
+#include "linebox/FishPatterns.h"
+#include "solve/FinishedBoard.h"
+#include "subsets/HiddenSubsets.h"
+#include "subsets/NakedSubsets.h"
+
+namespace ks {
+
+namespace {
+
+// The switched techniques of each orientation run, in pass order (which is not the panel order).
+template <DeductionSink Sink>
+struct SwitchedStep {
+  Switch guard;
+  void (*run)(SolverState&, Sink&);
+};
+
+template <DeductionSink Sink>
+constexpr std::array<SwitchedStep<Sink>, 11> kOrientationSteps{{
+    {Switch::b1, [](SolverState& s, Sink& sink) { PointingSweepReporting(s, sink); }},
+    {Switch::hp, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 2, sink); }},
+    {Switch::np, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 2, sink); }},
+    {Switch::xw, [](SolverState& s, Sink& sink) { XWingSweepReporting(s, sink); }},
+    {Switch::b2, [](SolverState& s, Sink& sink) { ClaimingSweepReporting(s, sink); }},
+    {Switch::ht, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 3, sink); }},
+    {Switch::nt, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 3, sink); }},
+    {Switch::hq, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 4, sink); }},
+    {Switch::nq, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 4, sink); }},
+    {Switch::sf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 3, sink); }},
+    {Switch::jf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 4, sink); }},
+}};
+
+template <DeductionSink Sink>
+void runOrientation(SolverState& state, Sink& sink) {
+  HiddenSingleSweepReporting(state, sink);
+  for (const SwitchedStep<Sink>& step : kOrientationSteps<Sink>)
+    if (state.switches.isOn(step.guard)) step.run(state, sink);
+}
+
+bool innieOutieWanted(const SolverState& state) {
+  return state.cageLayoutComplete && (state.switches.isOn(Switch::io) || state.switches.isOn(Switch::ic));
+}
+
+// The smallest digit that has no open place among the nine cells given by cellOf, or 0.
+template <typename CellOf>
+int digitMissingIn(const SolverState& state, CellOf cellOf) {
+  DigitMask seen = 0;
+  for (int p = 0; p < kSide; ++p) {
+    CellAt c = cellOf(p);
+    seen |= state.cube.openMask(c.column, c.row);
+  }
+  const DigitMask missing = static_cast<DigitMask>(~seen & kAllDigits);
+  return missing == 0 ? 0 : std::countr_zero(missing);
+}
+
+template <DeductionSink Sink>
+void runPass(SolverState& state, Sink& sink) {
+  CageCombinationSweepReporting(state, sink);
+  if (innieOutieWanted(state)) InnieOutieSweepReporting(state, sink);
+  NakedSingleSweepReporting(state, sink);
+  // The board as stored, then turned a quarter turn clockwise; the turn back stands for the three further
+  // clockwise turns that complete four.
+  runOrientation(state, sink);
+  turnBoard(state);
+  runOrientation(state, sink);
+  turnBoardBack(state);
+}
+
+// Passes from the board as it stands until one removes nothing; `passes` counts on from the passes before.
+template <DeductionSink Sink>
+int runPasses(SolverState& state, Sink& sink, int passes) {
+  // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
+  const int first = passes;
+  while (passes - first <= kFullTotal) {
+    if constexpr (Sink::kRecords) sink.startPass(passes + 1);
+    int previous = state.candidateTotal;
+    runPass(state, sink);
+    ++passes;
+    state.candidateTotal = countCandidates(state);
+    if (state.candidateTotal == previous) break;
+    // The pass that would find nothing on a finished board is counted without being run.
+    if (state.candidateTotal == kCells && isFinishedBoard(state)) {
+      if constexpr (Sink::kRecords) sink.startPass(passes + 1);
+      ++passes;
+      break;
+    }
+  }
+  return passes;
+}
+
+bool tierWanted(const SolverState& state) {
+  for (std::uint8_t digit : state.cube.placedCells())
+    if (digit == 0) return !hasContradiction(state);
+  return false;
+}
+
+// What follows an assumption of forcing: the passes, and the tier's techniques that cost microseconds a call
+// (min-max, at a few tenths of a millisecond, last), at most kForcingSteps of them, each followed by the passes
+// again. Innie-outie-difference, wide-45, killer subsets and chains cost too much to run after every one of
+// the hundreds of assumptions a forcing call may try.
+constexpr int kForcingSteps = 6;
+
+template <DeductionSink Sink>
+constexpr std::array<TierRun<Sink>, 7> kForcingTier{cagePermutations<Sink>, cageSplit<Sink>,   commonPeer<Sink>,
+                                                     cageComparison<Sink>,   leftovers<Sink>,   parity<Sink>,
+                                                     minMax<Sink>};
+
+// Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption.
+constexpr int kForcingMinMax = 1;
+
+template <DeductionSink Sink>
+void propagateAssumption(SolverState& state, Sink& sink) {
+  int passes = runPasses(state, sink, 0);
+  int minMaxLeft = kForcingMinMax;
+  for (int step = 0; step < kForcingSteps && tierWanted(state); ++step) {
+    bool removed = false;
+    for (TierRun<Sink> run : kForcingTier<Sink>) {
+      if (run == minMax<Sink> && minMaxLeft-- <= 0) break;
+      if ((removed = run(state, sink))) break;
+    }
+    if (!removed) return;
+    state.candidateTotal = countCandidates(state);
+    passes = runPasses(state, sink, passes);
+  }
+}
+
+void propagateForForcing(void*, SolverState& state, DeductionLog* log) {
+  if (log != nullptr) {
+    propagateAssumption(state, *log);
+    return;
+  }
+  NoRecords none;
+  propagateAssumption(state, none);
+}
+
+// The first technique of the tier, in its order, that removes something; forcing only when asked for.
+template <DeductionSink Sink>
+bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
+  for (const TierStep<Sink>& step : kKillerTier<Sink>)
+    if (step.run(state, sink)) return true;
+  if (logic != Logic::All) return false;
+  const ForcingPropagation propagation{nullptr, propagateForForcing};
+  return forcing(state, propagation, sink);
+}
+
+template <DeductionSink Sink>
+int solveWith(SolverState& state, Sink& sink, Logic logic) {
+  resetCandidates(state);
+  if (logic == Logic::Panel) return runPasses(state, sink, 0);
+  const TechniqueSwitches asSwitched = state.switches;
+  state.switches.setAll(true);
+  int passes = runPasses(state, sink, 0);
+  while (tierWanted(state)) {
+    if constexpr (Sink::kRecords) sink.startPass(passes + 1);
+    if (!runTierStep(state, sink, logic)) {
+      if constexpr (Sink::kRecords) sink.startPass(passes);
+      break;
+    }
+    ++passes;
+    state.candidateTotal = countCandidates(state);
+    passes = runPasses(state, sink, passes);
+  }
+  state.switches = asSwitched;
+  return passes;
+}
+
+}  // namespace
+
+int solvePuzzleReporting(SolverState& state, DeductionLog& log, Logic logic) { return solveWith(state, log, logic); }
+
+void TechniquePass(SolverState& state) {
+  NoRecords none;
+  runPass(state, none);
+}
+
+int solvePuzzle(SolverState& state, Logic logic) {
+  NoRecords none;
+  return solveWith(state, none, logic);
+}
+
+std::optional<Contradiction> findContradiction(const SolverState& state) {
+  for (int cell = 0; cell < kCells; ++cell)
+    if (state.cube.openCells()[cell] == 0) return Contradiction{cell, 0, {}};
+  for (int k = 0; k < kSide; ++k) {
+    const auto index = static_cast<std::int8_t>(k);
+    if (int d = digitMissingIn(state, [k](int p) { return CellAt{k, p}; }))
+      return Contradiction{-1, d, {UnitKind::Column, index}};
+    if (int d = digitMissingIn(state, [k](int p) { return CellAt{p, k}; }))
+      return Contradiction{-1, d, {UnitKind::Row, index}};
+    if (int d = digitMissingIn(state, [k](int p) { return ReadingBoxes::cell(k, p); }))
+      return Contradiction{-1, d, {UnitKind::Box, index}};
+  }
+  return std::nullopt;
+}
+
+bool hasContradiction(const SolverState& state) { return findContradiction(state).has_value(); }
+
+}  // namespace ks
