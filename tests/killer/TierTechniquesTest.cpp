@@ -107,9 +107,42 @@ TEST(TierTechniques, PatternsAndNearMisses) {
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c9", "r2c9"}, {"r1c8", "r2c8", "r3c8"}},
        "c7r0=89 c8r1=34",
        {{"r1c8", "89"}, {"r2c9", "34"}}},
+      // Row 1's innies r1c8 + r1c9 = 17 share the row: neither can be less than 17 - 9.
+      {"min-max: the other cell cannot make up the rest",
+       minmax,
+       {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
+       "",
+       {{"r1c8", "89"}, {"r1c9", "89"}}},
+      {"min-max near miss: both values reachable",
+       minmax,
+       {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
+       "c7r0=89 c8r0=89",
+       {{"r1c8", "89"}, {"r1c9", "89"}}},
+      // Row 1 with box 4 (no overlap): the cage r1c1..r1c7 (28) and box 4's eight-cell cage (44) lie inside, so
+      // r1c8 + r1c9 + r6c3 = 90 - 72 = 18; with r6c3 = 1 and r1c8 in {8,9}, r1c9 is 17 - r1c8. The cage
+      // r3c4+r4c4 keeps rows 1, 4, 5 and 6 from giving the same group.
+      {"wide-45: a row and a box of another band",
+       wide,
+       {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"},
+        {"r1c8", "r2c8"},
+        {"r1c9", "r2c9"},
+        {"r4c1", "r4c2", "r4c3", "r5c1", "r5c2", "r5c3", "r6c1", "r6c2"},
+        {"r6c3", "r7c3"},
+        {"r3c4", "r4c4"}},
+       "c7r0=89 c2r5=1",
+       {{"r1c9", "89"}}},
+      // Without the cage r3c4+r4c4 the same three cells are the innies of rows 1, 4, 5 and 6, four houses of one
+      // kind: innie-outie-difference's group, which wide-45 leaves alone.
+      {"wide-45 near miss: the group comes from four rows",
+       wide,
+       {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"},
+        {"r1c8", "r2c8"},
+        {"r1c9", "r2c9"},
+        {"r4c1", "r4c2", "r4c3", "r5c1", "r5c2", "r5c3", "r6c1", "r6c2"},
+        {"r6c3", "r7c3"}},
+       "c7r0=89 c2r5=1",
+       {{"r1c9", "123456789"}}},
   };
-  (void)wide;
-  (void)minmax;
   for (const TechniqueCase& c : cases) {
     auto state = puzzleWith(c.cages);
     test::setCells(*state, c.setup);

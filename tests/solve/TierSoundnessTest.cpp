@@ -44,10 +44,13 @@ void expectEachTechniqueSound(const Puzzle& puzzle, const Solution& solution, co
   }
 }
 
-void expectTierSolvesSound(const Puzzle& puzzle, const Solution& solution, const std::string& name) {
+// Forcing takes seconds on a hard puzzle (minutes with the sanitizers): here the hard ones and most random ones
+// are solved without it, and forcing's own tests (KillerSoundnessTest.cpp) try it on both.
+void expectTierSolvesSound(const Puzzle& puzzle, const Solution& solution, const std::string& name, bool forcing) {
   auto state = std::make_unique<SolverState>();
   setPuzzle(*state, puzzle);
   for (Logic logic : {Logic::Killer, Logic::All}) {
+    if (logic == Logic::All && !forcing) continue;
     solvePuzzle(*state, logic);
     ASSERT_TRUE(solutionIntact(*state, solution)) << name << " logic " << logicName(logic);
     EXPECT_FALSE(hasContradiction(*state)) << name;
@@ -77,7 +80,7 @@ TEST(TierSoundness, KeptPuzzlesKeepTheirSolution) {
     for (int reading = 0; reading < kCells; ++reading)
       solution[static_cast<std::size_t>(cellIndex(reading % kSide, reading / kSide))] = digits[reading] - '0';
     expectEachTechniqueSound(puzzle, solution, file.filename().string());
-    expectTierSolvesSound(puzzle, solution, file.filename().string());
+    expectTierSolvesSound(puzzle, solution, file.filename().string(), file.parent_path().filename() != "hard49");
   }
 }
 
@@ -88,7 +91,7 @@ TEST(TierSoundness, RandomPuzzlesKeepTheirSolution) {
         round % 2 == 0 ? test::makeRandomPuzzle(rng, 2 + round % 7) : test::makeLargeCagePuzzle(rng, 2 + round % 4);
     const Puzzle puzzle = puzzleOf(made.state);
     expectEachTechniqueSound(puzzle, made.solution, "random " + std::to_string(round));
-    expectTierSolvesSound(puzzle, made.solution, "random " + std::to_string(round));
+    expectTierSolvesSound(puzzle, made.solution, "random " + std::to_string(round), round % 10 == 0);
   }
 }
 

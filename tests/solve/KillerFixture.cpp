@@ -1,7 +1,8 @@
-#include "killer/KillerFixture.h"
+#include "solve/KillerFixture.h"
 
 #include <stdexcept>
 
+#include "solve/SolveLoop.h"
 #include "support/TestSupport.h"
 
 namespace ks::test {
@@ -40,6 +41,16 @@ std::string removalsBetween(const CandidateCube& before, const CandidateCube& af
       if ((lost & digitBit(d)) != 0) out += static_cast<char>('0' + d);
   }
   return out;
+}
+
+void runFourteen(SolverState& state) {
+  state.switches.setAll(true);
+  for (int total = countCandidates(state);;) {
+    TechniquePass(state);
+    const int now = countCandidates(state);
+    if (now == total || hasContradiction(state)) return;
+    total = now;
+  }
 }
 
 }  // namespace ks::test

@@ -36,4 +36,7 @@ FixtureRun runOnFixture(const std::vector<FixtureCage>& cages, std::string_view 
   return {removalsBetween(before, state.cube), reported};
 }
 
+// The pass loop of the fourteen, all on, from the board as it stands to its fixed point.
+void runFourteen(SolverState& state);
+
 }  // namespace ks::test

@@ -4,7 +4,7 @@
 #include "core/DeductionLog.h"
 #include "killer/Forcing.h"
 #include "killer/KillerBoard.h"
-#include "killer/KillerFixture.h"
+#include "solve/KillerFixture.h"
 #include "support/TestSupport.h"
 
 namespace ks {

@@ -13,6 +13,7 @@
 #include "killer/Chains.h"
 #include "killer/CommonPeer.h"
 #include "killer/Forcing.h"
+#include "solve/KillerFixture.h"
 #include "killer/KillerSubset.h"
 #include "killer/Leftovers.h"
 #include "killer/Parity.h"
@@ -41,25 +42,14 @@ constexpr std::array<Named, 6> kTechniques{{{"cage-comparison", cageComparison<N
 std::string lostSolutionDigit(const SolverState& state, const Solution& solution) {
   for (int cell = 0; cell < kCells; ++cell)
     if ((state.cube.openCells()[cell] & digitBit(solution[cell])) == 0) {
-      std::string text;
+      std::string text = test::removalsBetween(CandidateCube{}, CandidateCube{});
       text.append("cell ").append(std::to_string(cell)).append(" lost ").append(std::to_string(solution[cell]));
       return text;
     }
   return {};
 }
 
-// The pass loop of the fourteen, all on, from the board as it stands to its fixed point.
-void runFourteen(SolverState& state) {
-  state.switches.setAll(true);
-  for (int total = countCandidates(state);;) {
-    TechniquePass(state);
-    const int now = countCandidates(state);
-    if (now == total || hasContradiction(state)) return;
-    total = now;
-  }
-}
-
-void propagateWithFourteen(void*, SolverState& state, DeductionLog*) { runFourteen(state); }
+void propagateWithFourteen(void*, SolverState& state, DeductionLog*) { test::runFourteen(state); }
 
 // The fourteen to their fixed point, then every technique on a copy of the board, each checked; the board
 // goes on from the first in order that removed something, the forcing last. Returns how many times each
@@ -71,7 +61,7 @@ std::array<int, kTechniques.size() + 1> solveChecked(SolverState& state, const S
   auto trial = std::make_unique<SolverState>();
   auto next = std::make_unique<SolverState>();
   for (int round = 0; round < 400; ++round) {
-    runFourteen(state);
+    test::runFourteen(state);
     EXPECT_EQ(lostSolutionDigit(state, solution), "") << label << " after the fourteen";
     if (countCandidates(state) == kCells) break;
     bool progressed = false;

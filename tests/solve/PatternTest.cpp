@@ -5,7 +5,7 @@
 #include "killer/CageComparison.h"
 #include "killer/Chains.h"
 #include "killer/CommonPeer.h"
-#include "killer/KillerFixture.h"
+#include "solve/KillerFixture.h"
 #include "killer/KillerSubset.h"
 #include "killer/Leftovers.h"
 #include "killer/Parity.h"
