@@ -1,8 +1,8 @@
 #include "killer/Chains.h"
 
+#include "core/Cell.h"
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
-#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
@@ -100,7 +100,7 @@ void describeChain(Sink& sink, const Walk& walk, int end) {
       sink.addCell(cellOf(node));
       record.digits |= digitBit(digitOf(node));
       if (i + 1 < length) record.detail += " => ";
-      record.detail += killer::cellName(cellOf(node));
+      record.detail += Cell::fromIndex(cellOf(node)).name();
       record.detail += (path[i] & 1) != 0 ? "=" : "<>";
       record.detail += static_cast<char>('0' + digitOf(node));
     }

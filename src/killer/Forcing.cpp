@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/Cell.h"
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
-#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 std::string brokenText(const SolverState& state) {
   const auto& open = state.cube.openCells();
   for (int cell = 0; cell < kCells; ++cell)
-    if ((open[cell] & kAllDigits) == 0) return killer::cellName(cell) + " would have no digit left";
+    if ((open[cell] & kAllDigits) == 0) return Cell::fromIndex(cell).name() + " would have no digit left";
   const killer::HouseTable& houses = killer::houseTable();
   static constexpr std::array<const char*, 3> kKinds{"column ", "row ", "box "};
   for (int h = 0; h < killer::kHouses; ++h) {
@@ -43,7 +43,7 @@ std::string placementsText(const std::vector<DeductionRecord>& steps) {
   for (const DeductionRecord& step : steps) {
     if (!step.placed) continue;
     if (!text.empty()) text += ", ";
-    text += killer::cellName(step.placed->cell);
+    text += Cell::fromIndex(step.placed->cell).name();
     text += '=';
     text += static_cast<char>('0' + step.placed->digit);
   }
@@ -95,7 +95,7 @@ std::string branchesText(SolverState& trial, const SolverState& state, const For
     const std::string placements = placementsText(steps.records());
     const std::string broken = brokenText(trial);
     if (!text.empty()) text += "; ";
-    text += killer::cellName(cell) + "=" + std::to_string(d) + " gives " +
+    text += Cell::fromIndex(cell).name() + "=" + std::to_string(d) + " gives " +
             (placements.empty() ? std::string("no placement") : placements) +
             (broken.empty() ? std::string() : ", and " + broken);
   }
@@ -110,11 +110,12 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
   // One copy for every trial, taken whole once (derived tables and all); each trial only resets the cube.
   SolverState trial = state;
   int trials = 0;
+  bool removed = false;
   for (int width = 2; width <= kSide; ++width) {
     for (int cell = 0; cell < kCells; ++cell) {
       const DigitMask open = state.cube.openCells()[cell];
       if (state.cube.placedCells()[cell] != 0 || digitCount(open) != width) continue;
-      if ((trials += width) > kForcingTrials) return false;
+      if ((trials += width) > kForcingTrials) return removed;
       // What some branch that did not break leaves open; whatever no branch leaves open is not in the solution.
       std::array<DigitMask, kCells> survivors{};
       bool alive = false;
@@ -125,7 +126,7 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
         alive = true;
         for (int c = 0; c < kCells; ++c) survivors[c] |= trial.cube.openCells()[c];
       }
-      if (!alive) continue;  // every branch breaks: the board already has no solution; nothing to say
+      if (!alive) return removed;  // every branch breaks: the board has no solution; nothing more to say
       bool removes = false;
       for (int c = 0; c < kCells; ++c) removes |= (state.cube.openCells()[c] & ~survivors[c] & kAllDigits) != 0;
       if (!removes) continue;
@@ -138,10 +139,10 @@ bool forcing(SolverState& state, const ForcingPropagation& propagation, Sink& si
       }
       for (int c = 0; c < kCells; ++c) killer::keepOnlyIn(state.cube, c, survivors[c], sink);
       endDeduction(sink);
-      return true;
+      removed = true;
     }
   }
-  return false;
+  return removed;
 }
 
 template bool forcing(SolverState&, const ForcingPropagation&, NoRecords&);

@@ -19,8 +19,9 @@ struct ForcingPropagation {
 // assumes it and lets the propagation run. A branch that breaks (a cell without digits, a digit without a
 // place in a house, a cage without a set it can take) cannot be the solution; a digit that every other branch
 // removes is not the solution's either, so it goes (the assumed digit of a broken branch among them). One
-// deduction per call, its record holding the cell and, as its detail, what each branch placed and where it
-// broke. True when a flag fell.
+// record per deduction, holding the cell and, as its detail, what each branch placed and where it
+// broke. One sweep per call: the cells after a deduction are tried on the board it left, until the
+// assumptions run out. True when a flag fell.
 // At most this many assumptions per call: the propagation after each costs up to a millisecond, and a
 // solve calls forcing once per deduction it makes.
 inline constexpr int kForcingTrials = 160;

@@ -2,7 +2,6 @@
 
 #include "core/DeductionLog.h"
 #include "killer/KillerBoard.h"
-#include "killer/TierGroups.h"
 
 namespace ks {
 namespace {

@@ -132,9 +132,8 @@ bool tierWanted(const SolverState& state) {
 constexpr int kForcingSteps = 6;
 
 template <DeductionSink Sink>
-constexpr std::array<TierRun<Sink>, 7> kForcingTier{cagePermutations<Sink>, cageSplit<Sink>,   commonPeer<Sink>,
-                                                     cageComparison<Sink>,   leftovers<Sink>,   parity<Sink>,
-                                                     minMax<Sink>};
+constexpr std::array<TierRun<Sink>, 6> kForcingTier{cagePermutations<Sink>, commonPeer<Sink>, cageComparison<Sink>,
+                                                    leftovers<Sink>,        parity<Sink>,     minMax<Sink>};
 
 // Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption.
 constexpr int kForcingMinMax = 1;

@@ -1,6 +1,7 @@
 // Forcing on small boards: a branch that breaks leaves the board with what the other branches agree on.
 #include <gtest/gtest.h>
 
+#include "core/DeductionLog.h"
 #include "killer/Forcing.h"
 #include "killer/KillerBoard.h"
 #include "solve/KillerFixture.h"
@@ -31,14 +32,24 @@ constexpr ForcingPropagation kSingles{nullptr, propagateSingles};
 // r1c1 holds 1 or 2; with 1, r2c1 and r1c2 (both in box 1) would both have to be 3.
 constexpr std::string_view kBrokenBranch = "c0r0=12 c0r1=13 c1r0=13";
 
+// The first deduction of the sweep is the cell whose branch breaks; the later ones work on the board it left.
 TEST(Forcing, ABrokenBranchLeavesWhatTheOtherBranchLeaves) {
   SolverState state = test::killerFixture({}, kBrokenBranch);
   SolverState onlyTwo = state;
   onlyTwo.cube.openCells()[cellIndex(0, 0)] = digitBit(2);
   propagateSingles(nullptr, onlyTwo, nullptr);
-  NoRecords sink;
-  ASSERT_TRUE(forcing(state, kSingles, sink));
-  EXPECT_EQ(state.cube.openCells(), onlyTwo.cube.openCells());
+  const CandidateCube before = state.cube;
+  DeductionLog log(state);
+  ASSERT_TRUE(forcing(state, kSingles, log));
+  ASSERT_FALSE(log.records().empty());
+  const DeductionRecord& first = log.records().front();
+  EXPECT_EQ(first.technique, Technique::Forcing);
+  EXPECT_EQ(first.cells, std::vector<std::uint8_t>{0});
+  CandidateCube afterFirst = before;
+  for (const CellDigits& fall : first.removed)
+    afterFirst.openCells()[fall.cell] = static_cast<DigitMask>(afterFirst.openCells()[fall.cell] & ~fall.digits);
+  EXPECT_EQ(afterFirst.openCells(), onlyTwo.cube.openCells());
+  EXPECT_NE(first.detail.find("r1c1=1 gives"), std::string::npos) << first.detail;
 }
 
 TEST(Forcing, NearMissWhereEveryBranchStandsRemovesNothing) {
