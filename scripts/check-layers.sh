@@ -12,6 +12,8 @@ allowed() {  # allowed FROM TO
   case "$from" in
     core) return 1 ;;
     deductions | subsets | linebox | formats | search | display) [ "$to" = core ] ;;
+    solve) case "$to" in core | deductions | subsets | linebox | search) return 0 ;; *) return 1 ;; esac ;;
+    tools) return 0 ;;
     shell) return 0 ;;
     *) return 1 ;;
   esac

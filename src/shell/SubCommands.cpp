@@ -4,6 +4,7 @@
 #include "shell/ConvertCommand.h"
 #include "shell/FormatsCommand.h"
 #include "shell/GradeCommand.h"
+#include "tools/hint/HintCommand.h"
 
 namespace ks {
 
@@ -15,6 +16,7 @@ constexpr SubCommand kSubCommands[] = {
     {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
+    {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},
 };
 
 }  // namespace
