@@ -49,4 +49,10 @@ std::vector<KeptPuzzle> keptPuzzles(bool hard) {
   return out;
 }
 
+KeptPuzzle keptPuzzle(const std::string& name) {
+  for (KeptPuzzle& kept : keptPuzzles(name.starts_with("hard/")))
+    if (kept.name == name) return kept;
+  throw std::runtime_error("no kept puzzle " + name);
+}
+
 }  // namespace ks::test

@@ -18,5 +18,7 @@ struct KeptPuzzle {
 
 // The samples of puzzles/ and, with `hard`, those of puzzles/hard/ too, in name order.
 std::vector<KeptPuzzle> keptPuzzles(bool hard);
+// One of them by name ("sample", "hard/k-01"); throws when there is none.
+KeptPuzzle keptPuzzle(const std::string& name);
 
 }  // namespace ks::test

@@ -77,7 +77,8 @@ std::optional<int> parseHintOptions(int argc, const char* const* argv, HintComma
                  "input); an f-puzzles PUZZLE carries its own")
       ->type_name("FILE");
   app.add_option("--level", options.level, "1: where to look, 2: the cells and digits, 3: the whole step")
-      ->check(CLI::Range(kMinHintLevel, kMaxHintLevel));
+      ->check(CLI::Range(kMinHintLevel, kMaxHintLevel))
+      ->type_name("1|2|3");
   app.add_option("--logic", options.logic, "Techniques to hint with")
       ->check(CLI::IsMember({"panel", "killer", "all"}))
       ->type_name("panel|killer|all");

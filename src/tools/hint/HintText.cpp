@@ -8,7 +8,7 @@ namespace ks {
 namespace {
 
 std::string cageName(const RuleBreak& broken) {
-  return "the cage of " + std::to_string(broken.sum) + " (" + cellNames(broken.cells) + ")";
+  return "the cage of " + std::to_string(broken.sum) + " (" + cellNames(broken.cageCells) + ")";
 }
 
 std::string plural(std::size_t count, std::string_view one, std::string_view many) {
@@ -45,7 +45,7 @@ std::string ruleBreakText(const RuleBreak& broken) {
   switch (broken.kind) {
     case BreakKind::Repeat:
       return "Rule break: " + std::to_string(broken.digit) + " twice in " +
-             (broken.cage != 0 ? cageName(broken) : unitName(broken.unit) + " (" + cellNames(broken.cells) + ")") + ".";
+             (broken.cage != 0 ? cageName(broken) : unitName(broken.unit)) + ": " + cellNames(broken.cells) + ".";
     case BreakKind::CageSum:
       return "Rule break: " + cageName(broken) + " is full but adds up to " + std::to_string(broken.total) + ".";
     case BreakKind::CageOutOfReach:

@@ -23,12 +23,14 @@ RuleBreak brokenCage(BreakKind kind, const std::vector<std::uint8_t>& cells, int
   RuleBreak broken = brokenCells(kind, cells);
   broken.cage = cage;
   broken.sum = sum;
+  broken.cageCells = cells;
   return broken;
 }
 
 // One break per digit placed more than once among the cells.
 void findRepeats(const SolverState& state, const std::vector<std::uint8_t>& cells, UnitRef unit, int cage,
                  std::vector<RuleBreak>& breaks) {
+  // The cells come in reading order, so each digit's holders do too.
   std::array<std::vector<std::uint8_t>, 10> holders;
   for (std::uint8_t cell : cells)
     if (const int digit = placedAt(state, cell); digit >= 1 && digit <= 9) holders[digit].push_back(cell);
@@ -38,8 +40,10 @@ void findRepeats(const SolverState& state, const std::vector<std::uint8_t>& cell
     found.digit = digit;
     found.unit = unit;
     found.cage = cage;
-    if (cage != 0) found.sum = state.cageSums[cage];
-    sortReadingOrder(found.cells);
+    if (cage != 0) {
+      found.sum = state.cageSums[cage];
+      found.cageCells = cells;
+    }
     breaks.push_back(std::move(found));
   }
 }
@@ -48,6 +52,7 @@ std::vector<std::uint8_t> unitCells(UnitRef unit) {
   std::vector<std::uint8_t> cells;
   for (int cell = 0; cell < kCells; ++cell)
     if (unitHoldsCell(unit, cell)) cells.push_back(static_cast<std::uint8_t>(cell));
+  sortReadingOrder(cells);
   return cells;
 }
 

@@ -16,12 +16,13 @@ enum class BreakKind { Repeat, CageSum, CageOutOfReach, NoCandidate };
 
 struct RuleBreak {
   BreakKind kind = BreakKind::Repeat;
-  std::vector<std::uint8_t> cells;  // cellIndex, in reading order
-  int digit = 0;                    // the repeated digit
-  UnitRef unit;                     // the house a digit repeats in; none for a cage
-  int cage = 0;                     // the cage, for a repeat in a cage and the two sum breaks
-  int sum = 0;                      // that cage's sum
-  int total = 0;                    // what the digits of a full cage add up to
+  std::vector<std::uint8_t> cells;      // cellIndex, in reading order
+  int digit = 0;                        // the repeated digit
+  UnitRef unit;                         // the house a digit repeats in; none for a cage
+  int cage = 0;                         // the cage, for a repeat in a cage and the two sum breaks
+  std::vector<std::uint8_t> cageCells;  // that cage's cells, in reading order
+  int sum = 0;                          // that cage's sum
+  int total = 0;                        // what the digits of a full cage add up to
 };
 
 // "repeat", "cage-sum", "cage-out-of-reach", "no-candidate".
