@@ -77,20 +77,20 @@ Result<Progress> readDigitGrid(std::string_view text) {
       progress.placed[static_cast<std::size_t>(progressCell(cells))] = static_cast<std::uint8_t>(ch - '0');
     ++cells;
   }
-  if (cells != kCells) return Failure{cellCount("digit grid", static_cast<std::size_t>(cells))};
+  if (cells != kCells) return Error{cellCount("digit grid", static_cast<std::size_t>(cells))};
   return progress;
 }
 
 Result<Progress> readPencilMarks(std::string_view text) {
   const std::vector<Token> tokens = tokensOf(text, true);
-  if (tokens.size() != static_cast<std::size_t>(kCells)) return Failure{cellCount("pencil-mark grid", tokens.size())};
+  if (tokens.size() != static_cast<std::size_t>(kCells)) return Error{cellCount("pencil-mark grid", tokens.size())};
   Progress progress;
   for (int k = 0; k < kCells; ++k) {
     const Token& token = tokens[static_cast<std::size_t>(k)];
     DigitMask marks = 0;
     for (char ch : token.text) {
       if (ch == '0')
-        return Failure{"the pencil-mark grid has 0 in " + cellName(k) + " (" + where(token) + "): digits are 1 to 9"};
+        return Error{"the pencil-mark grid has 0 in " + cellName(k) + " (" + where(token) + "): digits are 1 to 9"};
       marks |= digitBit(ch - '0');
     }
     const auto cell = static_cast<std::size_t>(progressCell(k));
@@ -104,19 +104,19 @@ Result<Progress> readPencilMarks(std::string_view text) {
 
 Result<Progress> readCubeLine(std::string_view text) {
   const std::vector<Token> tokens = tokensOf(text, false);
-  if (tokens.size() != static_cast<std::size_t>(kCells)) return Failure{cellCount("cube line", tokens.size())};
+  if (tokens.size() != static_cast<std::size_t>(kCells)) return Error{cellCount("cube line", tokens.size())};
   Progress progress;
   for (int k = 0; k < kCells; ++k) {
     const Token& token = tokens[static_cast<std::size_t>(k)];
     const std::string at = cellName(k) + " of the cube line (" + where(token) + ")";
     if (token.text.size() != static_cast<std::size_t>(kCubeCellWidth) ||
         !std::all_of(token.text.begin(), token.text.end(), isDigit))
-      return Failure{at + " is \"" + std::string(token.text) + "\", not 10 digits"};
+      return Error{at + " is \"" + std::string(token.text) + "\", not 10 digits"};
     DigitMask flags = 0;
     for (int d = 1; d <= 9; ++d) {
       const char flag = token.text[static_cast<std::size_t>(d)];
       if (flag != '0' && flag != '1')
-        return Failure{at + ": the flag of digit " + std::to_string(d) + " is " + flag + ", not 0 or 1"};
+        return Error{at + ": the flag of digit " + std::to_string(d) + " is " + flag + ", not 0 or 1"};
       if (flag == '1') flags |= digitBit(d);
     }
     const auto cell = static_cast<std::size_t>(progressCell(k));
@@ -132,62 +132,62 @@ std::optional<int> fpuzzlesDigit(const json& value) {
   return value.get<int>();
 }
 
-std::optional<Failure> readFPuzzlesCell(const json& cell, int k, Progress& progress) {
+std::optional<Error> readFPuzzlesCell(const json& cell, int k, Progress& progress) {
   if (!cell.is_object()) return std::nullopt;
   const auto cellIndexOf = static_cast<std::size_t>(progressCell(k));
   const auto value = cell.find("value");
   if (value != cell.end() && !value->is_null()) {
     const std::optional<int> digit = fpuzzlesDigit(*value);
-    if (!digit) return Failure{"the f-puzzles value of " + cellName(k) + " is " + value->dump() + ", no digit 1 to 9"};
+    if (!digit) return Error{"the f-puzzles value of " + cellName(k) + " is " + value->dump() + ", no digit 1 to 9"};
     progress.placed[cellIndexOf] = static_cast<std::uint8_t>(*digit);
     return std::nullopt;
   }
   const auto marks = cell.find("centerPencilMarks");
   if (marks == cell.end() || marks->is_null()) return std::nullopt;
-  if (!marks->is_array()) return Failure{"the f-puzzles centre marks of " + cellName(k) + " are no list"};
+  if (!marks->is_array()) return Error{"the f-puzzles centre marks of " + cellName(k) + " are no list"};
   for (const json& mark : *marks) {
     const std::optional<int> digit = fpuzzlesDigit(mark);
     if (!digit)
-      return Failure{"the f-puzzles centre marks of " + cellName(k) + " hold " + mark.dump() + ", no digit 1 to 9"};
+      return Error{"the f-puzzles centre marks of " + cellName(k) + " hold " + mark.dump() + ", no digit 1 to 9"};
     progress.notes[cellIndexOf] |= digitBit(*digit);
   }
   return std::nullopt;
 }
 
 // The puzzle that the JSON carries must be the one the progress is for, when it carries cages at all.
-std::optional<Failure> checkSamePuzzle(std::string_view text, const json& object, const Puzzle& puzzle) {
+std::optional<Error> checkSamePuzzle(std::string_view text, const json& object, const Puzzle& puzzle) {
   const auto cages = object.find("killercage");
   if (cages == object.end() || !cages->is_array() || cages->empty()) return std::nullopt;
   const ReadResult read = readFPuzzles(text);
-  if (const auto* error = std::get_if<FormatError>(&read)) return Failure{error->message};
+  if (const auto* error = std::get_if<FormatError>(&read)) return Error{error->message};
   const ImportResult imported = importModel(std::get<PuzzleModel>(read));
-  if (const auto* error = std::get_if<FormatError>(&imported)) return Failure{error->message};
+  if (const auto* error = std::get_if<FormatError>(&imported)) return Error{error->message};
   if (canonicalPuzzle(std::get<ImportedPuzzle>(imported).puzzle) != canonicalPuzzle(puzzle))
-    return Failure{"the f-puzzles progress carries another puzzle than the one it is for"};
+    return Error{"the f-puzzles progress carries another puzzle than the one it is for"};
   return std::nullopt;
 }
 
 Result<Progress> readFPuzzlesProgress(std::string_view text, const Puzzle* puzzle) {
   auto parsed = fpuzzlesJson(text);
-  if (const auto* error = std::get_if<FormatError>(&parsed)) return Failure{error->message};
+  if (const auto* error = std::get_if<FormatError>(&parsed)) return Error{error->message};
   const json& object = std::get<json>(parsed);
   const auto size = object.find("size");
-  if (size != object.end() && *size != kSide) return Failure{"the f-puzzles progress is not of a 9 x 9 grid"};
+  if (size != object.end() && *size != kSide) return Error{"the f-puzzles progress is not of a 9 x 9 grid"};
   const auto grid = object.find("grid");
   if (grid == object.end() || !grid->is_array() || grid->size() != static_cast<std::size_t>(kSide))
-    return Failure{"the f-puzzles grid is not 9 rows"};
+    return Error{"the f-puzzles grid is not 9 rows"};
   Progress progress;
   for (int row = 0; row < kSide; ++row) {
     const json& cells = (*grid)[static_cast<std::size_t>(row)];
     if (!cells.is_array() || cells.size() != static_cast<std::size_t>(kSide))
-      return Failure{"row " + std::to_string(row + 1) + " of the f-puzzles grid is not 9 cells"};
+      return Error{"row " + std::to_string(row + 1) + " of the f-puzzles grid is not 9 cells"};
     for (int column = 0; column < kSide; ++column)
-      if (std::optional<Failure> bad =
+      if (std::optional<Error> bad =
               readFPuzzlesCell(cells[static_cast<std::size_t>(column)], row * kSide + column, progress))
         return *bad;
   }
   if (puzzle)
-    if (std::optional<Failure> other = checkSamePuzzle(text, object, *puzzle)) return *other;
+    if (std::optional<Error> other = checkSamePuzzle(text, object, *puzzle)) return *other;
   return progress;
 }
 
@@ -252,11 +252,11 @@ std::optional<ProgressForm> detectProgressForm(std::string_view text) {
 }
 
 Result<Progress> readProgress(std::string_view text, const Puzzle* puzzle) {
-  if (text.size() > kMaxFormatTextBytes) return Failure{"the progress is longer than any progress can be"};
+  if (text.size() > kMaxFormatTextBytes) return Error{"the progress is longer than any progress can be"};
   const std::optional<ProgressForm> form = detectProgressForm(text);
   if (!form) {
-    if (trimmed(text).empty()) return Failure{"the progress is empty"};
-    return Failure{"the progress is no digit grid, pencil-mark grid, cube line or f-puzzles JSON: see " +
+    if (trimmed(text).empty()) return Error{"the progress is empty"};
+    return Error{"the progress is no digit grid, pencil-mark grid, cube line or f-puzzles JSON: see " +
                    firstStranger(text)};
   }
   switch (*form) {
@@ -265,7 +265,7 @@ Result<Progress> readProgress(std::string_view text, const Puzzle* puzzle) {
     case ProgressForm::CubeLine: return readCubeLine(text);
     case ProgressForm::FPuzzles: return readFPuzzlesProgress(text, puzzle);
   }
-  return Failure{"the progress has no form"};
+  return Error{"the progress has no form"};
 }
 
 }  // namespace ks

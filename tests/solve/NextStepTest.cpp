@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/SolveExplanation.h"
-#include "shell/SolveLoop.h"
+#include "solve/SolveLoop.h"
 #include "solve/NextStep.h"
 #include "solve/Position.h"
 #include "support/KeptPuzzles.h"
@@ -21,10 +20,10 @@ bool soundStep(SolverState& state, const SolvedGrid& solution, const std::string
   EXPECT_TRUE(!step->removed.empty() || step->placed) << where;
   for (const CellDigits& entry : step->removed) {
     EXPECT_EQ(entry.digits & digitBit(solution[entry.cell]), 0)
-        << where << ": " << techniqueName(step->technique) << " removes the solution's digit of cell " << +entry.cell;
+        << where << ": " << static_cast<int>(step->technique) << " removes the solution's digit of cell " << +entry.cell;
   }
   if (step->placed) {
-    EXPECT_EQ(step->placed->digit, solution[step->placed->cell]) << where << ": " << techniqueName(step->technique);
+    EXPECT_EQ(step->placed->digit, solution[step->placed->cell]) << where << ": " << static_cast<int>(step->technique);
   }
   applyStep(state, *step);
   return true;
@@ -100,7 +99,7 @@ TEST(NextStep, ABoardOfNakedSinglesIsHintedASingle) {
     const std::optional<DeductionRecord> step = nextStep(stateFromProgress(kept.puzzle, progress), Logic::Panel);
     ASSERT_TRUE(step) << kept.name;
     EXPECT_TRUE(step->technique == Technique::NakedSingle || step->technique == Technique::HiddenSingle)
-        << kept.name << ": " << techniqueName(step->technique);
+        << kept.name << ": " << static_cast<int>(step->technique);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <variant>
 
-#include "shell/PuzzleLoader.h"
+#include "io/PuzzleLoader.h"
 
 namespace ks::test {
 

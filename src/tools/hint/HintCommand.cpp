@@ -6,10 +6,11 @@
 
 #include "formats/FormatTable.h"
 #include "formats/Progress.h"
-#include "shell/Output.h"
-#include "shell/PuzzleArgument.h"
-#include "shell/PuzzleImport.h"
-#include "shell/SubCommandLine.h"
+#include "io/Output.h"
+#include "formats/PuzzleFileReader.h"
+#include "io/PuzzleArgument.h"
+#include "formats/PuzzleImport.h"
+#include "tools/SubCommandLine.h"
 #include "tools/hint/HintJson.h"
 #include "tools/hint/HintText.h"
 

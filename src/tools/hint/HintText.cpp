@@ -1,6 +1,6 @@
 #include "tools/hint/HintText.h"
 
-#include "shell/CellNames.h"
+#include "explain/CellNames.h"
 #include "tools/hint/StepWords.h"
 
 namespace ks {

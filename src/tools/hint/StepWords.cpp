@@ -4,9 +4,9 @@
 #include <bit>
 
 #include "core/BoxWalks.h"
-#include "shell/CellNames.h"
-#include "shell/ExplanationText.h"
-#include "shell/SolveExplanation.h"
+#include "explain/CellNames.h"
+#include "explain/ExplanationText.h"
+#include "explain/SolveExplanation.h"
 #include "tools/hint/RuleBreaks.h"
 
 namespace ks {

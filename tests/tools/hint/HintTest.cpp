@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "formats/Progress.h"
-#include "shell/CellNames.h"
+#include "explain/CellNames.h"
 #include "solve/NextStep.h"
 #include "solve/Position.h"
 #include "support/KeptPuzzles.h"

@@ -1,0 +1,32 @@
+#include "tools/SubCommands.h"
+
+#include "tools/check/CheckCommand.h"
+#include "tools/convert/ConvertCommand.h"
+#include "tools/formats/FormatsCommand.h"
+#include "tools/grade/GradeCommand.h"
+#include "tools/hint/HintCommand.h"
+
+namespace ks {
+
+namespace {
+
+// One line per sub-command, in the order --help lists them (the count follows from the lines).
+constexpr SubCommand kSubCommands[] = {
+    {"check", "check puzzle files: layout problems and the number of solutions", runCheckCommand},
+    {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
+    {"convert", "convert a puzzle between exchange formats", runConvertCommand},
+    {"formats", "list the puzzle formats, one example each", runFormatsCommand},
+    {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},
+};
+
+}  // namespace
+
+std::span<const SubCommand> subCommands() { return kSubCommands; }
+
+const SubCommand* findSubCommand(std::string_view name) {
+  for (const SubCommand& command : kSubCommands)
+    if (command.name == name) return &command;
+  return nullptr;
+}
+
+}  // namespace ks
