@@ -1,6 +1,6 @@
 #pragma once
-// How much logic a solve may use: the fourteen techniques (panel), then the killer tier without forcing
-// (killer), or with it (all).
+// How much logic a solve uses: the fourteen techniques as the switches say (the program as it always was),
+// all fourteen and then the killer tier without forcing, or the whole tier.
 
 #include <optional>
 #include <string_view>
@@ -9,11 +9,20 @@ namespace ks {
 
 enum class Logic { Panel, Killer, All };
 
-inline std::optional<Logic> parseLogic(std::string_view text) {
-  if (text == "panel") return Logic::Panel;
-  if (text == "killer") return Logic::Killer;
-  if (text == "all") return Logic::All;
+inline std::optional<Logic> parseLogic(std::string_view name) {
+  if (name == "panel") return Logic::Panel;
+  if (name == "killer") return Logic::Killer;
+  if (name == "all") return Logic::All;
   return std::nullopt;
+}
+
+inline std::string_view logicName(Logic logic) {
+  switch (logic) {
+    case Logic::Panel: return "panel";
+    case Logic::Killer: return "killer";
+    case Logic::All: return "all";
+  }
+  return "panel";
 }
 
 }  // namespace ks

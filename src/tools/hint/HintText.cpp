@@ -15,10 +15,6 @@ std::string plural(std::size_t count, std::string_view one, std::string_view man
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-std::string_view logicName(Logic logic) {
-  return logic == Logic::Panel ? "panel" : logic == Logic::Killer ? "killer" : "all";
-}
-
 std::string solutionText(SolutionCheck check) {
   switch (check) {
     case SolutionCheck::None: return "Mistakes not looked for: the puzzle has no solution.";
