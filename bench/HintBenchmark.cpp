@@ -63,8 +63,9 @@ int main(int argc, char** argv) {
     const std::string half = halfSolvedGrid(file);
     for (const auto& [start, text] : {std::pair<std::string, std::string>{"empty", std::string(81, '0')},
                                       std::pair<std::string, std::string>{"half", half}}) {
-      auto* bench = benchmark::RegisterBenchmark(("Hint/" + start + "/" + file.stem().string()).c_str(),
-                                                 [puzzle, text](benchmark::State& timer) { hint(timer, puzzle, text); });
+      auto* bench =
+          benchmark::RegisterBenchmark(("Hint/" + start + "/" + file.stem().string()).c_str(),
+                                       [puzzle, text](benchmark::State& timer) { hint(timer, puzzle, text); });
       bench->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
     }
   }
