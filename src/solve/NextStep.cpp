@@ -7,8 +7,10 @@
 #include "deductions/InnieOutie.h"
 #include "deductions/QuarterTurn.h"
 #include "deductions/Singles.h"
+#include "killer/KillerTier.h"
 #include "linebox/BoxLineInteractions.h"
 #include "linebox/FishPatterns.h"
+#include "solve/SolveLoop.h"
 #include "subsets/HiddenSubsets.h"
 #include "subsets/NakedSubsets.h"
 
@@ -99,24 +101,24 @@ void claiming(SolverState& state, DeductionLog& log) { ClaimingSweepReporting(st
 void xWing(SolverState& state, DeductionLog& log) { XWingSweepReporting(state, log); }
 
 constexpr std::array<StepTechnique, 18> kStepTechniques{{
-    {"placed digit still in notes", Logic::Panel, placedDigitsInNotes},
-    {"hidden single", Logic::Panel, bothOrientations<hiddenSingles>},
-    {"naked single", Logic::Panel, nakedSingles},
-    {"cage combinations", Logic::Panel, cageCombinations},
-    {"innies and outies of one cell", Logic::Panel, innieOutie<Switch::io>},
-    {"pointing", Logic::Panel, bothOrientations<pointing>},
-    {"claiming", Logic::Panel, bothOrientations<claiming>},
-    {"cage confinement", Logic::Panel, cageConfinement},
-    {"innies and outies of two to eight cells", Logic::Panel, innieOutie<Switch::ic>},
-    {"naked pair", Logic::Panel, bothOrientations<naked<2>>},
-    {"hidden pair", Logic::Panel, bothOrientations<hidden<2>>},
-    {"naked triple", Logic::Panel, bothOrientations<naked<3>>},
-    {"hidden triple", Logic::Panel, bothOrientations<hidden<3>>},
-    {"X-wing", Logic::Panel, bothOrientations<xWing>},
-    {"naked quad", Logic::Panel, bothOrientations<naked<4>>},
-    {"hidden quad", Logic::Panel, bothOrientations<hidden<4>>},
-    {"swordfish", Logic::Panel, bothOrientations<fish<3>>},
-    {"jellyfish", Logic::Panel, bothOrientations<fish<4>>},
+    {"placed digit still in notes", placedDigitsInNotes},
+    {"hidden single", bothOrientations<hiddenSingles>},
+    {"naked single", nakedSingles},
+    {"cage combinations", cageCombinations},
+    {"innies and outies of one cell", innieOutie<Switch::io>},
+    {"pointing", bothOrientations<pointing>},
+    {"claiming", bothOrientations<claiming>},
+    {"cage confinement", cageConfinement},
+    {"innies and outies of two to eight cells", innieOutie<Switch::ic>},
+    {"naked pair", bothOrientations<naked<2>>},
+    {"hidden pair", bothOrientations<hidden<2>>},
+    {"naked triple", bothOrientations<naked<3>>},
+    {"hidden triple", bothOrientations<hidden<3>>},
+    {"X-wing", bothOrientations<xWing>},
+    {"naked quad", bothOrientations<naked<4>>},
+    {"hidden quad", bothOrientations<hidden<4>>},
+    {"swordfish", bothOrientations<fish<3>>},
+    {"jellyfish", bothOrientations<fish<4>>},
 }};
 
 bool allPlaced(const SolverState& state) {
@@ -125,22 +127,38 @@ bool allPlaced(const SolverState& state) {
   return true;
 }
 
+// The first record of one technique run on a copy of the position, every switch on.
+template <typename Run>
+std::optional<DeductionRecord> firstRecord(const SolverState& state, Run run) {
+  SolverState trial = state;
+  trial.switches.setAll(true);
+  DeductionLog log(trial);
+  log.startPass(1);
+  run(trial, log);
+  if (log.records().empty()) return std::nullopt;
+  return log.records().front();
+}
+
+// The tier's techniques in its own order, forcing only with all the logic; none on a board that already has
+// a contradiction, where the tier has nothing to work from.
+std::optional<DeductionRecord> tierStep(const SolverState& state, Logic logic) {
+  if (logic == Logic::Panel || hasContradiction(state)) return std::nullopt;
+  for (const TierStep<DeductionLog>& tier : kKillerTier<DeductionLog>) {
+    if (tier.technique == Technique::Forcing && logic != Logic::All) continue;
+    if (std::optional<DeductionRecord> step = firstRecord(state, tier.run)) return step;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const StepTechnique> stepTechniques() { return kStepTechniques; }
 
 std::optional<DeductionRecord> nextStep(const SolverState& state, Logic logic) {
   if (allPlaced(state)) return std::nullopt;
-  for (const StepTechnique& technique : kStepTechniques) {
-    if (static_cast<int>(technique.logic) > static_cast<int>(logic)) continue;
-    SolverState trial = state;
-    trial.switches.setAll(true);
-    DeductionLog log(trial);
-    log.startPass(1);
-    technique.run(trial, log);
-    if (!log.records().empty()) return log.records().front();
-  }
-  return std::nullopt;
+  for (const StepTechnique& technique : kStepTechniques)
+    if (std::optional<DeductionRecord> step = firstRecord(state, technique.run)) return step;
+  return tierStep(state, logic);
 }
 
 void applyStep(SolverState& state, const DeductionRecord& step) {

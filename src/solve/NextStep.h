@@ -7,7 +7,7 @@
 //   hidden single, naked single, cage (the sum combinations of one cage), innies and outies of one cell,
 //   pointing, claiming, cage confinement, innies and outies of two to eight cells, naked pair, hidden pair,
 //   naked triple, hidden triple, X-wing, naked quad, hidden quad, swordfish, jellyfish; then, with the killer
-//   logic, the killer tier in its own order.
+//   logic, the killer tier in its own order (forcing only with all of it).
 // A technique runs as a whole sweep on a copy of the position; its first record was worked out from the
 // position itself (the sweep changes nothing before it records), so that record alone is the step.
 
@@ -24,11 +24,11 @@ namespace ks {
 
 struct StepTechnique {
   std::string_view name;  // as the README's list of the order names it
-  Logic logic;            // the least logic that uses it
   void (*run)(SolverState& state, DeductionLog& log);
 };
 
-// Every technique a hint may try, in the order of difficulty.
+// The techniques of the fourteen a hint tries, in the order of difficulty; the killer tier (KillerTier.h)
+// follows in its own order.
 std::span<const StepTechnique> stepTechniques();
 
 // The first deduction of the simplest technique that `logic` allows and that finds one; nothing on a finished

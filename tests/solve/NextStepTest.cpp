@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "solve/SolveLoop.h"
 #include "solve/NextStep.h"
 #include "solve/Position.h"
+#include "solve/SolveLoop.h"
 #include "support/KeptPuzzles.h"
 #include "support/RandomPuzzle.h"
 
@@ -14,13 +14,14 @@ namespace ks {
 namespace {
 
 // Checks one step against the solution, then makes it; false when there was none.
-bool soundStep(SolverState& state, const SolvedGrid& solution, const std::string& where) {
-  const std::optional<DeductionRecord> step = nextStep(state, Logic::Panel);
+bool soundStep(SolverState& state, const SolvedGrid& solution, const std::string& where, Logic logic) {
+  const std::optional<DeductionRecord> step = nextStep(state, logic);
   if (!step) return false;
   EXPECT_TRUE(!step->removed.empty() || step->placed) << where;
   for (const CellDigits& entry : step->removed) {
     EXPECT_EQ(entry.digits & digitBit(solution[entry.cell]), 0)
-        << where << ": " << static_cast<int>(step->technique) << " removes the solution's digit of cell " << +entry.cell;
+        << where << ": " << static_cast<int>(step->technique) << " removes the solution's digit of cell "
+        << +entry.cell;
   }
   if (step->placed) {
     EXPECT_EQ(step->placed->digit, solution[step->placed->cell]) << where << ": " << static_cast<int>(step->technique);
@@ -30,9 +31,10 @@ bool soundStep(SolverState& state, const SolvedGrid& solution, const std::string
 }
 
 // Walks from the position to where no step is left; the number of steps.
-int walk(SolverState& state, const SolvedGrid& solution, const std::string& name) {
+int walk(SolverState& state, const SolvedGrid& solution, const std::string& name, Logic logic = Logic::Panel) {
   int steps = 0;
-  while (steps < 2 * kFullTotal && soundStep(state, solution, name + " step " + std::to_string(steps + 1))) ++steps;
+  while (steps < 2 * kFullTotal && soundStep(state, solution, name + " step " + std::to_string(steps + 1), logic))
+    ++steps;
   return steps;
 }
 
@@ -52,6 +54,25 @@ TEST(NextStep, EveryStepOfAWalkIsSoundFromAnEmptyAndAHalfSolvedBoard) {
     for (int cell = 0; cell < kCells; ++cell)
       EXPECT_EQ(half.cube.placedCells()[cell], kept.solution[cell]) << kept.name << " half solved, cell " << cell;
   }
+}
+
+// With the killer tier the walk goes on where the fourteen stall, every step still sound, and ends where a
+// solve with the tier ends.
+TEST(NextStep, TheKillerTierTakesAWalkAsFarAsASolveWithTheTier) {
+  int further = 0;
+  for (const test::KeptPuzzle& kept : test::keptPuzzles(true)) {
+    if (!kept.name.starts_with("hard/")) continue;
+    SolverState panel = stateFromProgress(kept.puzzle, Progress{});
+    walk(panel, kept.solution, kept.name);
+    SolverState killer = panel;
+    walk(killer, kept.solution, kept.name + " with the tier", Logic::Killer);
+    further += countCandidates(killer) < countCandidates(panel) ? 1 : 0;
+    SolverState solved;
+    setPuzzle(solved, kept.puzzle);
+    solvePuzzle(solved, Logic::Killer);
+    EXPECT_EQ(countCandidates(killer), countCandidates(solved)) << kept.name;
+  }
+  EXPECT_GE(further, 3);
 }
 
 TEST(NextStep, RandomPuzzlesWalkSoundly) {

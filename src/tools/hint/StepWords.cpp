@@ -58,19 +58,28 @@ std::string cageWords(const DeductionRecord& step, const Puzzle& puzzle) {
 
 std::string_view subsetWord(int size) { return size == 2 ? "pair" : size == 3 ? "triple" : "quad"; }
 
-// The words of a tier technique's name: "cage-split" -> "cage split".
-std::string nameWords(Technique technique) {
+// What to look at for a technique of the killer tier, before where: "Look at the ways to fill" the cage...
+std::string tierWords(Technique technique) {
+  switch (technique) {
+    case Technique::CagePermutations: return "Look at the ways to fill";
+    case Technique::CageSplit: return "Look at how the rule of 45 splits";
+    case Technique::MinMax: return "Look at the smallest and largest sums";
+    case Technique::InnieOutieDifference: return "Look at the difference of innies and outies";
+    case Technique::Wide45: return "Look at the rule of 45 over several houses";
+    default: break;
+  }
   std::string words(techniqueName(technique));
   std::replace(words.begin(), words.end(), '-', ' ');
-  return words;
+  return "Look for " + words;
 }
 
 // Where a tier deduction lies, from the first of its fields that says: a unit, a cage, the group's units, the
 // boxes of its cells.
 std::string placeOf(const DeductionRecord& step, const Puzzle& puzzle) {
   if (step.unit.kind != UnitKind::None) return "in " + unitName(step.unit);
-  if (step.cage != 0) return "at " + cageWords(step, puzzle);
-  if (!step.groupUnits.empty()) return "in " + unitRanges(step.groupUnits);
+  const bool aboutTheCage = step.technique == Technique::CagePermutations || step.technique == Technique::CageSplit;
+  if (step.cage != 0) return (aboutTheCage ? "" : "in ") + cageWords(step, puzzle);
+  if (!step.groupUnits.empty()) return "of " + unitRanges(step.groupUnits);
   if (!step.cells.empty()) return boxesOf(step.cells);
   return "on the board";
 }
@@ -125,7 +134,7 @@ std::string whereToLook(const DeductionRecord& step, const Puzzle& puzzle) {
     case Technique::Jellyfish: return "Look for a jellyfish in " + unitRanges(step.base) + ".";
     default: break;
   }
-  return "Look for " + nameWords(step.technique) + " " + placeOf(step, puzzle) + ".";
+  return tierWords(step.technique) + " " + placeOf(step, puzzle) + ".";
 }
 
 std::string whatItUses(const DeductionRecord& step) {
