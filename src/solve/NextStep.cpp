@@ -1,6 +1,7 @@
 #include "solve/NextStep.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/BoxWalks.h"
 #include "deductions/CageCombinations.h"
@@ -100,6 +101,13 @@ void pointing(SolverState& state, DeductionLog& log) { PointingSweepReporting(st
 void claiming(SolverState& state, DeductionLog& log) { ClaimingSweepReporting(state, log); }
 void xWing(SolverState& state, DeductionLog& log) { XWingSweepReporting(state, log); }
 
+// A technique of the fourteen as a hint tries it, named as the README's list of the order names it.
+struct StepTechnique {
+  std::string_view name;
+  void (*run)(SolverState& state, DeductionLog& log);
+};
+
+// In the order of difficulty; the killer tier (KillerTier.h) follows in its own order.
 constexpr std::array<StepTechnique, 18> kStepTechniques{{
     {"placed digit still in notes", placedDigitsInNotes},
     {"hidden single", bothOrientations<hiddenSingles>},
@@ -151,8 +159,6 @@ std::optional<DeductionRecord> tierStep(const SolverState& state, Logic logic) {
 }
 
 }  // namespace
-
-std::span<const StepTechnique> stepTechniques() { return kStepTechniques; }
 
 std::optional<DeductionRecord> nextStep(const SolverState& state, Logic logic) {
   if (allPlaced(state)) return std::nullopt;

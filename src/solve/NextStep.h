@@ -12,8 +12,6 @@
 // position itself (the sweep changes nothing before it records), so that record alone is the step.
 
 #include <optional>
-#include <span>
-#include <string_view>
 
 #include "core/DeductionLog.h"
 #include "core/DeductionRecord.h"
@@ -21,15 +19,6 @@
 #include "solve/Logic.h"
 
 namespace ks {
-
-struct StepTechnique {
-  std::string_view name;  // as the README's list of the order names it
-  void (*run)(SolverState& state, DeductionLog& log);
-};
-
-// The techniques of the fourteen a hint tries, in the order of difficulty; the killer tier (KillerTier.h)
-// follows in its own order.
-std::span<const StepTechnique> stepTechniques();
 
 // The first deduction of the simplest technique that `logic` allows and that finds one; nothing on a finished
 // board or when none does. The record is numbered as pass 1.

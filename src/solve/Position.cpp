@@ -1,5 +1,7 @@
 #include "solve/Position.h"
 
+#include <array>
+
 #include "core/BoxWalks.h"
 
 namespace ks {
@@ -12,26 +14,36 @@ int placedDigit(const Progress& progress, int cell) {
   return digit <= 9 ? digit : 0;
 }
 
-// The digits placed in the cell's column, row, box and cage.
-DigitMask digitsSeenBy(const Puzzle& puzzle, const Progress& progress, int cell) {
-  const int column = cell / kSide, row = cell % kSide;
-  const int cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cell)];
-  DigitMask seen = 0;
-  for (int other = 0; other < kCells; ++other) {
-    const int digit = placedDigit(progress, other);
-    if (digit == 0 || other == cell) continue;
-    const int otherColumn = other / kSide, otherRow = other % kSide;
-    const bool shares = otherColumn == column || otherRow == row ||
-                        ReadingBoxes::boxOf(otherColumn, otherRow) == ReadingBoxes::boxOf(column, row) ||
-                        (cage != 0 && puzzle.cageMap.cells()[static_cast<std::size_t>(other)] == cage);
-    if (shares) seen |= digitBit(digit);
+// The digits placed in each column, row, box and cage, gathered once for every cell's look-up.
+struct PlacedByHouse {
+  std::array<DigitMask, kSide> columns{}, rows{}, boxes{};
+  std::array<DigitMask, kMaxCage + 1> cages{};
+
+  PlacedByHouse(const Puzzle& puzzle, const Progress& progress) {
+    for (int cell = 0; cell < kCells; ++cell) {
+      const int digit = placedDigit(progress, cell);
+      if (digit == 0) continue;
+      const int column = cell / kSide, row = cell % kSide;
+      columns[column] |= digitBit(digit);
+      rows[row] |= digitBit(digit);
+      boxes[ReadingBoxes::boxOf(column, row)] |= digitBit(digit);
+      cages[puzzle.cageMap.cells()[static_cast<std::size_t>(cell)]] |= digitBit(digit);
+    }
   }
-  return seen;
-}
+
+  // Cage 0 joins no cells, so its digits rule nothing out.
+  DigitMask seenBy(const Puzzle& puzzle, int cell) const {
+    const int column = cell / kSide, row = cell % kSide;
+    const int cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cell)];
+    return static_cast<DigitMask>(columns[column] | rows[row] | boxes[ReadingBoxes::boxOf(column, row)] |
+                                  (cage != 0 ? cages[cage] : 0));
+  }
+};
 
 }  // namespace
 
 SolverState stateFromProgress(const Puzzle& puzzle, const Progress& progress) {
+  const PlacedByHouse placed(puzzle, progress);
   SolverState state;
   setPuzzle(state, puzzle);
   state.cageLayoutComplete = state.derived.cageLayoutComplete;
@@ -44,7 +56,7 @@ SolverState stateFromProgress(const Puzzle& puzzle, const Progress& progress) {
     } else if (progress.notes[at] != 0) {
       state.cube.openCells()[at] = static_cast<DigitMask>(progress.notes[at] & kAllDigits);
     } else {
-      state.cube.openCells()[at] = static_cast<DigitMask>(kAllDigits & ~digitsSeenBy(puzzle, progress, cell));
+      state.cube.openCells()[at] = static_cast<DigitMask>(kAllDigits & ~placed.seenBy(puzzle, cell));
     }
   }
   state.candidateTotal = countCandidates(state);
