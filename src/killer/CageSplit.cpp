@@ -1,5 +1,6 @@
 #include "killer/CageSplit.h"
 
+#include <bit>
 #include <bitset>
 #include <vector>
 
@@ -87,10 +88,12 @@ std::string sumsText(PartSums sums) {
 
 std::string cellsText(CellSet cells) {
   std::string out;
-  cells.forEach([&](int c) {
+  for (int reading = 0; reading < kCells; ++reading) {
+    const Cell cell = Cell::fromReadingIndex(reading);
+    if (!cells.contains(cell.index())) continue;
     if (!out.empty()) out += '+';
-    out += Cell::fromIndex(c).name();
-  });
+    out += cell.name();
+  }
   return out;
 }
 
@@ -112,6 +115,29 @@ bool piecesOf(const SolverState& state, const HouseGroup& group, std::vector<Pie
   group.plus.forEach([&](int c) { add(c, 1); });
   group.minus.forEach([&](int c) { add(c, -1); });
   return fits;
+}
+
+int lowestSum(PartSums sums) { return std::countr_zero(sums); }
+int highestSum(PartSums sums) { return 63 - std::countl_zero(sums); }
+
+// Whether the bounds alone leave some piece fewer sums: the other pieces' least and greatest signed totals
+// bound each piece's. Most groups fail this quick test, and the exact narrowing below is then skipped (it
+// could still find a gap in the sums, which is left to the searches of the later techniques).
+bool boundsNarrow(const std::vector<Piece>& pieces, int target) {
+  int low = 0, high = 0;
+  for (const Piece& piece : pieces) {
+    if (piece.sums == 0) return false;
+    low += piece.sign > 0 ? lowestSum(piece.sums) : -highestSum(piece.sums);
+    high += piece.sign > 0 ? highestSum(piece.sums) : -lowestSum(piece.sums);
+  }
+  for (const Piece& piece : pieces) {
+    const int own = piece.sign > 0 ? lowestSum(piece.sums) : -highestSum(piece.sums);
+    const int ownHigh = piece.sign > 0 ? highestSum(piece.sums) : -lowestSum(piece.sums);
+    // The others reach [low - own, high - ownHigh]; this piece must make up the rest.
+    const int restLow = target - (high - ownHigh), restHigh = target - (low - own);
+    if (restLow > own || restHigh < ownHigh) return true;
+  }
+  return false;
 }
 
 // Narrows each piece's sums to those some choice of the other pieces' sums completes to the group's sum;
@@ -153,7 +179,7 @@ bool cageSplit(SolverState& state, Sink& sink) {
       someCageSplit = someCageSplit || (state.derived.cageCells[piece.cage] & ~piece.cells).empty() == false;
       piece.sums = cache.of(state, piece.cage, piece.cells);
     }
-    if (!someCageSplit || !narrowPieces(pieces, group.sum)) continue;
+    if (!someCageSplit || !boundsNarrow(pieces, group.sum) || !narrowPieces(pieces, group.sum)) continue;
     for (const Piece& piece : pieces) {
       if (piece.allowed == piece.sums) continue;
       const CageOrder order = orderOf(state, piece.cage, piece.cells);

@@ -6,10 +6,16 @@
 #include <array>
 
 #include "core/DeductionRecord.h"
+#include "killer/CageComparison.h"
 #include "killer/CagePermutations.h"
 #include "killer/CageSplit.h"
+#include "killer/Chains.h"
+#include "killer/CommonPeer.h"
 #include "killer/InnieOutieDifference.h"
+#include "killer/KillerSubset.h"
+#include "killer/Leftovers.h"
 #include "killer/MinMax.h"
+#include "killer/Parity.h"
 #include "killer/TierTechnique.h"
 #include "killer/Wide45.h"
 
@@ -28,6 +34,14 @@ inline constexpr std::array kKillerTier{
     TierStep<Sink>{Technique::MinMax, minMax<Sink>},
     TierStep<Sink>{Technique::InnieOutieDifference, innieOutieDifference<Sink>},
     TierStep<Sink>{Technique::Wide45, wide45<Sink>},
+    TierStep<Sink>{Technique::CageComparison, cageComparison<Sink>},
+    TierStep<Sink>{Technique::CommonPeer, commonPeer<Sink>},
+    TierStep<Sink>{Technique::Leftovers, leftovers<Sink>},
+    TierStep<Sink>{Technique::Parity, parity<Sink>},
+    TierStep<Sink>{Technique::KillerSubset, killerSubset<Sink>},
+    TierStep<Sink>{Technique::Chains, chains<Sink>},
 };
+// Forcing comes after the table, only with the whole tier asked for: it needs the solve layer's own
+// deductions to follow its assumptions (killer/Forcing.h), so it is called there.
 
 }  // namespace ks

@@ -8,6 +8,7 @@
 #include "deductions/InnieOutie.h"
 #include "deductions/QuarterTurn.h"
 #include "deductions/Singles.h"
+#include "killer/Forcing.h"
 #include "killer/KillerTier.h"
 #include "linebox/BoxLineInteractions.h"
 #include "linebox/FishPatterns.h"
@@ -105,14 +106,53 @@ bool tierWanted(const SolverState& state) {
   return false;
 }
 
+// What follows an assumption of forcing: the passes, and the tier's techniques that cost microseconds a call
+// (min-max, at a few tenths of a millisecond, last), at most kForcingSteps of them, each followed by the passes
+// again. Innie-outie-difference, wide-45, killer subsets and chains cost too much to run after every one of
+// the hundreds of assumptions a forcing call may try.
+constexpr int kForcingSteps = 6;
+
+template <DeductionSink Sink>
+constexpr std::array<TierRun<Sink>, 7> kForcingTier{cagePermutations<Sink>, cageSplit<Sink>,   commonPeer<Sink>,
+                                                     cageComparison<Sink>,   leftovers<Sink>,   parity<Sink>,
+                                                     minMax<Sink>};
+
+// Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption.
+constexpr int kForcingMinMax = 1;
+
+template <DeductionSink Sink>
+void propagateAssumption(SolverState& state, Sink& sink) {
+  int passes = runPasses(state, sink, 0);
+  int minMaxLeft = kForcingMinMax;
+  for (int step = 0; step < kForcingSteps && tierWanted(state); ++step) {
+    bool removed = false;
+    for (TierRun<Sink> run : kForcingTier<Sink>) {
+      if (run == minMax<Sink> && minMaxLeft-- <= 0) break;
+      if ((removed = run(state, sink))) break;
+    }
+    if (!removed) return;
+    state.candidateTotal = countCandidates(state);
+    passes = runPasses(state, sink, passes);
+  }
+}
+
+void propagateForForcing(void*, SolverState& state, DeductionLog* log) {
+  if (log != nullptr) {
+    propagateAssumption(state, *log);
+    return;
+  }
+  NoRecords none;
+  propagateAssumption(state, none);
+}
+
 // The first technique of the tier, in its order, that removes something; forcing only when asked for.
 template <DeductionSink Sink>
 bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
-  for (const TierStep<Sink>& step : kKillerTier<Sink>) {
-    if (step.technique == Technique::Forcing && logic != Logic::All) continue;
+  for (const TierStep<Sink>& step : kKillerTier<Sink>)
     if (step.run(state, sink)) return true;
-  }
-  return false;
+  if (logic != Logic::All) return false;
+  const ForcingPropagation propagation{nullptr, propagateForForcing};
+  return forcing(state, propagation, sink);
 }
 
 template <DeductionSink Sink>

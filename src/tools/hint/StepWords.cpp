@@ -66,6 +66,13 @@ std::string tierWords(Technique technique) {
     case Technique::MinMax: return "Look at the smallest and largest sums";
     case Technique::InnieOutieDifference: return "Look at the difference of innies and outies";
     case Technique::Wide45: return "Look at the rule of 45 over several houses";
+    case Technique::CageComparison: return "Look at the combinations that cages sharing houses leave each other";
+    case Technique::KillerSubset: return "Look for a killer subset";
+    case Technique::CommonPeer: return "Look for the cells that see every place of a digit a group must hold";
+    case Technique::Leftovers: return "Look at the leftovers of the rule of 45";
+    case Technique::Parity: return "Look at the odd and even digits";
+    case Technique::Chains: return "Look for a chain";
+    case Technique::Forcing: return "Look for a digit that leads to a contradiction";
     default: break;
   }
   std::string words(techniqueName(technique));

@@ -265,3 +265,26 @@ TEST(Hint, MistakesAreLookedForOnlyAgainstTheOneSolution) {
 
 }  // namespace
 }  // namespace ks
+
+namespace ks {
+namespace {
+
+// The tier's techniques are said in words too, and their level 1 names no cell either.
+TEST(Hint, TierStepsSayWhereToLookWithoutACell) {
+  const test::KeptPuzzle hard = test::keptPuzzle("hard/k-22");
+  SolverState state = stateFromProgress(hard.puzzle, Progress{});
+  int tierSteps = 0;
+  for (int steps = 0; steps < 400; ++steps) {
+    const std::optional<DeductionRecord> step = nextStep(state, Logic::All);
+    if (!step) break;
+    const std::string look = whereToLook(*step, hard.puzzle);
+    EXPECT_TRUE(look.starts_with("Look ")) << look;
+    EXPECT_FALSE(namesACell(look)) << look;
+    tierSteps += static_cast<int>(step->technique) >= static_cast<int>(Technique::CagePermutations) ? 1 : 0;
+    applyStep(state, *step);
+  }
+  EXPECT_GT(tierSteps, 0);
+}
+
+}  // namespace
+}  // namespace ks

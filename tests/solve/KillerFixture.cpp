@@ -1,0 +1,56 @@
+#include "solve/KillerFixture.h"
+
+#include <stdexcept>
+
+#include "solve/SolveLoop.h"
+#include "support/TestSupport.h"
+
+namespace ks::test {
+
+SolverState killerFixture(const std::vector<FixtureCage>& cages, std::string_view candidates) {
+  SolverState state;
+  std::array<bool, kCells> taken{};
+  int number = 0;
+  for (const FixtureCage& cage : cages) {
+    ++number;
+    for (std::size_t at = 0; at + 4 <= cage.cells.size(); at += 5) {
+      if (cage.cells[at] != 'c' || cage.cells[at + 2] != 'r') throw std::invalid_argument("cells look like c0r0");
+      const int column = cage.cells[at + 1] - '0', row = cage.cells[at + 3] - '0';
+      state.cageMap.set(column, row, number);
+      taken[cellIndex(column, row)] = true;
+    }
+    state.cageSums[number] = cage.sum;
+  }
+  for (int cell = 0; cell < kCells; ++cell)
+    if (!taken[cell]) state.cageMap.cells()[cell] = static_cast<std::uint8_t>(++number);
+  state.cageCount = number;
+  setPuzzle(state, puzzleOf(state));
+  resetCandidates(state);
+  setCells(state, candidates);
+  return state;
+}
+
+std::string removalsBetween(const CandidateCube& before, const CandidateCube& after) {
+  std::string out;
+  for (int cell = 0; cell < kCells; ++cell) {
+    const DigitMask lost = static_cast<DigitMask>(before.openCells()[cell] & ~after.openCells()[cell]);
+    if (lost == 0) continue;
+    if (!out.empty()) out += ' ';
+    out += 'c' + std::to_string(cell / kSide) + 'r' + std::to_string(cell % kSide) + '-';
+    for (int d = 1; d <= kSide; ++d)
+      if ((lost & digitBit(d)) != 0) out += static_cast<char>('0' + d);
+  }
+  return out;
+}
+
+void runFourteen(SolverState& state) {
+  state.switches.setAll(true);
+  for (int total = countCandidates(state);;) {
+    TechniquePass(state);
+    const int now = countCandidates(state);
+    if (now == total || hasContradiction(state)) return;
+    total = now;
+  }
+}
+
+}  // namespace ks::test
