@@ -46,6 +46,16 @@ struct Position {
   Progress progress;
 };
 
+// The progress in the file, for that puzzle.
+std::variant<Progress, int> readProgressFile(const std::string& path, const Puzzle& puzzle) {
+  auto text = readPuzzleText(path);
+  if (const LoadFailure* failure = std::get_if<LoadFailure>(&text))
+    return fail(kNotGood, path, loadFailureMessage(*failure, path));
+  Result<Progress> progress = readProgress(std::get<std::string>(text), &puzzle);
+  if (!progress.ok()) return fail(kNotGood, path, progress.error());
+  return progress.value();
+}
+
 // The puzzle, and the progress from --progress, else from the puzzle's own f-puzzles grid, else empty.
 std::variant<Position, int> readPosition(const HintCommandOptions& options) {
   auto text = readPuzzleText(options.puzzle);
@@ -57,19 +67,15 @@ std::variant<Position, int> readPosition(const HintCommandOptions& options) {
     return fail(kNotGood, options.puzzle, error->message);
   writeWarnings(options.puzzle, std::get<ImportedPuzzle>(imported).warnings);
   Position position{std::get<ImportedPuzzle>(imported).puzzle, {}};
-  if (options.progress.empty()) {
-    if (detectFormat(puzzleText) != FormatId::FPuzzles) return position;
+  if (!options.progress.empty()) {
+    auto progress = readProgressFile(options.progress, position.puzzle);
+    if (const int* status = std::get_if<int>(&progress)) return *status;
+    position.progress = std::get<Progress>(progress);
+  } else if (detectFormat(puzzleText) == FormatId::FPuzzles) {
     Result<Progress> own = readProgress(puzzleText, nullptr);
     if (!own.ok()) return fail(kNotGood, options.puzzle, own.error());
     position.progress = own.value();
-    return position;
   }
-  auto progressText = readPuzzleText(options.progress);
-  if (const LoadFailure* failure = std::get_if<LoadFailure>(&progressText))
-    return fail(kNotGood, options.progress, loadFailureMessage(*failure, options.progress));
-  Result<Progress> progress = readProgress(std::get<std::string>(progressText), &position.puzzle);
-  if (!progress.ok()) return fail(kNotGood, options.progress, progress.error());
-  position.progress = progress.value();
   return position;
 }
 
