@@ -4,6 +4,7 @@
 #include "tools/convert/ConvertCommand.h"
 #include "tools/formats/FormatsCommand.h"
 #include "tools/grade/GradeCommand.h"
+#include "tools/hint/HintCommand.h"
 #include "tools/picture/PictureCommand.h"
 #include "tools/print/PrintCommand.h"
 #include "tools/walkthrough/WalkthroughCommand.h"
@@ -18,6 +19,7 @@ constexpr SubCommand kSubCommands[] = {
     {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
+    {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},
     {"picture", "draw a board as an SVG, PNG or PDF picture", runPictureCommand},
     {"print", "print puzzles on A4 pages of a PDF, with their solutions if asked", runPrintCommand},
     {"walkthrough", "draw every step of the logical solve on the pages of a PDF", runWalkthroughCommand},
