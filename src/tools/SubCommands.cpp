@@ -3,6 +3,7 @@
 #include "tools/check/CheckCommand.h"
 #include "tools/convert/ConvertCommand.h"
 #include "tools/formats/FormatsCommand.h"
+#include "tools/generate/GenerateCommand.h"
 #include "tools/grade/GradeCommand.h"
 #include "tools/hint/HintCommand.h"
 #include "tools/picture/PictureCommand.h"
@@ -23,6 +24,7 @@ constexpr SubCommand kSubCommands[] = {
     {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},
     {"picture", "draw a board as an SVG, PNG or PDF picture", runPictureCommand},
     {"print", "print puzzles on A4 pages of a PDF, with their solutions if asked", runPrintCommand},
+    {"generate", "new puzzles with one solution each, of a level or a technique set", runGenerateCommand},
 };
 
 }  // namespace

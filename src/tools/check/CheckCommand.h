@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Puzzle.h"
 #include "search/ExactSolver.h"
 
 namespace ks {
@@ -30,6 +31,11 @@ struct CheckReport {
 
 // Loads, examines and searches one puzzle file; the timeout (seconds) bounds the search.
 CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds);
+
+// The same for a puzzle already loaded, reported under `name`.
+CheckReport checkPuzzle(const std::string& name, const Puzzle& puzzle, std::optional<double> timeoutSeconds);
+// The report of a file that did not load.
+CheckReport loadErrorReport(const std::string& name, const std::string& message);
 
 // True when the file has exactly one solution and no layout error.
 bool isGood(const CheckReport& report);
