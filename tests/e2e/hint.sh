@@ -83,6 +83,16 @@ expect_line "Mistake: the notes of r1c2 lack its digit." "f-puzzles"
 run '' hint "$sample" --progress "$work/progress.json"
 expect_status 1 "an f-puzzles progress of another puzzle"
 
+# The step drawn: a PNG of the board; a picture of another kind is refused before anything is worked out.
+run '' hint "$sample" --level 3 --picture "$work/hint.png"
+expect_status 0 "picture"
+[ "$(head -c 8 "$work/hint.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "picture: no PNG written"
+run '' hint "$work/missing.txt" --picture "$work/hint.gif"
+expect_status 2 "a picture of another kind"
+grep -q "is no .svg, .png or .pdf file" <<<"$err" || fail "a picture of another kind: $err"
+[ -e "$work/hint.gif" ] && fail "a refused picture was written"
+[ "$(ls "$work" | grep -c '^hint')" -eq 1 ] || fail "a temporary file was left: $(ls "$work")"
+
 # Refusals: one line each.
 run 'x' hint "$sample" --progress -
 expect_status 1 "no form"

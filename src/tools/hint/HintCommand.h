@@ -1,6 +1,7 @@
 #pragma once
 // `killer-sudoku hint PUZZLE [--progress FILE] [--level 1|2|3] [--logic panel|killer|all] [--json] [--apply]
-// [--timeout SECONDS]`: rule breaks, mistakes and the next step from the user's own position.
+// [--picture FILE] [--timeout SECONDS]`: rule breaks, mistakes and the next step from the user's own position,
+// and the step drawn on the board.
 
 namespace ks {
 

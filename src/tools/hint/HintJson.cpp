@@ -1,8 +1,8 @@
 #include "tools/hint/HintJson.h"
 
-#include "formats/Progress.h"
 #include "explain/CellNames.h"
 #include "explain/ExplanationJson.h"
+#include "formats/Progress.h"
 #include "tools/hint/HintText.h"
 #include "tools/hint/StepWords.h"
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "formats/Progress.h"
 #include "explain/CellNames.h"
+#include "formats/Progress.h"
 #include "solve/NextStep.h"
 #include "solve/Position.h"
 #include "support/KeptPuzzles.h"
