@@ -35,6 +35,9 @@ struct CellSet {
     if (first > 55) high |= bits >> (64 - first);
   }
   constexpr bool empty() const { return (low | high) == 0; }
+  constexpr bool contains(int cell) const {
+    return cell < 64 ? ((low >> cell) & 1u) != 0 : ((high >> (cell - 64)) & 1u) != 0;
+  }
   // Calls f(cell) for every cell of the set in ascending cellIndex order.
   template <typename F>
   void forEach(F f) const {

@@ -26,7 +26,6 @@ struct HouseGroup {
   int sum = 0;    // sum over plus minus sum over minus
   std::uint8_t size = 0;
   bool narrow = false;  // from one to four houses of one kind, as the innie/outie sweep takes them
-  bool operator==(const HouseGroup&) const = default;
 };
 
 inline constexpr int kMaxHouseGroupCells = 12;

@@ -26,14 +26,15 @@ constexpr SetsBySize kSets{};
 
 }  // namespace
 
-bool distinctSumSupports(std::span<const DigitMask> candidates, int sum, std::span<DigitMask> supports) {
+PartSums distinctSplitSupports(std::span<const DigitMask> candidates, int partSize, int sum, PartSums allowed,
+                               std::span<DigitMask> supports) {
   const int n = static_cast<int>(candidates.size());
   for (int i = 0; i < n; ++i) supports[i] = 0;
-  if (n == 0) return sum == 0;
-  if (n > kMaxDistinctCells || sum < 1 || sum > 45) return false;
+  if (n == 0) return sum == 0 ? PartSums{1} : PartSums{0};
+  if (n > kMaxDistinctCells || sum < 1 || sum > 45 || partSize < 0 || partSize > n) return 0;
 
-  // reach[k][m]: the first k cells can take exactly the digits m (within the sum); then live[k][m]: and the
-  // other cells can complete m to the sum.
+  // reach[k][m]: the first k cells can take exactly the digits m (within the sum, the first partSize within an
+  // allowed part sum); then live[k][m]: and the other cells can complete m to the sum.
   std::array<std::array<bool, 512>, kMaxDistinctCells + 1> reach{};
   reach[0][0] = true;
   for (int k = 0; k < n; ++k) {
@@ -43,17 +44,21 @@ bool distinctSumSupports(std::span<const DigitMask> candidates, int sum, std::sp
       if (!reach[k][m]) continue;
       for (unsigned free = open & ~m; free != 0; free &= free - 1) {
         const unsigned next = m | (free & (0u - free));
-        if (kSets.sum[next] <= sum) reach[k + 1][next] = true;
+        if (kSets.sum[next] > sum) continue;
+        if (k + 1 == partSize && ((allowed >> kSets.sum[next]) & 1u) == 0) continue;
+        reach[k + 1][next] = true;
       }
     }
   }
+  if (partSize == 0 && (allowed & 1u) == 0) return 0;
   std::array<bool, 512> live{};
   bool any = false;
   for (int s = 0; s < kSets.count[n]; ++s) {
     const unsigned m = kSets.sets[n][s];
     if (reach[n][m] && kSets.sum[m] == sum) live[m] = any = true;
   }
-  if (!any) return false;
+  if (!any) return 0;
+  PartSums parts = partSize == n ? PartSums{1} << sum : 0;
   for (int k = n - 1; k >= 0; --k) {
     const unsigned open = (candidates[k] >> 1) & 0x1FFu;
     std::array<bool, 512> before{};
@@ -66,12 +71,17 @@ bool distinctSumSupports(std::span<const DigitMask> candidates, int sum, std::sp
         if (!live[m | bit]) continue;
         before[m] = true;
         used |= static_cast<DigitMask>(bit << 1);
+        if (k == partSize) parts |= PartSums{1} << kSets.sum[m];
       }
     }
     supports[k] = used;
     live = before;
   }
-  return true;
+  return parts;
+}
+
+bool distinctSumSupports(std::span<const DigitMask> candidates, int sum, std::span<DigitMask> supports) {
+  return distinctSplitSupports(candidates, 0, sum, 1, supports) != 0;
 }
 
 }  // namespace ks

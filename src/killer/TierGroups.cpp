@@ -6,9 +6,15 @@ namespace ks {
 
 std::string sumText(const OpenSum& sum) {
   std::string out;
-  for (int i = 0; i < sum.size; ++i) {
-    if (i > 0 || sum.terms[i].sign < 0) out += sum.terms[i].sign < 0 ? "-" : "+";
-    out += Cell::fromIndex(sum.cell[i]).name();
+  for (int sign : {1, -1}) {
+    for (int reading = 0; reading < kCells; ++reading) {
+      const Cell cell = Cell::fromReadingIndex(reading);
+      for (int i = 0; i < sum.size; ++i) {
+        if (sum.cell[i] != cell.index() || sum.terms[i].sign != sign) continue;
+        if (!out.empty() || sign < 0) out += sign < 0 ? "-" : "+";
+        out += cell.name();
+      }
+    }
   }
   out += " = ";
   out += std::to_string(sum.target);

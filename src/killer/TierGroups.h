@@ -3,6 +3,7 @@
 // (a cage, part of one, or a group the rule of 45 gives), and the one way a tier deduction is applied and
 // recorded.
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -94,12 +95,18 @@ template <DeductionSink Sink, typename Describe>
 bool keepInCells(SolverState& state, Sink& sink, Technique technique, std::span<const int> cells,
                  std::span<const DigitMask> keep, Describe describe) {
   if (!removesAny(cells, keep, state)) return false;
+  // A reader meets the cells in reading order, in the pattern and in what fell.
+  std::array<std::size_t, 2 * kMaxSignedCells> order{};
+  for (std::size_t i = 0; i < cells.size(); ++i) order[i] = i;
+  const auto reading = [&](std::size_t i) { return (cells[i] % kSide) * kSide + cells[i] / kSide; };
+  std::sort(order.begin(), order.begin() + cells.size(),
+            [&](std::size_t a, std::size_t b) { return reading(a) < reading(b); });
   if constexpr (Sink::kRecords) {
     DeductionRecord& record = sink.begin(technique, static_cast<int>(cells.size()));
-    for (int c : cells) sink.addCell(c);
+    for (std::size_t i = 0; i < cells.size(); ++i) sink.addCell(cells[order[i]]);
     describe(record);
   }
-  for (std::size_t i = 0; i < cells.size(); ++i) keepOnlyNoted(state.cube, cells[i], keep[i], sink);
+  for (std::size_t i = 0; i < cells.size(); ++i) keepOnlyNoted(state.cube, cells[order[i]], keep[order[i]], sink);
   endDeduction(sink);
   return true;
 }

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Cell.h"
 #include "core/DeductionLog.h"
 #include "killer/CagePermutations.h"
 #include "killer/CageSplit.h"
 #include "killer/InnieOutieDifference.h"
 #include "killer/MinMax.h"
 #include "killer/Wide45.h"
-#include "core/Cell.h"
 #include "support/TestSupport.h"
 
 namespace ks {
@@ -83,11 +83,18 @@ TEST(TierTechniques, PatternsAndNearMisses) {
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r1c9", "r2c8"}},
        "",
        {{"r2c8", "2"}}},
-      {"split near miss: the innies lie in two cages",
+      // The same innies in two cages r1c8+r2c8 (10) and r1c9+r2c9 (12): r1c8 + r1c9 = 17 leaves each part 8 or 9,
+      // so r2c8 is 10 - 8 or 10 - 9 and r2c9 12 - 9 or 12 - 8.
+      {"split: the innies lie in two cages",
        split,
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
        "",
-       {{"r2c8", "123456789"}, {"r2c9", "123456789"}}},
+       {{"r2c8", "12"}, {"r2c9", "34"}}},
+      {"split near miss: every part sum is completed",
+       split,
+       {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
+       "c7r0=89 c8r0=89 c7r1=12 c8r1=34",
+       {{"r1c8", "89"}, {"r2c8", "12"}, {"r2c9", "34"}}},
       // Row 1 less the cages at least half inside it (r1c1..r1c7 = 28, r1c9+r2c9 = 9 + 3 = 12): r1c8 - r2c9 =
       // 45 - 40 = 5; with r1c8 in {8,9} and r2c9 in {3,6} only 8 - 3 fits.
       {"difference: one innie minus one outie",

@@ -58,7 +58,7 @@ void expectTierSolvesSound(const Puzzle& puzzle, const Solution& solution, const
   }
 }
 
-TEST(TierSoundness, KeptPuzzlesKeepTheirExactSolution) {
+TEST(TierSoundness, KeptPuzzlesKeepTheirSolution) {
   const std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles";
   std::vector<std::filesystem::path> files;
   for (const char* sub : {"", "hard49"})
