@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/Cell.h"
 #include "display/RecordPicture.h"
 #include "explain/ExplanationText.h"
 
@@ -19,7 +20,7 @@ std::string endingOf(const SolveExplanation& explanation) {
   if (explanation.contradiction) {
     const Contradiction& c = *explanation.contradiction;
     return "Contradiction: " +
-           (c.cell >= 0 ? boardCellName(c.cell) + " has no digit left"
+           (c.cell >= 0 ? Cell::fromIndex(c.cell).name() + " has no digit left"
                         : "digit " + std::to_string(c.digit) + " has no place left in " + unitName(c.unit)) +
            ".";
   }
