@@ -48,8 +48,9 @@ log="$work/fuzz.log"
 
 echo "== fuzzing $target for ${seconds} s in $work"
 status=0
+# The leak checker leaves out what cairo and fontconfig keep inside themselves (tests/sanitizer/lsan.supp).
 TMPDIR="$work" ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  "build/fuzz/fuzz_$target" "$work/corpus" \
+  LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp" "build/fuzz/fuzz_$target" "$work/corpus" \
   -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1 >"$log" 2>&1 || status=$?
 

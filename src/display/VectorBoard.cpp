@@ -1,5 +1,6 @@
 #include "display/VectorBoard.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -61,9 +62,12 @@ constexpr const char* kFontFamily = "DejaVu Sans";
 
 void setInk(cairo_t* context, Rgb ink) { cairo_set_source_rgb(context, ink.red, ink.green, ink.blue); }
 
+// The cage of a cell, 0 for none; -1 off the board. A number no puzzle can carry counts as no cage, so that it
+// indexes no table.
 int cageAt(const Puzzle& puzzle, int column, int row) {
   if (column < 0 || column >= kSide || row < 0 || row >= kSide) return -1;
-  return puzzle.cageMap.at(column, row);
+  const int cage = puzzle.cageMap.at(column, row);
+  return cage <= kMaxCage ? cage : 0;
 }
 
 // Draws `text` with its ink box centred on (x, y).
@@ -117,8 +121,8 @@ class Painter {
   Rgb fillOf(int column, int row) const {
     const PictureHighlights& marks = picture_.highlights;
     if (marks.cells[cellIndex(column, row)]) return inks_.shadeCell;
-    if (marks.cages[picture_.puzzle.cageMap.at(column, row)] && picture_.puzzle.cageMap.at(column, row) != 0)
-      return inks_.shadeCage;
+    const int cage = cageAt(picture_.puzzle, column, row);
+    if (cage != 0 && marks.cages[cage]) return inks_.shadeCage;
     return inks_.paper;
   }
 
@@ -231,7 +235,7 @@ class Painter {
     setFont(cr_, cell_ * kSumSize, false);
     for (int row = 0; row < kSide; ++row) {
       for (int column = 0; column < kSide; ++column) {
-        const int cage = picture_.puzzle.cageMap.at(column, row);
+        const int cage = cageAt(picture_.puzzle, column, row);
         if (cage == 0 || labelled[cage]) continue;
         labelled[cage] = true;
         const int sum = picture_.puzzle.cageSums[cage];

@@ -9,7 +9,6 @@
 #include "tools/picture/PictureCommand.h"
 #include "tools/print/PrintCommand.h"
 #include "tools/solve/SolveCommand.h"
-#include "tools/walkthrough/WalkthroughCommand.h"
 
 namespace ks {
 
@@ -26,7 +25,6 @@ constexpr SubCommand kSubCommands[] = {
     {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},
     {"picture", "draw a board as an SVG, PNG or PDF picture", runPictureCommand},
     {"print", "print puzzles on A4 pages of a PDF, with their solutions if asked", runPrintCommand},
-    {"walkthrough", "draw every step of the logical solve on the pages of a PDF", runWalkthroughCommand},
 };
 
 }  // namespace

@@ -61,6 +61,40 @@ TEST(PictureCommand, SaysWhatIsWrongWithThePuzzleOrTheCommandLine) {
   EXPECT_EQ(test::entriesIn(folder), 0u);
 }
 
+// Pixels of cell r<row>c<column> of a 480-pixel picture that are ink of the user's blue.
+int bluePixels(const test::PngReadBack& png, int row, int column) {
+  int count = 0;
+  for (int y = 18 + 50 * (row - 1); y < 64 + 50 * (row - 1); ++y) {
+    for (int x = 18 + 50 * (column - 1); x < 64 + 50 * (column - 1); ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * png.width + static_cast<std::size_t>(x)) * 3;
+      count += png.rgb[i + 2] > 120 && png.rgb[i + 2] > png.rgb[i] + 60;
+    }
+  }
+  return count;
+}
+
+TEST(PictureCommand, DrawsTheUsersProgress) {
+  const auto folder = test::freshFolder("picture-progress");
+  // r1c1 and r2c3 placed, as a digit grid copied from another app.
+  std::ofstream(folder / "progress.txt") << "900000000\n005000000\n" << std::string(63, '.') << "\n";
+  const test::ProgramRun run = test::runProgram("picture " + kSample + " --progress " +
+                                                quoted(folder / "progress.txt") + " -o " + quoted(folder / "p.png"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const test::PngReadBack png = test::readPng((folder / "p.png").string());
+  ASSERT_TRUE(png.ok);
+  EXPECT_GT(bluePixels(png, 1, 1), 30);
+  EXPECT_GT(bluePixels(png, 2, 3), 30);
+  EXPECT_EQ(bluePixels(png, 1, 2), 0);
+
+  std::ofstream(folder / "bad.txt") << "90000";
+  const test::ProgramRun bad = test::runProgram("picture " + kSample + " --progress " + quoted(folder / "bad.txt") +
+                                                " -o " + quoted(folder / "q.png"));
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("bad.txt: "), std::string::npos) << bad.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "q.png"));
+  EXPECT_EQ(test::runProgram("picture - --progress - -o " + quoted(folder / "q.png")).status, 2);
+}
+
 TEST(PictureCommand, LeavesNoHalfWrittenFile) {
   const auto folder = test::freshFolder("picture-atomic");
   // The target is a folder: the rename fails, the folder stays as it was and no temporary file remains.

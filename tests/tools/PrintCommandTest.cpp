@@ -92,6 +92,27 @@ TEST(PrintCommand, TitlesEachPuzzleAndItsSolution) {
   EXPECT_EQ(text.find("no single solution"), std::string::npos) << "every sample has one solution";
 }
 
+TEST(PrintCommand, PrintsTheGeneratorsStreamUnderItsNames) {
+  const auto folder = test::freshFolder("print-stream");
+  const test::ProgramRun generated = test::runProgram("generate --count 5 --seed 3 --json");
+  ASSERT_EQ(generated.status, 0) << generated.err;
+  const auto pdf = folder / "batch.pdf";
+  const test::ProgramRun run = test::runProgram("print - --solutions -o " + quoted(pdf), generated.out);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::pdfFacts(pdf.string()).pages, 3) << "5 puzzles at 4 a page, then their solutions";
+  const std::string text = test::pdfText(pdf.string());
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_NE(text.find("seed 3 #" + std::to_string(k)), std::string::npos) << k;
+    EXPECT_NE(text.find("Solution: seed 3 #" + std::to_string(k)), std::string::npos) << k;
+  }
+  // A stream with a line that is no puzzle is refused whole.
+  const test::ProgramRun broken =
+      test::runProgram("print - -o " + quoted(folder / "broken.pdf"), generated.out + "{\"seed\": 3}\n");
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("line 6"), std::string::npos) << broken.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "broken.pdf"));
+}
+
 TEST(PrintCommand, PrintsInBlackAndWhite) {
   const auto folder = test::freshFolder("print-mono");
   const auto pdf = folder / "book.pdf";

@@ -1,5 +1,5 @@
 // The walkthrough: every record of the explained solve becomes a step that shows the board as it stood before
-// it, four steps to a page, with how the solve ended after the last; and the command that writes it.
+// it, four steps to a page, with how the solve ended after the last; and solve --walkthrough, which writes it.
 
 #include <filesystem>
 #include <memory>
@@ -9,11 +9,11 @@
 
 #include "display/PngReadBack.h"
 #include "display/RecordPicture.h"
-#include "io/WholeFile.h"
 #include "explain/ExplanationText.h"
+#include "io/WholeFile.h"
+#include "support/LoadInto.h"
 #include "support/PdfPages.h"
 #include "support/ProgramRun.h"
-#include "support/LoadInto.h"
 #include "tools/walkthrough/WalkthroughPages.h"
 
 namespace ks {
@@ -79,13 +79,13 @@ TEST(WalkthroughPages, FourStepsToAPageAndTheEndingAfterThem) {
   }
 }
 
-TEST(WalkthroughCommand, WritesTheStepsOfTheSolveWithTheirTexts) {
+TEST(WalkthroughCommand, DrawsTheStepsOfTheSolveWithTheirTexts) {
   const auto state = sampleState();
   const SolveExplanation explanation = explainSolve(*state, 1);
   const std::size_t steps = explanation.records.size();
   const auto folder = test::freshFolder("walkthrough-command");
   const auto pdf = folder / "sample.pdf";
-  const test::ProgramRun run = test::runProgram("walkthrough '" + kSamplePath + "' -o " + quoted(pdf));
+  const test::ProgramRun run = test::runProgram("solve '" + kSamplePath + "' --walkthrough " + quoted(pdf));
   ASSERT_EQ(run.status, 0) << run.err;
   const test::PdfFacts facts = test::pdfFacts(pdf.string());
   EXPECT_EQ(facts.pages, static_cast<int>(steps / kStepsPerPage + 1));
@@ -104,8 +104,24 @@ TEST(WalkthroughCommand, WritesTheStepsOfTheSolveWithTheirTexts) {
   for (std::size_t i = 0; i + 2 < page.rgb.size(); i += 3)
     shaded += page.rgb[i] > 230 && page.rgb[i + 1] > 200 && page.rgb[i + 2] < 170;
   EXPECT_GT(shaded, 20);
-  EXPECT_EQ(test::runProgram("walkthrough '" + kSamplePath + "' -o " + quoted(folder / "w.png")).status, 2);
-  EXPECT_EQ(test::entriesIn(folder), 2u) << "the PDF, its page picture, and nothing else";
+  EXPECT_EQ(test::entriesIn(folder), 2u) << "the PDF and its page picture";
+}
+
+TEST(WalkthroughCommand, IsRefusedBeforeTheSolveUnlessItIsOnePdf) {
+  const auto folder = test::freshFolder("walkthrough-refused");
+  const std::string sample = "'" + kSamplePath + "'";
+  const test::ProgramRun png = test::runProgram("solve " + sample + " --walkthrough " + quoted(folder / "w.png"));
+  EXPECT_EQ(png.status, 2);
+  EXPECT_NE(png.err.find("a walkthrough is a .pdf file"), std::string::npos) << png.err;
+  EXPECT_TRUE(png.out.empty()) << "nothing was solved";
+  const test::ProgramRun two =
+      test::runProgram("solve " + sample + " " + sample + " --walkthrough " + quoted(folder / "w.pdf"));
+  EXPECT_EQ(two.status, 2);
+  EXPECT_NE(two.err.find("one puzzle"), std::string::npos) << two.err;
+  const test::ProgramRun missing =
+      test::runProgram("solve " + quoted(folder / "nope.txt") + " --walkthrough " + quoted(folder / "w.pdf"));
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(test::entriesIn(folder), 0u);
 }
 
 }  // namespace

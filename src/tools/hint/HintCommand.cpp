@@ -5,12 +5,9 @@
 #include <variant>
 
 #include "display/BoardPictureRender.h"
-#include "formats/FormatTable.h"
 #include "formats/Progress.h"
-#include "formats/PuzzleFileReader.h"
-#include "formats/PuzzleImport.h"
 #include "io/Output.h"
-#include "io/PuzzleArgument.h"
+#include "io/PositionArgument.h"
 #include "io/WholeFile.h"
 #include "tools/SubCommandLine.h"
 #include "tools/hint/HintJson.h"
@@ -38,43 +35,6 @@ struct HintCommandOptions {
 int fail(int status, const std::string& path, const std::string& message) {
   std::fprintf(stderr, "killer-sudoku hint: %s: %s\n", path.c_str(), message.c_str());
   return status;
-}
-
-struct Position {
-  Puzzle puzzle;
-  Progress progress;
-};
-
-// The progress in the file, for that puzzle.
-std::variant<Progress, int> readProgressFile(const std::string& path, const Puzzle& puzzle) {
-  auto text = readPuzzleText(path);
-  if (const auto* failure = std::get_if<PuzzleArgumentError>(&text)) return fail(kNotGood, path, failure->message);
-  Result<Progress> progress = readProgress(std::get<std::string>(text), &puzzle);
-  if (!progress.ok()) return fail(kNotGood, path, progress.error());
-  return progress.value();
-}
-
-// The puzzle, and the progress from --progress, else from the puzzle's own f-puzzles grid, else empty.
-std::variant<Position, int> readPosition(const HintCommandOptions& options) {
-  auto text = readPuzzleText(options.puzzle);
-  if (const auto* failure = std::get_if<PuzzleArgumentError>(&text))
-    return fail(kNotGood, options.puzzle, failure->message);
-  const std::string& puzzleText = std::get<std::string>(text);
-  ImportResult imported = importPuzzleText(puzzleText);
-  if (const FormatError* error = std::get_if<FormatError>(&imported))
-    return fail(kNotGood, options.puzzle, error->message);
-  writeWarnings(options.puzzle, std::get<ImportedPuzzle>(imported).warnings);
-  Position position{std::get<ImportedPuzzle>(imported).puzzle, {}};
-  if (!options.progress.empty()) {
-    auto progress = readProgressFile(options.progress, position.puzzle);
-    if (const int* status = std::get_if<int>(&progress)) return *status;
-    position.progress = std::get<Progress>(progress);
-  } else if (detectFormat(puzzleText) == FormatId::FPuzzles) {
-    Result<Progress> own = readProgress(puzzleText, nullptr);
-    if (!own.ok()) return fail(kNotGood, options.puzzle, own.error());
-    position.progress = own.value();
-  }
-  return position;
 }
 
 // Writes the hint's picture; the exit status when it cannot.
@@ -128,9 +88,12 @@ std::optional<int> parseHintOptions(int argc, const char* const* argv, HintComma
 int runHintCommand(int argc, const char* const* argv) {
   HintCommandOptions options;
   if (std::optional<int> status = parseHintOptions(argc, argv, options)) return *status;
-  auto position = readPosition(options);
-  if (const int* status = std::get_if<int>(&position)) return *status;
-  const Position& read = std::get<Position>(position);
+  const Result<UserPosition> position = readPositionArguments(options.puzzle, options.progress);
+  if (!position.ok()) {
+    std::fprintf(stderr, "killer-sudoku hint: %s\n", position.error().c_str());
+    return kNotGood;
+  }
+  const UserPosition& read = position.value();
   const Hint hint = makeHint(read.puzzle, read.progress, {*parseLogic(options.logic), options.timeout});
   if (!options.picture.empty())
     if (const std::optional<int> failed = drawHint(hint, options.level, options.picture)) return *failed;

@@ -7,8 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include "display/BoardPictureRender.h"
+#include "io/PositionArgument.h"
 #include "io/WholeFile.h"
-#include "io/PuzzleArgument.h"
 #include "tools/SubCommandLine.h"
 #include "tools/picture/PositionPicture.h"
 
@@ -21,6 +21,7 @@ constexpr int kUnusable = 2;
 
 struct PictureOptions {
   std::string puzzle;
+  std::string progress;
   bool candidates = false;
   std::string output;
 };
@@ -33,9 +34,9 @@ int fail(int status, const std::string& message) {
 int drawPicture(const PictureOptions& options) {
   const std::optional<PictureKind> kind = pictureKindOf(options.output);
   if (!kind) return fail(kUnusable, "cannot write " + options.output + ": a picture is a .svg, .png or .pdf file");
-  PuzzleArgumentResult loaded = readPuzzleArgument(options.puzzle);
-  if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) return fail(kNotGood, error->message);
-  const BoardPicture picture = positionPicture(std::get<Puzzle>(loaded), options.candidates);
+  const Result<UserPosition> position = readPositionArguments(options.puzzle, options.progress);
+  if (!position.ok()) return fail(kNotGood, position.error());
+  const BoardPicture picture = positionPicture(position.value().puzzle, position.value().progress, options.candidates);
   Result<std::string> bytes = renderBoardPicture(picture, *kind);
   if (!bytes.ok()) return fail(kNotGood, "cannot draw " + options.output + ": " + bytes.error());
   if (Result<void> written = writeWholeFile(options.output, bytes.value()); !written.ok())
@@ -50,11 +51,18 @@ int runPictureCommand(int argc, const char* const* argv) {
   CLI::App app{"Draws the board as a picture: SVG, PNG or PDF by the extension of the output file.",
                "killer-sudoku picture"};
   app.add_option("PUZZLE", options.puzzle, "Puzzle file, or - for standard input")->required();
-  app.add_flag("--candidates", options.candidates, "Draw the candidates of the empty cells");
+  app.add_option("--progress", options.progress,
+                 "Your position: a digit grid, a pencil-mark grid, a cube line or f-puzzles JSON (- for standard "
+                 "input); an f-puzzles PUZZLE carries its own")
+      ->type_name("FILE");
+  app.add_flag("--candidates", options.candidates,
+               "Draw the candidates of the empty cells: your notes, else every digit no placed digit rules out");
   app.add_option("-o,--output", options.output, "The picture: FILE.svg, FILE.png or FILE.pdf")
       ->required()
       ->type_name("FILE");
   if (std::optional<int> early = parseSubCommandLine(app, argc, argv)) return *early;
+  if (options.puzzle == "-" && options.progress == "-")
+    return fail(kUnusable, "the puzzle and the progress cannot both be standard input");
   return drawPicture(options);
 }
 

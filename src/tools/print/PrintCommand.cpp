@@ -10,8 +10,9 @@
 #include <CLI/CLI.hpp>
 
 #include "display/BoardPicture.h"
-#include "io/WholeFile.h"
 #include "io/PuzzleArgument.h"
+#include "io/PuzzleStream.h"
+#include "io/WholeFile.h"
 #include "tools/SubCommandLine.h"
 #include "tools/print/PrintPages.h"
 
@@ -36,9 +37,23 @@ int fail(int status, const std::string& message) {
   return status;
 }
 
-// The title of a puzzle read from a file: the file's name without its folders.
-std::string titleOf(const std::string& path) {
-  return path == "-" ? "standard input" : std::filesystem::path(path).filename().string();
+// The puzzles one PUZZLE argument names: a file's one puzzle, titled by the file's name without its folders,
+// or the puzzles of standard input under their own names ("seed S #K" for generated ones).
+Result<std::vector<PrintedPuzzle>> puzzlesOf(const std::string& path) {
+  std::vector<PrintedPuzzle> puzzles;
+  if (path == "-") {
+    Result<std::vector<NamedPuzzle>> piped = readStandardInputPuzzles();
+    if (!piped.ok()) return Error{"standard input: " + piped.error()};
+    for (const NamedPuzzle& named : piped.value()) {
+      writeWarnings(named.name, named.warnings);
+      puzzles.push_back({named.name == "-" ? "standard input" : named.name, named.puzzle, std::nullopt});
+    }
+    return puzzles;
+  }
+  PuzzleArgumentResult loaded = readPuzzleArgument(path);
+  if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) return Error{error->message};
+  puzzles.push_back({std::filesystem::path(path).filename().string(), std::get<Puzzle>(loaded), std::nullopt});
+  return puzzles;
 }
 
 std::optional<SolvedGrid> onlySolution(const Puzzle& puzzle) {
@@ -54,9 +69,9 @@ int printPuzzles(const PrintOptions& options) {
     return fail(kUnusable, "cannot write " + options.output + ": print writes a .pdf file");
   std::vector<PrintedPuzzle> puzzles;
   for (const std::string& path : options.puzzles) {
-    PuzzleArgumentResult loaded = readPuzzleArgument(path);
-    if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) return fail(kNotGood, error->message);
-    puzzles.push_back({titleOf(path), std::get<Puzzle>(loaded), std::nullopt});
+    Result<std::vector<PrintedPuzzle>> read = puzzlesOf(path);
+    if (!read.ok()) return fail(kNotGood, read.error());
+    puzzles.insert(puzzles.end(), read.value().begin(), read.value().end());
   }
   if (options.solutions)
     for (PrintedPuzzle& printed : puzzles) printed.solution = onlySolution(printed.puzzle);
@@ -73,7 +88,9 @@ int runPrintCommand(int argc, const char* const* argv) {
   PrintOptions options;
   CLI::App app{"Prints puzzles on A4 pages of a PDF, black and white, each titled by its file name.",
                "killer-sudoku print"};
-  app.add_option("PUZZLE", options.puzzles, "Puzzle files, or - for the puzzles on standard input")->required();
+  app.add_option("PUZZLE", options.puzzles,
+                 "Puzzle files, or - for the puzzles on standard input (generate --json's lines, or one puzzle)")
+      ->required();
   app.add_option("-o,--output", options.output, "The PDF to write")->required()->type_name("FILE.pdf");
   app.add_option("--per-page", options.perPage, "Puzzles on each page (default 4)")
       ->check(CLI::IsMember(std::vector<int>(std::begin(kPerPageChoices), std::end(kPerPageChoices))))

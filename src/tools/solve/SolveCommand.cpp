@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "tools/grade/ProgressBar.h"
 #include "tools/grade/SolvePool.h"
 #include "tools/solve/SolveOutput.h"
+#include "tools/walkthrough/WalkthroughFile.h"
 
 namespace ks {
 
@@ -31,6 +33,7 @@ struct SolveOptions {
   SwitchSet switches = kAllSwitches;
   bool json = false;
   bool explain = false;
+  std::string walkthrough;  // the PDF of every step, for one puzzle
   int jobs = 0;
 };
 
@@ -71,6 +74,9 @@ std::optional<int> parseSolveOptions(int argc, const char* const* argv, SolveOpt
       ->type_name("SET");
   app.add_flag("--json", options.json, "One JSON object per file and line instead of the table");
   app.add_flag("--explain", options.explain, "Before each file's line, the records of its solve");
+  app.add_option("--walkthrough", options.walkthrough,
+                 "Draw every step of the solve, four small boards to an A4 page of this PDF (one PUZZLE only)")
+      ->type_name("FILE.pdf");
   options.jobs = availableCores();
   app.add_option("--jobs", options.jobs, "Threads that solve (default: the number of cores)")
       ->check(CLI::Range(1, 1024))
@@ -87,11 +93,15 @@ struct Job {
   bool done = false;
 };
 
-std::string explanationOf(const Puzzle& puzzle, const SolveOptions& options) {
+SolveExplanation explainedSolve(const Puzzle& puzzle, const SolveOptions& options) {
   auto state = std::make_unique<SolverState>();
   setPuzzle(*state, puzzle);
   applySwitches(state->switches, options.switches);
-  return explanationText(explainSolve(*state, 1, options.logic), std::nullopt);
+  return explainSolve(*state, 1, options.logic);
+}
+
+std::string explanationOf(const Puzzle& puzzle, const SolveOptions& options) {
+  return explanationText(explainedSolve(puzzle, options), std::nullopt);
 }
 
 std::string outputLine(const SolveOptions& options, const Job& job) {
@@ -105,6 +115,12 @@ std::string outputLine(const SolveOptions& options, const Job& job) {
 int runSolveCommand(int argc, const char* const* argv) {
   SolveOptions options;
   if (std::optional<int> status = parseSolveOptions(argc, argv, options)) return *status;
+  if (!options.walkthrough.empty()) {
+    if (std::optional<std::string> refused = walkthroughRefusal(options.walkthrough, options.files.size())) {
+      std::fprintf(stderr, "killer-sudoku solve: %s\n", refused->c_str());
+      return exitCode(ExitStatus::Usage);
+    }
+  }
 
   std::vector<Job> jobs;
   for (const std::string& file : options.files) {
@@ -179,6 +195,15 @@ int runSolveCommand(int argc, const char* const* argv) {
   progress.clear();
   bool allLoaded = true;
   for (const Job& job : jobs) allLoaded = allLoaded && job.puzzle.has_value();
+  if (!options.walkthrough.empty() && allLoaded) {
+    const Job& job = jobs.front();
+    const Result<void> written = writeWalkthrough(walkthroughTitle(job.file), *job.puzzle,
+                                                  explainedSolve(*job.puzzle, options), options.walkthrough);
+    if (!written.ok()) {
+      std::fprintf(stderr, "killer-sudoku solve: %s\n", written.error().c_str());
+      return standardOutput().exitStatus(ExitStatus::Failed);
+    }
+  }
   return standardOutput().exitStatus(allLoaded ? ExitStatus::Ok : ExitStatus::Failed);
 }
 

@@ -14,7 +14,7 @@ constexpr double kHeadRoom = 30;  // the page's heading
 constexpr double kGap = 18;
 constexpr TextStyle kHeadStyle{.size = 12, .bold = true, .centred = false};
 constexpr TextStyle kNumberStyle{.size = 9, .bold = true, .centred = false};
-constexpr TextStyle kStepStyle{.size = 8, .bold = false, .centred = false};
+constexpr TextStyle kStepStyle{.size = 9, .bold = false, .centred = false};
 constexpr TextStyle kEndStyle{.size = 10, .bold = true, .centred = false};
 constexpr TextStyle kFooterStyle{.size = 8, .bold = false, .centred = true};
 
