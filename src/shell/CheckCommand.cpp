@@ -158,20 +158,30 @@ std::string formatMilliseconds(double ms) {
 }  // namespace
 
 CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds) {
-  CheckReport report;
-  report.file = path;
-  report.timeoutSeconds = timeoutSeconds.value_or(0);
   PuzzleArgumentResult loaded = readPuzzleArgument(path);
   if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) {
+    CheckReport report;
+    report.file = path;
+    report.timeoutSeconds = timeoutSeconds.value_or(0);
     report.verdict = "load-error";
     report.problems.push_back({"load-error", "error", error->message, {}, {}});
     return report;
   }
   const Puzzle& puzzle = std::get<Puzzle>(loaded);
+  CheckReport report = checkPuzzle(puzzle, path, timeoutSeconds);
+  std::vector<CheckProblem> textProblems;
+  addTextProblems(path, puzzle, textProblems);
+  report.problems.insert(report.problems.end(), textProblems.begin(), textProblems.end());
+  return report;
+}
+
+CheckReport checkPuzzle(const Puzzle& puzzle, const std::string& name, std::optional<double> timeoutSeconds) {
+  CheckReport report;
+  report.file = name;
+  report.timeoutSeconds = timeoutSeconds.value_or(0);
   for (const LayoutProblem& problem : checkLayout(puzzle))
     report.problems.push_back({layoutKind(problem.issue), isLayoutError(problem.issue) ? "error" : "note",
                                layoutMessage(problem), problem.cells, problem.cages});
-  addTextProblems(path, puzzle, report.problems);
 
   SearchLimits limits;
   const auto start = std::chrono::steady_clock::now();
@@ -218,7 +228,7 @@ std::string reportForPeople(const CheckReport& report) {
          (report.nodes == 1 ? " guess" : " guesses") + "\n";
 }
 
-std::string reportAsJsonLine(const CheckReport& report) {
+nlohmann::json reportAsJson(const CheckReport& report) {
   nlohmann::json problems = nlohmann::json::array();
   for (const CheckProblem& problem : report.problems) {
     nlohmann::json cells = nlohmann::json::array();
@@ -233,8 +243,10 @@ std::string reportAsJsonLine(const CheckReport& report) {
   for (const SolvedGrid& grid : report.solutions) solutions.push_back(readingOrder(grid));
   nlohmann::json line = {{"file", report.file},  {"verdict", report.verdict}, {"solutions", solutions},
                          {"problems", problems}, {"ms", report.milliseconds}, {"nodes", report.nodes}};
-  return line.dump() + "\n";
+  return line;
 }
+
+std::string reportAsJsonLine(const CheckReport& report) { return reportAsJson(report).dump() + "\n"; }
 
 int runCheckCommand(int argc, const char* const* argv) {
   CLI::App app{"Checks puzzle files: layout problems, and whether the puzzle has no, one or several solutions.",

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "search/ExactSolver.h"
 
 namespace ks {
@@ -30,11 +32,14 @@ struct CheckReport {
 
 // Loads, examines and searches one puzzle file; the timeout (seconds) bounds the search.
 CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds);
+// The same for a puzzle already loaded, under the name its report carries (no raw text to look at).
+CheckReport checkPuzzle(const Puzzle& puzzle, const std::string& name, std::optional<double> timeoutSeconds);
 
 // True when the file has exactly one solution and no layout error.
 bool isGood(const CheckReport& report);
 
 std::string reportForPeople(const CheckReport& report);
+nlohmann::json reportAsJson(const CheckReport& report);
 std::string reportAsJsonLine(const CheckReport& report);
 
 int runCheckCommand(int argc, const char* const* argv);

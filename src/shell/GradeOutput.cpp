@@ -67,11 +67,11 @@ std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
   return row + "\t" + std::to_string(result.solves) + "\t" + millisecondsText(grade.milliseconds);
 }
 
-std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
+nlohmann::json gradeJson(const std::string& file, const PuzzleGrade& grade) {
   const GradeResult& result = grade.result;
   nlohmann::json sets = nlohmann::json::array();
   for (SwitchSet set : listedSets(result)) sets.push_back(namesOf(set));
-  const nlohmann::json line = {
+  nlohmann::json line = {
       {"file", file},
       {"solved_all", result.allOn.solved},
       {"candidates_left", result.allOn.candidatesLeft},
@@ -82,8 +82,10 @@ std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
       {"common", result.minSwitches ? nlohmann::json(namesOf(result.common)) : nlohmann::json(nullptr)},
       {"solves", result.solves},
       {"ms", roundedMilliseconds(grade.milliseconds)}};
-  return line.dump();
+  return line;
 }
+
+std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) { return gradeJson(file, grade).dump(); }
 
 std::string loadFailureTableRow(const std::string& file, const std::string& message) {
   return file + "\t-\t-\t-\t-\t" + message + "\t-\t-\t0\t-";

@@ -76,9 +76,10 @@ void runPass(SolverState& state, Sink& sink) {
   turnBoardBack(state);
 }
 
+// The passes from the state's candidates as they stand, until a whole pass removes nothing.
 template <DeductionSink Sink>
-int solveWith(SolverState& state, Sink& sink) {
-  resetCandidates(state);
+int runPasses(SolverState& state, Sink& sink) {
+  state.candidateTotal = countCandidates(state);
   // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
   int passes = 0;
   while (passes <= kFullTotal) {
@@ -98,6 +99,12 @@ int solveWith(SolverState& state, Sink& sink) {
   return passes;
 }
 
+template <DeductionSink Sink>
+int solveWith(SolverState& state, Sink& sink) {
+  resetCandidates(state);
+  return runPasses(state, sink);
+}
+
 }  // namespace
 
 int solvePuzzleReporting(SolverState& state, DeductionLog& log) { return solveWith(state, log); }
@@ -111,6 +118,13 @@ int solvePuzzle(SolverState& state) {
   NoRecords none;
   return solveWith(state, none);
 }
+
+int solveFromPosition(SolverState& state) {
+  NoRecords none;
+  return runPasses(state, none);
+}
+
+int solveFromPositionReporting(SolverState& state, DeductionLog& log) { return runPasses(state, log); }
 
 std::optional<Contradiction> findContradiction(const SolverState& state) {
   for (int cell = 0; cell < kCells; ++cell)

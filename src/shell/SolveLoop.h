@@ -18,6 +18,9 @@ void TechniquePass(SolverState& state);
 int solvePuzzle(SolverState& state);
 // The same solve, with a record of every deduction in the log (an explained solve).
 int solvePuzzleReporting(SolverState& state, DeductionLog& log);
+// The same loop from the candidates the state holds (a user's position), without opening every digit first.
+int solveFromPosition(SolverState& state);
+int solveFromPositionReporting(SolverState& state, DeductionLog& log);
 
 // A cell with no open digit, or a digit with no open cell in some column, row or box.
 bool hasContradiction(const SolverState& state);

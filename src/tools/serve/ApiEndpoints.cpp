@@ -1,0 +1,171 @@
+#include "tools/serve/ApiEndpoints.h"
+
+#include <chrono>
+#include <memory>
+
+#include "core/DeductionLog.h"
+#include "formats/FormatTable.h"
+#include "shell/CellNames.h"
+#include "shell/CheckCommand.h"
+#include "shell/CubeLine.h"
+#include "shell/ExplanationJson.h"
+#include "shell/ExplanationText.h"
+#include "shell/GradeOutput.h"
+#include "shell/Grading.h"
+#include "shell/SolveLoop.h"
+#include "solve/Position.h"
+
+namespace ks {
+
+namespace {
+
+using nlohmann::json;
+
+// Unwraps a field's result into `into`, or leaves the function with its error.
+#define KS_TAKE(into, expression)                                    \
+  auto into##Result = (expression);                                  \
+  if (auto* error = std::get_if<ApiError>(&into##Result)) return *error; \
+  auto& into = std::get<0>(into##Result)
+
+json cageList(const Puzzle& puzzle) {
+  json cages = json::array();
+  for (int cage = 1; cage <= puzzle.cageCount; ++cage) {
+    json cells = json::array();
+    for (int row = 0; row < kSide; ++row)
+      for (int column = 0; column < kSide; ++column)
+        if (puzzle.cageMap.at(column, row) == cage) cells.push_back(boardCellName(cellIndex(column, row)));
+    if (!cells.empty()) cages.push_back({{"cage", cage}, {"sum", puzzle.cageSums[cage]}, {"cells", cells}});
+  }
+  return cages;
+}
+
+ApiResult<std::string> puzzleAs(const Puzzle& puzzle, std::string_view formatName) {
+  const FormatInfo* info = findFormat(formatName);
+  if (!info) return ApiError{400, "to: no format called " + std::string(formatName)};
+  WriteResult written = info->write(puzzle);
+  if (auto* error = std::get_if<FormatError>(&written)) return ApiError{422, error->message};
+  return std::get<std::string>(std::move(written));
+}
+
+ApiResult<json> answerParse(const json& request) {
+  KS_TAKE(imported, requestPuzzle(request));
+  KS_TAKE(to, requestString(request, "to"));
+  KS_TAKE(cagesText, puzzleAs(imported.puzzle, "cages"));
+  const std::string& text = request["puzzle"].get_ref<const std::string&>();
+  const FormatId format = request.contains("format") && request["format"].is_string()
+                              ? findFormat(request["format"].get<std::string>())->id
+                              : detectFormat(text);
+  json answer = {{"format", formatInfo(format).name},
+                 {"cages", cageList(imported.puzzle)},
+                 {"warnings", imported.warnings},
+                 {"puzzle", cagesText}};
+  if (to) {
+    KS_TAKE(converted, puzzleAs(imported.puzzle, *to));
+    answer["to"] = *to;
+    answer["text"] = converted;
+  }
+  return answer;
+}
+
+json contradictionJson(const std::optional<Contradiction>& contradiction) {
+  if (!contradiction) return nullptr;
+  if (contradiction->cell >= 0) return {{"cell", boardCellName(contradiction->cell)}};
+  return {{"digit", contradiction->digit}, {"unit", unitName(contradiction->unit)}};
+}
+
+ApiResult<json> answerSolve(const json& request) {
+  KS_TAKE(imported, requestPuzzle(request));
+  KS_TAKE(switches, requestSwitches(request));
+  KS_TAKE(progress, requestProgress(request));
+  auto state = std::make_unique<SolverState>();
+  state->switches = switches;
+  stateFromProgress(*state, imported.puzzle, progress);
+  const std::string start = cubeLine(state->cube);
+  DeductionLog log(*state);
+  const int passes = solveFromPositionReporting(*state, log);
+  const std::optional<Contradiction> contradiction = findContradiction(*state);
+  json records = json::array();
+  for (const DeductionRecord& record : log.records()) {
+    json entry = recordJson(1, record);
+    entry["text"] = recordText(record);
+    records.push_back(std::move(entry));
+  }
+  int placed = 0;
+  for (std::uint8_t digit : state->cube.placedCells()) placed += digit != 0 ? 1 : 0;
+  return json{{"start", start},
+              {"cube", cubeLine(state->cube)},
+              {"candidates", countCandidates(*state)},
+              {"placed", placed},
+              {"passes", passes},
+              {"fatal", contradiction.has_value()},
+              {"contradiction", contradictionJson(contradiction)},
+              {"records", records}};
+}
+
+ApiResult<json> answerCheck(const json& request) {
+  KS_TAKE(imported, requestPuzzle(request));
+  KS_TAKE(progress, requestProgress(request));
+  const CheckReport report = checkPuzzle(imported.puzzle, "request", kExactSearchSeconds);
+  json answer = reportAsJson(report);
+  answer.erase("file");
+  // The user's digits that differ from the one solution; nothing to compare with otherwise.
+  json wrong = json::array();
+  if (report.verdict == "unique")
+    for (int row = 0; row < kSide; ++row)
+      for (int column = 0; column < kSide; ++column) {
+        const int cell = cellIndex(column, row);
+        if (progress.placed[cell] != 0 && progress.placed[cell] != report.solutions[0][cell])
+          wrong.push_back(boardCellName(cell));
+      }
+  answer["wrong"] = wrong;
+  return answer;
+}
+
+ApiResult<json> answerGrade(const json& request) {
+  KS_TAKE(imported, requestPuzzle(request));
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::duration<double>(kGradeSeconds);
+  auto state = std::make_unique<SolverState>();
+  setPuzzle(*state, imported.puzzle);
+  GradingSearch search;
+  std::vector<SolveOutcome> outcomes;
+  while (!search.finished()) {
+    outcomes.clear();
+    for (SwitchSet set : search.round()) {
+      if (std::chrono::steady_clock::now() > deadline)
+        return ApiError{422, "grading gave up after " + std::to_string(static_cast<int>(kGradeSeconds)) + " s"};
+      outcomes.push_back(solveWithSwitches(*state, set));
+    }
+    search.record(outcomes);
+  }
+  PuzzleGrade grade{search.result(),
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+  json answer = gradeJson("request", grade);
+  answer.erase("file");
+  return answer;
+}
+
+ApiResult<json> notYetBuilt(std::string_view what) {
+  return ApiError{501, std::string(what) + " is not part of this build yet"};
+}
+
+ApiResult<json> answerHint(const json&) { return notYetBuilt("hint"); }
+ApiResult<json> answerGenerate(const json&) { return notYetBuilt("generate"); }
+ApiResult<json> answerPicture(const json&) { return notYetBuilt("picture"); }
+
+constexpr ApiEndpoint kEndpoints[] = {
+    {"parse", answerParse}, {"solve", answerSolve},       {"hint", answerHint},       {"check", answerCheck},
+    {"grade", answerGrade}, {"generate", answerGenerate}, {"picture", answerPicture},
+};
+
+}  // namespace
+
+std::span<const ApiEndpoint> apiEndpoints() { return kEndpoints; }
+
+const ApiEndpoint* findApiEndpoint(std::string_view name) {
+  for (const ApiEndpoint& endpoint : kEndpoints)
+    if (endpoint.name == name) return &endpoint;
+  return nullptr;
+}
+
+}  // namespace ks

@@ -1,0 +1,48 @@
+#pragma once
+// The fields of an API request body, read with one message per way they can be wrong. Every field a request
+// may carry is read here, so each endpoint reads the same field the same way.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "core/TechniqueSwitches.h"
+#include "formats/ImportRules.h"
+#include "formats/Progress.h"
+
+namespace ks {
+
+// An answer other than 200: the status and the one-line reason the answer's "error" field carries.
+struct ApiError {
+  int status = 400;
+  std::string message;
+};
+
+template <typename T>
+using ApiResult = std::variant<T, ApiError>;
+
+// The body as a JSON object; 400 when it is not JSON or not an object.
+ApiResult<nlohmann::json> parseRequestBody(std::string_view body);
+
+// "puzzle": the puzzle text in any format (optional "format" names it); 400 when missing, 422 with the
+// importer's own reason when the text is no puzzle.
+ApiResult<ImportedPuzzle> requestPuzzle(const nlohmann::json& request);
+
+// "switches": the names of the switches that are on ("b1" .. "cc"); all on when the field is missing.
+ApiResult<TechniqueSwitches> requestSwitches(const nlohmann::json& request);
+
+// "progress": {"placed": 81 characters in reading order, a digit or 0 or "." each, "notes": {"r1c1": "137"}};
+// none when the field is missing.
+ApiResult<Progress> requestProgress(const nlohmann::json& request);
+
+// An optional whole number field within [least, most].
+ApiResult<std::optional<long long>> requestNumber(const nlohmann::json& request, std::string_view field,
+                                                  long long least, long long most);
+
+// An optional string field.
+ApiResult<std::optional<std::string>> requestString(const nlohmann::json& request, std::string_view field);
+
+}  // namespace ks
