@@ -59,6 +59,9 @@ ApiResult<json> answerParse(const json& request) {
                  {"cages", cageList(imported.puzzle)},
                  {"warnings", imported.warnings},
                  {"puzzle", cagesText}};
+  json formats = json::array();
+  for (const FormatInfo& info : formatTable()) formats.push_back(info.name);
+  answer["formats"] = formats;
   if (to) {
     KS_TAKE(converted, puzzleAs(imported.puzzle, *to));
     answer["to"] = *to;
