@@ -23,11 +23,11 @@ class Server:
         self.process = subprocess.Popen([binary, "serve", "--port", "0", *arguments], stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
         line = self.process.stdout.readline()
-        prefix = "Serving on http://127.0.0.1:"
+        prefix = "Serving on http://"
         if not line.startswith(prefix):
             self.process.kill()
             raise Failure(f"the server did not start: {line!r} {self.process.stderr.read()!r}")
-        self.port = int(line[len(prefix):].split("/")[0])
+        self.port = int(line[len(prefix):].split("/")[0].rsplit(":", 1)[1])
         self.url = f"http://127.0.0.1:{self.port}/"
 
     def request(self, method, path, body=None, headers=None, raw=None):
