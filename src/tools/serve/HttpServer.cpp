@@ -1,6 +1,9 @@
 #include "tools/serve/HttpServer.h"
 
 #include <httplib.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
@@ -26,6 +29,7 @@ namespace {
 constexpr std::size_t kConnectionThreads = 64;
 // Room for 64 clients that connect in the same instant, with some to spare; the library's own backlog is 5.
 constexpr int kListenBacklog = 128;
+constexpr int kMallocArenas = 4;
 
 std::optional<std::string> headerOf(const httplib::Request& request, const char* name) {
   if (!request.has_header(name)) return std::nullopt;
@@ -81,6 +85,11 @@ int runHttpServer(const ServeOptions& options) {
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
   // A client that goes away while its answer is written must not end the server.
   signal(SIGPIPE, SIG_IGN);
+#ifdef __GLIBC__
+  // Every connection thread would otherwise get a heap of its own and keep its peak for good: 64 of them make
+  // the server's memory grow for a long while under load although nothing leaks.
+  mallopt(M_ARENA_MAX, kMallocArenas);
+#endif
 
   httplib::Server server;
   std::atomic<int> listeningSocket{-1};
