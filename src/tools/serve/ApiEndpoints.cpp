@@ -76,33 +76,42 @@ json contradictionJson(const std::optional<Contradiction>& contradiction) {
   return {{"digit", contradiction->digit}, {"unit", unitName(contradiction->unit)}};
 }
 
+// The records of the solve only when asked for ("explain": true), as the command line's --explain: they
+// cost more than the solve itself.
 ApiResult<json> answerSolve(const json& request) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(switches, requestSwitches(request));
   KS_TAKE(progress, requestProgress(request));
+  KS_TAKE(explain, requestFlag(request, "explain"));
   auto state = std::make_unique<SolverState>();
   state->switches = switches;
   stateFromProgress(*state, imported.puzzle, progress);
   const std::string start = cubeLine(state->cube);
-  DeductionLog log(*state);
-  const int passes = solveFromPositionReporting(*state, log);
-  const std::optional<Contradiction> contradiction = findContradiction(*state);
   json records = json::array();
-  for (const DeductionRecord& record : log.records()) {
-    json entry = recordJson(1, record);
-    entry["text"] = recordText(record);
-    records.push_back(std::move(entry));
+  int passes = 0;
+  if (explain) {
+    DeductionLog log(*state);
+    passes = solveFromPositionReporting(*state, log);
+    for (const DeductionRecord& record : log.records()) {
+      json entry = recordJson(1, record);
+      entry["text"] = recordText(record);
+      records.push_back(std::move(entry));
+    }
+  } else {
+    passes = solveFromPosition(*state);
   }
+  const std::optional<Contradiction> contradiction = findContradiction(*state);
   int placed = 0;
   for (std::uint8_t digit : state->cube.placedCells()) placed += digit != 0 ? 1 : 0;
-  return json{{"start", start},
-              {"cube", cubeLine(state->cube)},
-              {"candidates", countCandidates(*state)},
-              {"placed", placed},
-              {"passes", passes},
-              {"fatal", contradiction.has_value()},
-              {"contradiction", contradictionJson(contradiction)},
-              {"records", records}};
+  json answer = {{"start", start},
+                 {"cube", cubeLine(state->cube)},
+                 {"candidates", countCandidates(*state)},
+                 {"placed", placed},
+                 {"passes", passes},
+                 {"fatal", contradiction.has_value()},
+                 {"contradiction", contradictionJson(contradiction)}};
+  if (explain) answer["records"] = std::move(records);
+  return answer;
 }
 
 ApiResult<json> answerCheck(const json& request) {

@@ -69,6 +69,13 @@ ApiResult<std::optional<std::string>> requestString(const json& request, std::st
   return std::optional<std::string>{field->get<std::string>()};
 }
 
+ApiResult<bool> requestFlag(const json& request, std::string_view name) {
+  const json* field = fieldOf(request, name);
+  if (!field) return false;
+  if (!field->is_boolean()) return badRequest(std::string(name) + ": true or false expected");
+  return field->get<bool>();
+}
+
 ApiResult<std::optional<long long>> requestNumber(const json& request, std::string_view name, long long least,
                                                   long long most) {
   const json* field = fieldOf(request, name);

@@ -42,6 +42,9 @@ ApiResult<Progress> requestProgress(const nlohmann::json& request);
 ApiResult<std::optional<long long>> requestNumber(const nlohmann::json& request, std::string_view field,
                                                   long long least, long long most);
 
+// An optional true/false field; false when missing.
+ApiResult<bool> requestFlag(const nlohmann::json& request, std::string_view field);
+
 // An optional string field.
 ApiResult<std::optional<std::string>> requestString(const nlohmann::json& request, std::string_view field);
 

@@ -167,7 +167,7 @@ function answer(text) { $("answer").textContent = text; }
 async function solve(started = performance.now()) {
   if (!state.puzzleText) return;
   const sequence = ++state.solveSequence;
-  const result = await api("solve", request({ switches: switchList(), logic: logic() }));
+  const result = await api("solve", request({ switches: switchList(), logic: logic(), explain: true }));
   if (sequence !== state.solveSequence) return;  // a later change is already on its way
   if (result.error) { say(result.error); return; }
   state.solved = result;
