@@ -102,6 +102,8 @@ int runHttpServer(const ServeOptions& options) {
   server.new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
   server.set_payload_max_length(kMaxRequestBytes);
   server.set_keep_alive_timeout(2);
+  // Headers and body go out in two writes; with Nagle the second waits for the client's delayed ACK (40 ms).
+  server.set_tcp_nodelay(true);
   httplib::Headers common;
   for (const auto& [name, value] : commonHeaders()) common.emplace(name, value);
   server.set_default_headers(common);

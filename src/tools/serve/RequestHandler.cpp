@@ -10,7 +10,9 @@ namespace ks {
 namespace {
 
 constexpr std::string_view kApiPrefix = "/api/";
-constexpr const char* kJson = "application/json";
+// With the charset named, cpp-httplib leaves the answers uncompressed: its brotli at full strength takes far
+// longer than the answer itself (some 30 ms for a solve's records).
+constexpr const char* kJson = "application/json; charset=utf-8";
 
 // Releases the worker taken for a request however the request ends.
 class WorkerTaken {
