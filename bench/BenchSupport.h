@@ -13,7 +13,7 @@
 
 #include "core/SolverState.h"
 #include "display/Host.h"
-#include "shell/PuzzleLoader.h"
+#include "io/PuzzleLoader.h"
 
 namespace ks::bench {
 

@@ -10,8 +10,8 @@
 #include "BenchSupport.h"
 #include "display/BoardPainter.h"
 #include "display/Console.h"
-#include "shell/RunProgram.h"
-#include "shell/SolveLoop.h"
+#include "app/RunProgram.h"
+#include "solve/SolveLoop.h"
 
 namespace {
 

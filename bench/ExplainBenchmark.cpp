@@ -11,7 +11,7 @@
 
 #include "BenchSupport.h"
 #include "core/DeductionLog.h"
-#include "shell/SolveLoop.h"
+#include "solve/SolveLoop.h"
 
 namespace {
 

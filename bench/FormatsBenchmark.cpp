@@ -8,7 +8,7 @@
 
 #include "formats/FormatTable.h"
 #include "formats/SampleTable.h"
-#include "shell/PuzzleImport.h"
+#include "formats/PuzzleImport.h"
 
 namespace {
 

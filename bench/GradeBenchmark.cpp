@@ -15,9 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "shell/GradeRun.h"
-#include "shell/PuzzleLoader.h"
-#include "shell/SolvePool.h"
+#include "tools/grade/GradeRun.h"
+#include "io/PuzzleLoader.h"
+#include "tools/grade/SolvePool.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void registerRuns(const std::string& name, std::vector<ks::Puzzle> puzzles) {
 
 int main(int argc, char** argv) {
   registerRuns("samples", loadAll(samplePuzzles(), kSampleCopies));
-  registerRuns("seed25", loadAll({kSource / "tests/shell/grading/seed25.txt"}, 1));
-  registerRuns("seed119", loadAll({kSource / "tests/shell/grading/seed119.txt"}, 1));
+  registerRuns("seed25", loadAll({kSource / "tests/tools/grade/data/seed25.txt"}, 1));
+  registerRuns("seed119", loadAll({kSource / "tests/tools/grade/data/seed119.txt"}, 1));
   return ks::bench::runBenchmarks(argc, argv);
 }

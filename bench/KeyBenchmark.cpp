@@ -10,8 +10,8 @@
 
 #include "BenchSupport.h"
 #include "display/Console.h"
-#include "shell/CommandLoop.h"
-#include "shell/RunProgram.h"
+#include "app/CommandLoop.h"
+#include "app/RunProgram.h"
 
 namespace {
 

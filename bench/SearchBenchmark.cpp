@@ -19,7 +19,7 @@
 
 #include "BenchSupport.h"
 #include "search/ExactSolver.h"
-#include "shell/PuzzleLoader.h"
+#include "io/PuzzleLoader.h"
 
 namespace {
 

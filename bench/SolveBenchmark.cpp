@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "shell/SolveLoop.h"
+#include "solve/SolveLoop.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-# The web server of `killer-sudoku serve`: the request handling without sockets (ks_serve_api, which the tests,
-# the fuzz target and the benchmark link), the page built into it, and the cpp-httplib binding (ks_serve), a
-# target of its own like the window host so that the rest builds without the library.
+# The web server of `killer-sudoku serve`: the request handling without sockets lives in the tools' layer
+# (src/tools/serve/, tested by test_tools, the fuzz target and the benchmark), with the page built into it; the
+# cpp-httplib binding (ks_serve) is a target of its own like the window host, so the rest builds without it.
 option(KS_BUILD_SERVE "Build the web server (cpp-httplib)" ON)
 
 file(GLOB KS_PAGE_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src/tools/serve/page
@@ -15,34 +15,22 @@ add_custom_command(OUTPUT ${KS_PAGE_SOURCE}
   DEPENDS ${KS_PAGE_PATHS} ${CMAKE_SOURCE_DIR}/cmake/EmbedFiles.cmake
   COMMENT "Building the page into the program")
 
-file(GLOB KS_SERVE_API_SOURCES CONFIGURE_DEPENDS src/tools/serve/*.cpp)
-list(FILTER KS_SERVE_API_SOURCES EXCLUDE REGEX ".*/(HttpServer|ServeCommand)\\.cpp$")
-ks_add_layer(ks_serve_api SOURCES ${KS_SERVE_API_SOURCES} ${KS_PAGE_SOURCE} src/solve/Position.cpp
-  DEPENDS ks_shell)
+# The request handling is part of the tools' layer; the page goes into it as a generated source.
+target_sources(ks_tools PRIVATE ${KS_PAGE_SOURCE})
 # GCC 12 warns wrongly about "text" + std::string at -O3 (its bug 105329), as in the formats.
-target_compile_options(ks_serve_api PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+target_compile_options(ks_tools PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(KS_BUILD_SERVE)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   add_library(ks_serve STATIC src/tools/serve/HttpServer.cpp src/tools/serve/ServeCommand.cpp)
   target_compile_options(ks_serve PRIVATE ${KS_WARNINGS})
-  target_link_libraries(ks_serve PUBLIC ks_serve_api PRIVATE PkgConfig::HTTPLIB CLI11::CLI11 Threads::Threads)
+  target_link_libraries(ks_serve PUBLIC ks_tools PRIVATE PkgConfig::HTTPLIB CLI11::CLI11 Threads::Threads)
   target_link_libraries(killer-sudoku PRIVATE ks_serve)
   target_compile_definitions(killer-sudoku PRIVATE KS_HAVE_SERVE=1)
 endif()
 
 if(KS_BUILD_TESTS)
-  file(GLOB serve_tests CONFIGURE_DEPENDS tests/tools/serve/*.cpp)
-  add_executable(test_serve ${serve_tests} tests/support/TestSupport.cpp)
-  target_include_directories(test_serve PRIVATE tests)
-  target_compile_options(test_serve PRIVATE ${KS_WARNINGS})
-  target_compile_definitions(test_serve PRIVATE KS_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  target_link_libraries(test_serve PRIVATE ks_serve_api GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(test_serve DISCOVERY_TIMEOUT 60)
-  # The fuzz targets' saved inputs are replayed by test_shell, the server's request parsing among them.
-  target_link_libraries(test_shell PRIVATE ks_serve_api)
-
   if(KS_BUILD_SERVE)
     # Against the real server on a free port: the API and its guards, the load, and the page in Chromium.
     # Debian's Python, which has Selenium (a python3 earlier on PATH may not).
@@ -58,9 +46,3 @@ if(KS_BUILD_TESTS)
   endif()
 endif()
 
-if(KS_BUILD_BENCH AND TARGET ServeBenchmark)
-  target_link_libraries(ServeBenchmark PRIVATE ks_serve_api)
-endif()
-if(KS_BUILD_FUZZ)
-  target_link_libraries(fuzz_serve_request PRIVATE ks_serve_api)
-endif()

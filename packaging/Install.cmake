@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 # The icon is drawn at build time by the board's own drawing code, from the sample puzzle's cages.
 add_executable(make_icon packaging/MakeIcon.cpp)
 target_compile_options(make_icon PRIVATE ${KS_WARNINGS})
-target_link_libraries(make_icon PRIVATE ks_shell)
+target_link_libraries(make_icon PRIVATE ks_io ks_solve ks_display)
 set(KS_ICON ${CMAKE_BINARY_DIR}/killer-sudoku.png)
 add_custom_command(OUTPUT ${KS_ICON}
   COMMAND make_icon ${CMAKE_SOURCE_DIR}/puzzles/sample.txt ${KS_ICON}

@@ -11,8 +11,8 @@
 #include "display/BoardLayout.h"
 #include "display/Console.h"
 #include "display/PngWriter.h"
-#include "shell/PuzzleLoader.h"
-#include "shell/SolveLoop.h"
+#include "io/PuzzleLoader.h"
+#include "solve/SolveLoop.h"
 
 namespace {
 

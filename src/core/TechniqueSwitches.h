@@ -1,7 +1,7 @@
 #pragma once
 // The fourteen technique switches in one table. The options panel, the command loop, --help and the technique
 // pass all read this table; nothing else names a switch's key letter (the two other keys are in
-// shell/CommandKeys.h).
+// app/CommandKeys.h).
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // Every exchange format in one table: its name on the command line, an example line for `formats`, its reader
 // and its writer; and the detection that picks a format by content.
 //
-// The PuzzleFile has no reader here: the program's loader in the shell is its one reader, so that a file that
-// is none of the other formats is read exactly as it always was.
+// The PuzzleFile has no reader here: formats/PuzzleFileReader.h is its one reader, and it gives a Puzzle, not
+// a model, so that a file that is none of the other formats is read exactly as it always was.
 
 #include <optional>
 #include <span>

@@ -1,12 +1,11 @@
 #include "formats/FormatText.h"
 
+#include "core/Cell.h"
 #include "formats/PuzzleModel.h"
 
 namespace ks {
 
-std::string cellName(int cell) {
-  return "r" + std::to_string(cell / kModelSide + 1) + "c" + std::to_string(cell % kModelSide + 1);
-}
+std::string cellName(int cell) { return Cell::fromReadingIndex(cell).name(); }
 
 std::optional<int> parseWholeNumber(std::string_view text, int maxDigits) {
   if (text.empty() || text.size() > static_cast<std::size_t>(maxDigits)) return std::nullopt;
@@ -19,13 +18,9 @@ std::optional<int> parseWholeNumber(std::string_view text, int maxDigits) {
 }
 
 std::optional<int> parseCellName(std::string_view text) {
-  if (text.size() < 4 || (text[0] != 'r' && text[0] != 'R')) return std::nullopt;
-  const std::size_t c = text.find_first_of("cC");
-  if (c == std::string_view::npos) return std::nullopt;
-  std::optional<int> row = parseWholeNumber(text.substr(1, c - 1), 2);
-  std::optional<int> column = parseWholeNumber(text.substr(c + 1), 2);
-  if (!row || !column || *row < 1 || *row > kModelSide || *column < 1 || *column > kModelSide) return std::nullopt;
-  return modelCell(*row - 1, *column - 1);
+  const std::optional<Cell> cell = Cell::parse(text);
+  if (!cell) return std::nullopt;
+  return cell->readingIndex();
 }
 
 bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f'; }

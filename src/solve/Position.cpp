@@ -14,7 +14,8 @@ bool sharesAHouse(const SolverState& state, int a, int b) {
 
 }  // namespace
 
-void stateFromProgress(SolverState& state, const Puzzle& puzzle, const Progress& progress) {
+SolverState stateFromProgress(const Puzzle& puzzle, const Progress& progress) {
+  SolverState state;
   setPuzzle(state, puzzle);
   resetCandidates(state);
   for (int cell = 0; cell < kCells; ++cell) {
@@ -24,13 +25,18 @@ void stateFromProgress(SolverState& state, const Puzzle& puzzle, const Progress&
       state.cube.setOpenMask(column, row, digitBit(digit));
       continue;
     }
-    DigitMask open = progress.notes[cell] != 0 ? progress.notes[cell] : kAllDigits;
+    if (progress.notes[cell] != 0) {
+      state.cube.setOpenMask(column, row, progress.notes[cell]);
+      continue;
+    }
+    DigitMask open = kAllDigits;
     for (int other = 0; other < kCells; ++other)
       if (progress.placed[other] != 0 && other != cell && sharesAHouse(state, cell, other))
         open &= static_cast<DigitMask>(~digitBit(progress.placed[other]));
     state.cube.setOpenMask(column, row, open);
   }
   state.candidateTotal = countCandidates(state);
+  return state;
 }
 
 }  // namespace ks

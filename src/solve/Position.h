@@ -1,13 +1,14 @@
 #pragma once
-// The solver state of a user's position, so that a solve goes on from where the user is.
+// A solve that starts where a user stands instead of from the empty board.
 
 #include "core/SolverState.h"
-#include "formats/Progress.h"
+#include "core/UserProgress.h"
 
 namespace ks {
 
-// Candidates are the notes where given, else every digit that no placed digit in a shared column, row, box or
-// cage rules out; placed digits are placed. The state's switches stay as they are.
-void stateFromProgress(SolverState& state, const Puzzle& puzzle, const Progress& progress);
+// The puzzle with the user's progress on it: placed digits are placed; every other cell's candidates are its
+// notes where it has any, else every digit that no placed digit of its column, row, box or cage rules out.
+// Switches stay all on.
+SolverState stateFromProgress(const Puzzle& puzzle, const Progress& progress);
 
 }  // namespace ks

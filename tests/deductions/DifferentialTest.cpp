@@ -9,8 +9,8 @@
 #include "deductions/InnieOutie.h"
 #include "deductions/LiteralReference.h"
 #include "deductions/Singles.h"
-#include "shell/CubeLine.h"
 #include "support/RandomPuzzle.h"
+#include "support/TestSupport.h"
 
 namespace ks {
 namespace {
@@ -52,7 +52,7 @@ TEST(Differential, RestrictGroupMatchesTheTupleAndExcludedSetSearch) {
     SolverState literal = fast;
     restrictGroup(fast);
     reference::restrictGroup(literal);
-    ASSERT_EQ(cubeLine(fast.cube), cubeLine(literal.cube)) << "round " << round << " size " << size;
+    ASSERT_EQ(test::cubeDifference(fast.cube, literal.cube), "") << "round " << round << " size " << size;
   }
 }
 
@@ -65,7 +65,7 @@ TEST(Differential, CageSweepMatchesTheUnitByUnitScan) {
     SolverState literal = fast;
     CageCombinationSweep(fast);
     reference::CageCombinationSweep(literal);
-    ASSERT_EQ(cubeLine(fast.cube), cubeLine(literal.cube)) << "round " << round;
+    ASSERT_EQ(test::cubeDifference(fast.cube, literal.cube), "") << "round " << round;
     ASSERT_EQ(fast.cageLayoutComplete, literal.cageLayoutComplete);
   }
 }
@@ -82,7 +82,7 @@ TEST(Differential, InnieOutiePlanMatchesTheFullSweep) {
     SolverState literal = fast;
     InnieOutieSweep(fast);
     reference::InnieOutieSweep(literal);
-    ASSERT_EQ(cubeLine(fast.cube), cubeLine(literal.cube)) << "round " << round;
+    ASSERT_EQ(test::cubeDifference(fast.cube, literal.cube), "") << "round " << round;
     ASSERT_EQ(fast.cageMap, literal.cageMap);
   }
 }

@@ -5,6 +5,7 @@
 #include "display/BoardContents.h"
 #include "display/BoardGrid.h"
 #include "display/PixelPictures.h"
+#include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
 namespace ks::test {

@@ -3,6 +3,7 @@
 #include "display/BoardGrid.h"
 #include "display/BoardLayout.h"
 #include "display/PixelPictures.h"
+#include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
 namespace ks::test {

@@ -11,6 +11,7 @@
 #include "display/BoardContents.h"
 #include "display/BoardPainter.h"
 #include "support/RandomPuzzle.h"
+#include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
 namespace ks {

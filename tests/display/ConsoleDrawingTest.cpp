@@ -9,6 +9,7 @@
 
 #include "display/Console.h"
 #include "display/PixelPictures.h"
+#include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
 namespace ks {

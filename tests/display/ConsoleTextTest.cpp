@@ -8,6 +8,7 @@
 #include "display/Console.h"
 #include "display/Font8x8.h"
 #include "display/PixelPictures.h"
+#include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
 namespace ks {

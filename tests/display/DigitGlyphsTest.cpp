@@ -2,6 +2,7 @@
 
 #include "display/DigitGlyphs.h"
 #include "display/PixelPictures.h"
+#include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
 namespace ks::test {

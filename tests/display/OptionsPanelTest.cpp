@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/OptionsPanel.h"
+#include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
 namespace ks::test {

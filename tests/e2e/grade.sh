@@ -6,9 +6,9 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/harness.sh"
 cd "$work"
 
-puzzles=("$source_dir/tests/shell/grading/seed25.txt" "$source_dir/puzzles/sample.txt"
-  "$source_dir/tests/shell/grading/seed30.txt" "$source_dir/puzzles/small-cages.txt"
-  "$source_dir/tests/shell/grading/seed45.txt")
+puzzles=("$source_dir/tests/tools/grade/data/seed25.txt" "$source_dir/puzzles/sample.txt"
+  "$source_dir/tests/tools/grade/data/seed30.txt" "$source_dir/puzzles/small-cages.txt"
+  "$source_dir/tests/tools/grade/data/seed45.txt")
 
 # grade <args...>: sets out, err, status.
 grade() {

@@ -8,8 +8,8 @@
 
 #include "formats/ImportRules.h"
 #include "formats/SampleTable.h"
-#include "shell/PuzzleImport.h"
-#include "shell/PuzzleLoader.h"
+#include "formats/PuzzleImport.h"
+#include "io/PuzzleLoader.h"
 
 namespace ks::test {
 

@@ -10,7 +10,7 @@
 #include "formats/FormatText.h"
 #include "formats/PuzzleFileWriter.h"
 #include "formats/SudokuWikiFormat.h"
-#include "shell/PuzzleLoader.h"
+#include "io/PuzzleLoader.h"
 
 namespace ks {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz/FuzzTarget.h"
-#include "shell/CommandLine.h"
+#include "app/CommandLine.h"
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include "display/BoardContents.h"
 #include "display/Console.h"
 #include "fuzz/FuzzPath.h"
-#include "shell/RunProgram.h"
-#include "shell/SolveDriver.h"
+#include "app/RunProgram.h"
+#include "app/SolveDriver.h"
+#include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
 namespace {

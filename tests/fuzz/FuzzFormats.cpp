@@ -13,7 +13,7 @@
 #include "formats/ImportRules.h"
 #include "formats/LzString.h"
 #include "fuzz/FuzzTarget.h"
-#include "shell/PuzzleImport.h"
+#include "formats/PuzzleImport.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "core/SolverState.h"
 #include "core/TechniqueSwitches.h"
 #include "fuzz/FuzzTarget.h"
-#include "shell/PuzzleLoader.h"
-#include "shell/SolveLoop.h"
+#include "io/PuzzleLoader.h"
+#include "solve/SolveLoop.h"
 
 namespace ks::fuzz {
 

@@ -10,7 +10,8 @@
 #include "fuzz/FuzzTarget.h"
 #include "search/ExactSolver.h"
 #include "search/LayoutCheck.h"
-#include "shell/PuzzleLoader.h"
+#include "io/PuzzleLoader.h"
+#include "support/SolvesPuzzle.h"
 #include "support/TestSupport.h"
 
 namespace {

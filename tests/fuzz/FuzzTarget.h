@@ -4,7 +4,7 @@
 //   KS_FUZZ_TARGET("name") { ... take `input` (a std::string_view) ... }
 //
 // In the fuzz build (KS_FUZZ_ENTRY) that body is libFuzzer's entry point of the program fuzz_<name>. In the
-// unit tests it is registered under its name instead, and tests/shell/FuzzRegressionTest.cpp replays the seed
+// unit tests it is registered under its name instead, and tests/app/FuzzRegressionTest.cpp replays the seed
 // corpus tests/fuzz/corpus/<name>/ and the saved faults tests/fuzz/regressions/<name>/ through it, so a saved
 // input runs exactly the code that found it. A broken expectation throws: the fuzzer sees an uncaught
 // exception as a crash, a test as a failure.

@@ -12,9 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "search/ExactSolver.h"
-#include "shell/PuzzleLoader.h"
+#include "io/PuzzleLoader.h"
 #include "support/KillerSolutionCount.h"
 #include "support/RandomPuzzle.h"
+#include "support/SolvesPuzzle.h"
 #include "support/TestSupport.h"
 
 namespace ks {

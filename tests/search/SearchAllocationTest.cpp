@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "search/ExactSolver.h"
-#include "shell/CountingAllocator.h"
-#include "shell/PuzzleLoader.h"
+#include "support/CountingAllocator.h"
+#include "io/PuzzleLoader.h"
 
 namespace ks {
 namespace {

@@ -29,8 +29,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "shell/PuzzleLoader.h"
+#include "io/PuzzleLoader.h"
 #include "support/KillerSolutionCount.h"
+#include "support/LoadInto.h"
+#include "support/LoadInto.h"
 #include "support/TestSupport.h"
 
 namespace {

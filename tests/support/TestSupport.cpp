@@ -4,46 +4,6 @@
 
 namespace ks::test {
 
-KeyEvent ScriptedHost::pollKey() {
-  ++polls;
-  if (keyAt_ >= keys_.size()) return KeyEvent::ended();
-  return KeyEvent::pressed(keys_[keyAt_++]);
-}
-
-// As the headless host: input that ends inside a line ends that line first.
-TypedInput ScriptedHost::waitTyped() {
-  if (typedAt_ >= typed_.size()) {
-    if (pendingCharacters_ == 0) return {TypedInput::Kind::Closed, 0};
-    pendingCharacters_ = 0;
-    return {TypedInput::Kind::Enter, 0};
-  }
-  char ch = typed_[typedAt_++];
-  if (ch == '\n') {
-    pendingCharacters_ = 0;
-    return {TypedInput::Kind::Enter, 0};
-  }
-  if (ch == '\b') {
-    if (pendingCharacters_ > 0) --pendingCharacters_;
-    return {TypedInput::Kind::Backspace, 0};
-  }
-  ++pendingCharacters_;
-  return {TypedInput::Kind::Character, ch};
-}
-
-std::optional<LoadFailure> intoState(const LoadResult& result, SolverState& state) {
-  if (std::optional<LoadFailure> failure = failureOf(result)) return failure;
-  setPuzzle(state, std::get<Puzzle>(result));
-  return std::nullopt;
-}
-
-std::optional<LoadFailure> parseInto(std::string_view content, SolverState& state) {
-  return intoState(parsePuzzle(content), state);
-}
-
-std::optional<LoadFailure> loadInto(const std::string& fileName, SolverState& state) {
-  return intoState(loadPuzzle(fileName), state);
-}
-
 SolverState makeState(const std::array<std::string_view, 9>& rows, const std::vector<int>& sums) {
   SolverState state;
   for (int y = 0; y < kSide; ++y) {
@@ -104,45 +64,25 @@ std::string digitsOf(const SolverState& state, int column, int row) {
   return out;
 }
 
-std::string screenDifference(const Console& a, const Console& b) {
-  for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x)
-      if (a.canvas().at(x, y) != b.canvas().at(x, y))
-        return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-               std::to_string(a.canvas().at(x, y)) + " and " + std::to_string(b.canvas().at(x, y));
-  for (int row = 1; row <= kTextRows; ++row)
-    for (int column = 1; column <= kTextColumns; ++column) {
-      const TextCell& p = a.text().at(row, column);
-      const TextCell& q = b.text().at(row, column);
-      if (p.ch != q.ch || p.colour != q.colour)
-        return "text cell row " + std::to_string(row) + ", column " + std::to_string(column) + " differs";
+std::string cubeDifference(const CandidateCube& a, const CandidateCube& b) {
+  const auto appendCell = [](std::string& text, const CandidateCube& cube, int column, int row) {
+    text += "placed ";
+    text += static_cast<char>('0' + cube.placed(column, row));
+    text += " open ";
+    for (int d = 1; d <= 9; ++d)
+      if (cube.isOpen(column, row, d)) text += static_cast<char>('0' + d);
+  };
+  for (int column = 0; column < kSide; ++column)
+    for (int row = 0; row < kSide; ++row) {
+      if (a.placed(column, row) == b.placed(column, row) && a.openMask(column, row) == b.openMask(column, row))
+        continue;
+      std::string text = {'c', static_cast<char>('0' + column), 'r', static_cast<char>('0' + row), ':', ' '};
+      appendCell(text, a, column, row);
+      text += ", ";
+      appendCell(text, b, column, row);
+      return text;
     }
-  if (a.cursorRow() != b.cursorRow() || a.cursorColumn() != b.cursorColumn()) return "the cursors differ";
-  if (a.colour() != b.colour()) return "the current colours differ";
-  if (a.penX() != b.penX() || a.penY() != b.penY()) return "the pens differ";
-  if (a.pathColour() != b.pathColour()) return "the path colours differ";
-  return {};
-}
-
-bool solvesPuzzle(const SolvedGrid& grid, const Puzzle& puzzle) {
-  CageSums sums{};
-  std::array<unsigned, kMaxCage + 1> cageDigits{};
-  for (int cell = 0; cell < kCells; ++cell) {
-    const int digit = grid[cell];
-    if (digit < 1 || digit > 9) return false;
-    const int cage = puzzle.cageMap.cells()[cell];
-    if (cage != 0 && (cageDigits[cage] & (1u << digit)) != 0) return false;
-    cageDigits[cage] |= 1u << digit;
-    sums[cage] += digit;
-    for (int other = 0; other < kCells; ++other) {
-      const bool sameHouse = other / 9 == cell / 9 || other % 9 == cell % 9 ||
-                             (other / 27 == cell / 27 && (other % 9) / 3 == (cell % 9) / 3);
-      if (other != cell && sameHouse && grid[other] == digit) return false;
-    }
-  }
-  for (int cage = 1; cage <= puzzle.cageCount; ++cage)
-    if (cageDigits[cage] != 0 && sums[cage] != puzzle.cageSums[cage]) return false;
-  return true;
+  return a == b ? std::string() : std::string("the cubes differ");
 }
 
 }  // namespace ks::test

@@ -5,14 +5,14 @@
 
 #include "core/DeductionLog.h"
 #include "formats/FormatTable.h"
-#include "shell/CellNames.h"
-#include "shell/CheckCommand.h"
-#include "shell/CubeLine.h"
-#include "shell/ExplanationJson.h"
-#include "shell/ExplanationText.h"
-#include "shell/GradeOutput.h"
-#include "shell/Grading.h"
-#include "shell/SolveLoop.h"
+#include "explain/CellNames.h"
+#include "tools/check/CheckCommand.h"
+#include "solve/CubeLine.h"
+#include "explain/ExplanationJson.h"
+#include "explain/ExplanationText.h"
+#include "tools/grade/GradeOutput.h"
+#include "solve/Grading.h"
+#include "solve/SolveLoop.h"
 #include "solve/Position.h"
 
 namespace ks {
@@ -83,9 +83,8 @@ ApiResult<json> answerSolve(const json& request) {
   KS_TAKE(switches, requestSwitches(request));
   KS_TAKE(progress, requestProgress(request));
   KS_TAKE(explain, requestFlag(request, "explain"));
-  auto state = std::make_unique<SolverState>();
+  auto state = std::make_unique<SolverState>(stateFromProgress(imported.puzzle, progress));
   state->switches = switches;
-  stateFromProgress(*state, imported.puzzle, progress);
   const std::string start = cubeLine(state->cube);
   json records = json::array();
   int passes = 0;

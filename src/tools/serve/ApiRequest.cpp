@@ -1,7 +1,7 @@
 #include "tools/serve/ApiRequest.h"
 
-#include "shell/CellNames.h"
-#include "shell/PuzzleImport.h"
+#include "explain/CellNames.h"
+#include "formats/PuzzleImport.h"
 
 namespace ks {
 

@@ -11,7 +11,7 @@
 
 #include "core/TechniqueSwitches.h"
 #include "formats/ImportRules.h"
-#include "formats/Progress.h"
+#include "core/UserProgress.h"
 
 namespace ks {
 

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <thread>
 
-#include "shell/SolvePool.h"
+#include "tools/grade/SolvePool.h"
 #include "tools/serve/RequestHandler.h"
 
 extern char** environ;

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "shell/SubCommandLine.h"
+#include "tools/SubCommandLine.h"
 #include "tools/serve/HttpServer.h"
 
 namespace ks {

@@ -1,0 +1,129 @@
+// Program entry: reads the command line, picks the host (window or headless), runs the program, and writes
+// what the command line asked for at the end.
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/Console.h"
+#include "display/PngWriter.h"
+#include "display/hosts/HeadlessHost.h"
+#include "app/CommandLine.h"
+#include "solve/CubeLine.h"
+#include "io/Output.h"
+#include "app/PngTarget.h"
+#include "io/PuzzleArgument.h"
+#include "app/RunProgram.h"
+#include "explain/SolveExplainer.h"
+#include "tools/SubCommands.h"
+#ifdef KS_HAVE_SDL
+#include "display/hosts/SdlHost.h"
+#endif
+#ifdef KS_HAVE_SERVE
+#include "tools/serve/ServeCommand.h"
+#endif
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+std::unique_ptr<ks::Host> openHost(const ks::ProgramOptions& options, const std::function<void()>& lastWords,
+                                   std::string& reason) {
+  if (options.headless) return std::make_unique<ks::HeadlessHost>(stdin, stderr);
+#ifdef KS_HAVE_SDL
+  return ks::openSdlHost(ks::SdlHostOptions{options.scale, lastWords}, reason);
+#else
+  (void)lastWords;
+  reason = "this build has no window support";
+  return nullptr;
+#endif
+}
+
+std::vector<ks::ToolSummary> toolSummaries() {
+  std::vector<ks::ToolSummary> tools;
+  for (const ks::SubCommand& command : ks::subCommands()) tools.push_back({command.name, command.summary});
+  return tools;
+}
+
+void printTextScreen(const ks::Console& console) {
+  for (int row = 1; row <= ks::kTextRows; ++row) ks::standardOutput().writeLine(console.text().rowText(row));
+}
+
+// What the command line asked the run to leave behind: the text screen and the PNG. False when the PNG
+// could not be written (said on standard error).
+bool writeWhatTheRunLeaves(const ks::Console& console, const ks::ProgramOptions& options) {
+  if (options.text) printTextScreen(console);
+  std::string reason;
+  if (options.pngPath && !ks::writePng(console.canvas(), *options.pngPath, reason)) {
+    std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), reason.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ks::guardStandardDescriptors();
+  if (argc > 1) {
+#ifdef KS_HAVE_SERVE
+    if (std::string_view(argv[1]) == "serve") return ks::runServeCommand(argc - 1, argv + 1);
+#endif
+    if (const ks::SubCommand* command = ks::findSubCommand(argv[1])) return command->run(argc - 1, argv + 1);
+  }
+  auto parsed = ks::parseCommandLine(argc, argv, toolSummaries());
+  if (auto* early = std::get_if<ks::EarlyExit>(&parsed)) {
+    if (early->status != 0) {
+      std::fputs(early->message.c_str(), stderr);
+      return early->status;
+    }
+    ks::standardOutput().write(early->message);
+    return ks::standardOutput().exitStatus(early->status);
+  }
+  const auto& options = std::get<ks::ProgramOptions>(parsed);
+  ks::PngTarget png;
+  if (options.pngPath) {
+    if (std::optional<std::string> refused = png.claim(*options.pngPath, options.puzzlePath)) {
+      std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), refused->c_str());
+      return kUsageError;
+    }
+  }
+  std::optional<ks::Puzzle> imported;
+  if (options.puzzlePath && !ks::importProgramPuzzle(*options.puzzlePath, imported)) {
+    png.release();
+    return 1;
+  }
+
+  // The window can be lost at any time (the display went away); the screen as it then was is still written.
+  const ks::Console* shownConsole = nullptr;
+  const std::function<void()> lastWords = [&shownConsole, &options] {
+    if (shownConsole != nullptr) writeWhatTheRunLeaves(*shownConsole, options);
+  };
+  std::string reason;
+  std::unique_ptr<ks::Host> host = openHost(options, lastWords, reason);
+  if (!host) {
+    std::fprintf(stderr, "killer-sudoku: cannot open a window (%s); run with --headless to use the terminal\n",
+                 reason.c_str());
+    png.release();
+    return kUsageError;
+  }
+
+  ks::Console console(*host);
+  shownConsole = &console;
+  // Forgotten again before the console goes, while the window may still be lost.
+  const std::unique_ptr<const ks::Console*, void (*)(const ks::Console**)> forgetConsole(
+      &shownConsole, [](const ks::Console** shown) { *shown = nullptr; });
+  // The solver state is large (fixed-size scratch tables), so it lives on the heap, once, for the whole run.
+  auto state = std::make_unique<ks::SolverState>();
+  ks::SolveExplainer explainer(options.explain, options.why);
+  ks::SolveObserver afterSolve = [&options, &explainer](const ks::SolverState& solved) {
+    if (explainer.active()) ks::standardOutput().write(explainer.explainNext(solved));
+    if (options.cube) ks::standardOutput().writeLine(ks::cubeLine(solved.cube));
+  };
+  ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve, imported);
+
+  if (!writeWhatTheRunLeaves(console, options)) return kUsageError;
+  return ks::standardOutput().exitStatus(static_cast<int>(end));
+}

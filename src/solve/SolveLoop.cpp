@@ -1,0 +1,146 @@
+#include "solve/SolveLoop.h"
+
+#include <bit>
+
+#include "core/BoxWalks.h"
+#include "core/DeductionLog.h"
+#include "deductions/CageCombinations.h"
+#include "deductions/InnieOutie.h"
+#include "deductions/QuarterTurn.h"
+#include "deductions/Singles.h"
+#include "linebox/BoxLineInteractions.h"
+#include "linebox/FishPatterns.h"
+#include "solve/FinishedBoard.h"
+#include "subsets/HiddenSubsets.h"
+#include "subsets/NakedSubsets.h"
+
+namespace ks {
+
+namespace {
+
+// The switched techniques of each orientation run, in pass order (which is not the panel order).
+template <DeductionSink Sink>
+struct SwitchedStep {
+  Switch guard;
+  void (*run)(SolverState&, Sink&);
+};
+
+template <DeductionSink Sink>
+constexpr std::array<SwitchedStep<Sink>, 11> kOrientationSteps{{
+    {Switch::b1, [](SolverState& s, Sink& sink) { PointingSweepReporting(s, sink); }},
+    {Switch::hp, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 2, sink); }},
+    {Switch::np, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 2, sink); }},
+    {Switch::xw, [](SolverState& s, Sink& sink) { XWingSweepReporting(s, sink); }},
+    {Switch::b2, [](SolverState& s, Sink& sink) { ClaimingSweepReporting(s, sink); }},
+    {Switch::ht, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 3, sink); }},
+    {Switch::nt, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 3, sink); }},
+    {Switch::hq, [](SolverState& s, Sink& sink) { HiddenSubsetSweepReporting(s, 4, sink); }},
+    {Switch::nq, [](SolverState& s, Sink& sink) { NakedSubsetSweepReporting(s, 4, sink); }},
+    {Switch::sf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 3, sink); }},
+    {Switch::jf, [](SolverState& s, Sink& sink) { FishSweepReporting(s, 4, sink); }},
+}};
+
+template <DeductionSink Sink>
+void runOrientation(SolverState& state, Sink& sink) {
+  HiddenSingleSweepReporting(state, sink);
+  for (const SwitchedStep<Sink>& step : kOrientationSteps<Sink>)
+    if (state.switches.isOn(step.guard)) step.run(state, sink);
+}
+
+bool innieOutieWanted(const SolverState& state) {
+  return state.cageLayoutComplete && (state.switches.isOn(Switch::io) || state.switches.isOn(Switch::ic));
+}
+
+// The smallest digit that has no open place among the nine cells given by cellOf, or 0.
+template <typename CellOf>
+int digitMissingIn(const SolverState& state, CellOf cellOf) {
+  DigitMask seen = 0;
+  for (int p = 0; p < kSide; ++p) {
+    CellAt c = cellOf(p);
+    seen |= state.cube.openMask(c.column, c.row);
+  }
+  const DigitMask missing = static_cast<DigitMask>(~seen & kAllDigits);
+  return missing == 0 ? 0 : std::countr_zero(missing);
+}
+
+template <DeductionSink Sink>
+void runPass(SolverState& state, Sink& sink) {
+  CageCombinationSweepReporting(state, sink);
+  if (innieOutieWanted(state)) InnieOutieSweepReporting(state, sink);
+  NakedSingleSweepReporting(state, sink);
+  // The board as stored, then turned a quarter turn clockwise; the turn back stands for the three further
+  // clockwise turns that complete four.
+  runOrientation(state, sink);
+  turnBoard(state);
+  runOrientation(state, sink);
+  turnBoardBack(state);
+}
+
+// The passes from the state's candidates as they stand, until a whole pass removes nothing.
+template <DeductionSink Sink>
+int runPasses(SolverState& state, Sink& sink) {
+  state.candidateTotal = countCandidates(state);
+  // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
+  int passes = 0;
+  while (passes <= kFullTotal) {
+    if constexpr (Sink::kRecords) sink.startPass(passes + 1);
+    int previous = state.candidateTotal;
+    runPass(state, sink);
+    ++passes;
+    state.candidateTotal = countCandidates(state);
+    if (state.candidateTotal == previous) break;
+    // The pass that would find nothing on a finished board is counted without being run.
+    if (state.candidateTotal == kCells && isFinishedBoard(state)) {
+      if constexpr (Sink::kRecords) sink.startPass(passes + 1);
+      ++passes;
+      break;
+    }
+  }
+  return passes;
+}
+
+template <DeductionSink Sink>
+int solveWith(SolverState& state, Sink& sink) {
+  resetCandidates(state);
+  return runPasses(state, sink);
+}
+
+}  // namespace
+
+int solvePuzzleReporting(SolverState& state, DeductionLog& log) { return solveWith(state, log); }
+
+void TechniquePass(SolverState& state) {
+  NoRecords none;
+  runPass(state, none);
+}
+
+int solvePuzzle(SolverState& state) {
+  NoRecords none;
+  return solveWith(state, none);
+}
+
+int solveFromPosition(SolverState& state) {
+  NoRecords none;
+  return runPasses(state, none);
+}
+
+int solveFromPositionReporting(SolverState& state, DeductionLog& log) { return runPasses(state, log); }
+
+std::optional<Contradiction> findContradiction(const SolverState& state) {
+  for (int cell = 0; cell < kCells; ++cell)
+    if (state.cube.openCells()[cell] == 0) return Contradiction{cell, 0, {}};
+  for (int k = 0; k < kSide; ++k) {
+    const auto index = static_cast<std::int8_t>(k);
+    if (int d = digitMissingIn(state, [k](int p) { return CellAt{k, p}; }))
+      return Contradiction{-1, d, {UnitKind::Column, index}};
+    if (int d = digitMissingIn(state, [k](int p) { return CellAt{p, k}; }))
+      return Contradiction{-1, d, {UnitKind::Row, index}};
+    if (int d = digitMissingIn(state, [k](int p) { return ReadingBoxes::cell(k, p); }))
+      return Contradiction{-1, d, {UnitKind::Box, index}};
+  }
+  return std::nullopt;
+}
+
+bool hasContradiction(const SolverState& state) { return findContradiction(state).has_value(); }
+
+}  // namespace ks

@@ -1,0 +1,39 @@
+#include "tools/SubCommands.h"
+
+#include <cstdio>
+
+#include "tools/check/CheckCommand.h"
+#include "tools/convert/ConvertCommand.h"
+#include "tools/formats/FormatsCommand.h"
+#include "tools/grade/GradeCommand.h"
+
+namespace ks {
+
+namespace {
+
+// The server is a target of its own (like the window host); main() runs it instead when the build has it.
+int runServeWithoutServer(int, const char* const*) {
+  std::fputs("killer-sudoku serve: this build has no web server (built without cpp-httplib)\n", stderr);
+  return 2;
+}
+
+// One line per sub-command, in the order --help lists them (the count follows from the lines).
+constexpr SubCommand kSubCommands[] = {
+    {"check", "check puzzle files: layout problems and the number of solutions", runCheckCommand},
+    {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
+    {"convert", "convert a puzzle between exchange formats", runConvertCommand},
+    {"formats", "list the puzzle formats, one example each", runFormatsCommand},
+    {"serve", "a page to solve on in the browser, and its JSON API", runServeWithoutServer},
+};
+
+}  // namespace
+
+std::span<const SubCommand> subCommands() { return kSubCommands; }
+
+const SubCommand* findSubCommand(std::string_view name) {
+  for (const SubCommand& command : kSubCommands)
+    if (command.name == name) return &command;
+  return nullptr;
+}
+
+}  // namespace ks

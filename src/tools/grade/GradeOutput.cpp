@@ -1,0 +1,98 @@
+#include "tools/grade/GradeOutput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+namespace ks {
+
+namespace {
+
+constexpr std::size_t kListedSets = 20;
+constexpr const char* kNotSolved = "not solved by the fourteen techniques";
+
+std::vector<std::string> namesOf(SwitchSet set) {
+  std::vector<std::string> names;
+  for (const SwitchInfo& info : kSwitchTable)
+    if (contains(set, info.id)) names.emplace_back(switchName(info));
+  return names;
+}
+
+std::string setText(SwitchSet set) {
+  std::string text = "{";
+  for (const std::string& name : namesOf(set)) {
+    if (text.size() > 1) text += ',';
+    text += name;
+  }
+  text += '}';
+  return text;
+}
+
+double roundedMilliseconds(double ms) { return std::round(ms * 10) / 10; }
+
+std::string millisecondsText(double ms) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", roundedMilliseconds(ms));
+  return text;
+}
+
+std::span<const SwitchSet> listedSets(const GradeResult& result) {
+  return std::span(result.sets).first(std::min(result.sets.size(), kListedSets));
+}
+
+}  // namespace
+
+std::string gradeTableHeader() {
+  return "file\tsolved_all\tcandidates_left\tpasses\tmin_switches\tsets\tsets_total\tcommon\tsolves\tms";
+}
+
+std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
+  const GradeResult& result = grade.result;
+  std::string row = file + "\t" + (result.allOn.solved ? "yes" : "no") + "\t" +
+                    std::to_string(result.allOn.candidatesLeft) + "\t" + std::to_string(result.allOn.passes) + "\t";
+  if (result.minSwitches) {
+    std::string sets;
+    for (SwitchSet set : listedSets(result)) {
+      if (!sets.empty()) sets += ' ';
+      sets += setText(set);
+    }
+    if (result.sets.size() > kListedSets) sets += " ...";
+    row += std::to_string(*result.minSwitches) + "\t" + sets + "\t" + std::to_string(result.sets.size()) + "\t" +
+           setText(result.common);
+  } else {
+    row += std::string("-\t") + kNotSolved + "\t0\t-";
+  }
+  return row + "\t" + std::to_string(result.solves) + "\t" + millisecondsText(grade.milliseconds);
+}
+
+nlohmann::json gradeJson(const std::string& file, const PuzzleGrade& grade) {
+  const GradeResult& result = grade.result;
+  nlohmann::json sets = nlohmann::json::array();
+  for (SwitchSet set : listedSets(result)) sets.push_back(namesOf(set));
+  nlohmann::json line = {
+      {"file", file},
+      {"solved_all", result.allOn.solved},
+      {"candidates_left", result.allOn.candidatesLeft},
+      {"passes", result.allOn.passes},
+      {"min_switches", result.minSwitches ? nlohmann::json(*result.minSwitches) : nlohmann::json(nullptr)},
+      {"sets", sets},
+      {"sets_total", result.sets.size()},
+      {"common", result.minSwitches ? nlohmann::json(namesOf(result.common)) : nlohmann::json(nullptr)},
+      {"solves", result.solves},
+      {"ms", roundedMilliseconds(grade.milliseconds)}};
+  return line;
+}
+
+std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) { return gradeJson(file, grade).dump(); }
+
+std::string loadFailureTableRow(const std::string& file, const std::string& message) {
+  return file + "\t-\t-\t-\t-\t" + message + "\t-\t-\t0\t-";
+}
+
+std::string loadFailureJsonLine(const std::string& file, const std::string& message) {
+  return nlohmann::json{{"file", file}, {"error", message}}.dump();
+}
+
+}  // namespace ks

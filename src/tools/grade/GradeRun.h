@@ -1,0 +1,37 @@
+#pragma once
+// Grades many puzzles on one pool of threads: every puzzle's search feeds its rounds of solves into the same
+// pool, and the grades are handed back in the order of the puzzles, whatever order they finish in.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "core/Puzzle.h"
+#include "solve/Grading.h"
+
+namespace ks {
+
+struct PuzzleGrade {
+  GradeResult result;
+  double milliseconds = 0;  // time the threads spent on this puzzle (set-up and solves), summed
+};
+
+struct GradeProgress {
+  int puzzlesDone = 0;
+  int puzzles = 0;
+  std::int64_t solvesDone = 0;
+  std::int64_t solvesQueued = 0;  // known work: the solves of the rounds under way
+  double seconds = 0;             // since the start
+};
+
+struct GradeObserver {
+  // Called on the calling thread for index 0, 1, 2, ... in order, each as soon as that puzzle and all before it
+  // are graded.
+  std::function<void(std::size_t index, const PuzzleGrade& grade)> graded;
+  // Called on the calling thread about ten times a second while solves run, and once at the end.
+  std::function<void(const GradeProgress& progress)> tick;
+};
+
+void gradePuzzles(std::span<const Puzzle> puzzles, int threads, const GradeObserver& observer);
+
+}  // namespace ks
