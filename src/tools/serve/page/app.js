@@ -206,12 +206,17 @@ async function loadPuzzle(text, { fromLink = false } = {}) {
   return true;
 }
 
+// Levels 1, 2, 3 in turn on the same position; the hint itself puts broken rules and wrong digits first.
 async function takeHint() {
-  const result = await api("hint", request({ level: state.hintLevel, logic: logic(), switches: switchList() }));
+  const result = await api("hint", request({ level: state.hintLevel, logic: logic() }));
   if (result.error) { answer(result.error); return; }
-  answer(result.text || result.message || JSON.stringify(result));
-  state.highlight = result.record ? { cells: result.record.cells || [], removed: result.record.removed || [], placed: result.record.placed || null } : null;
-  if (result.cells) state.highlight = { cells: result.cells, removed: result.removed || [], placed: result.placed || null };
+  answer(result.text);
+  const shown = [...(result.breaks || []).flatMap((broken) => broken.cells), ...(result.mistakes || []).map((m) => m.cell)];
+  if (shown.length) state.highlight = { cells: shown, removed: [], placed: null };
+  else if (result.step && state.hintLevel > 1) {
+    const step = result.step;
+    state.highlight = { cells: step.cells, removed: state.hintLevel === 3 ? step.removed : [], placed: state.hintLevel === 3 ? step.placed : null };
+  } else state.highlight = null;
   state.hintLevel = state.hintLevel % 3 + 1;
   redraw();
 }
