@@ -134,11 +134,15 @@ std::string summaryText(const SolveExplanation& e) {
 
 }  // namespace
 
-std::string recordText(const DeductionRecord& record) {
-  std::string out = concat("pass ", number(record.pass), "  ", patternText(record));
+std::string deductionText(const DeductionRecord& record) {
+  std::string out = patternText(record);
   const std::string removed = changes(record);
   if (!removed.empty()) out.append(concat(": ", removed));
   return out;
+}
+
+std::string recordText(const DeductionRecord& record) {
+  return concat("pass ", number(record.pass), "  ", deductionText(record));
 }
 
 std::string explanationText(const SolveExplanation& explanation, const std::optional<CellQuery>& why) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "formats/FPuzzlesJson.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 #include "formats/LzString.h"
@@ -268,6 +269,8 @@ bool looksLikeFPuzzlesPayload(std::string_view text) {
   const json* object = std::get_if<json>(&parsed);
   return object != nullptr && object->contains("size") && object->contains("grid");
 }
+
+std::variant<json, FormatError> fpuzzlesJson(std::string_view text) { return jsonOf(text); }
 
 ReadResult readFPuzzles(std::string_view text) {
   auto parsed = jsonOf(text);

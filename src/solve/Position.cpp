@@ -1,15 +1,32 @@
 #include "solve/Position.h"
 
+#include "core/BoxWalks.h"
+
 namespace ks {
 
 namespace {
 
-bool sharesAHouse(const SolverState& state, int a, int b) {
-  const int ca = a / kSide, ra = a % kSide, cb = b / kSide, rb = b % kSide;
-  if (ca == cb || ra == rb) return true;
-  if (ca / 3 == cb / 3 && ra / 3 == rb / 3) return true;
-  const int cage = state.cageMap.at(ca, ra);
-  return cage != 0 && cage == state.cageMap.at(cb, rb);
+// A placed digit outside 1..9 places nothing (a progress built by hand may hold one).
+int placedDigit(const Progress& progress, int cell) {
+  const int digit = progress.placed[static_cast<std::size_t>(cell)];
+  return digit <= 9 ? digit : 0;
+}
+
+// The digits placed in the cell's column, row, box and cage.
+DigitMask digitsSeenBy(const Puzzle& puzzle, const Progress& progress, int cell) {
+  const int column = cell / kSide, row = cell % kSide;
+  const int cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cell)];
+  DigitMask seen = 0;
+  for (int other = 0; other < kCells; ++other) {
+    const int digit = placedDigit(progress, other);
+    if (digit == 0 || other == cell) continue;
+    const int otherColumn = other / kSide, otherRow = other % kSide;
+    const bool shares = otherColumn == column || otherRow == row ||
+                        ReadingBoxes::boxOf(otherColumn, otherRow) == ReadingBoxes::boxOf(column, row) ||
+                        (cage != 0 && puzzle.cageMap.cells()[static_cast<std::size_t>(other)] == cage);
+    if (shares) seen |= digitBit(digit);
+  }
+  return seen;
 }
 
 }  // namespace
@@ -17,26 +34,31 @@ bool sharesAHouse(const SolverState& state, int a, int b) {
 SolverState stateFromProgress(const Puzzle& puzzle, const Progress& progress) {
   SolverState state;
   setPuzzle(state, puzzle);
-  resetCandidates(state);
+  state.cageLayoutComplete = state.derived.cageLayoutComplete;
   for (int cell = 0; cell < kCells; ++cell) {
-    const int column = cell / kSide, row = cell % kSide;
-    if (const int digit = progress.placed[cell]; digit != 0) {
-      state.cube.setPlaced(column, row, digit);
-      state.cube.setOpenMask(column, row, digitBit(digit));
-      continue;
+    const auto at = static_cast<std::size_t>(cell);
+    const int digit = placedDigit(progress, cell);
+    if (digit != 0) {
+      state.cube.placedCells()[at] = static_cast<std::uint8_t>(digit);
+      state.cube.openCells()[at] = digitBit(digit);
+    } else if (progress.notes[at] != 0) {
+      state.cube.openCells()[at] = static_cast<DigitMask>(progress.notes[at] & kAllDigits);
+    } else {
+      state.cube.openCells()[at] = static_cast<DigitMask>(kAllDigits & ~digitsSeenBy(puzzle, progress, cell));
     }
-    if (progress.notes[cell] != 0) {
-      state.cube.setOpenMask(column, row, progress.notes[cell]);
-      continue;
-    }
-    DigitMask open = kAllDigits;
-    for (int other = 0; other < kCells; ++other)
-      if (progress.placed[other] != 0 && other != cell && sharesAHouse(state, cell, other))
-        open &= static_cast<DigitMask>(~digitBit(progress.placed[other]));
-    state.cube.setOpenMask(column, row, open);
   }
   state.candidateTotal = countCandidates(state);
   return state;
+}
+
+Progress progressOfState(const SolverState& state) {
+  Progress progress;
+  for (int cell = 0; cell < kCells; ++cell) {
+    const auto at = static_cast<std::size_t>(cell);
+    progress.placed[at] = state.cube.placedCells()[at];
+    if (progress.placed[at] == 0) progress.notes[at] = state.cube.openCells()[at];
+  }
+  return progress;
 }
 
 }  // namespace ks

@@ -6,6 +6,7 @@
 #include "tools/convert/ConvertCommand.h"
 #include "tools/formats/FormatsCommand.h"
 #include "tools/grade/GradeCommand.h"
+#include "tools/hint/HintCommand.h"
 
 namespace ks {
 
@@ -23,6 +24,7 @@ constexpr SubCommand kSubCommands[] = {
     {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
+    {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},
     {"serve", "a page to solve on in the browser, and its JSON API", runServeWithoutServer},
 };
 

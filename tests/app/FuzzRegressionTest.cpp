@@ -46,7 +46,7 @@ std::string bytesOf(const std::filesystem::path& file) {
 }
 
 TEST(FuzzRegression, TargetsAreRegistered) {
-  for (const char* name : {"loader", "command_loop", "command_line", "formats", "search", "serve_request"})
+  for (const char* name : {"loader", "command_loop", "command_line", "formats", "search", "progress", "serve_request"})
     EXPECT_EQ(fuzz::targets().count(name), 1u) << name;
 }
 
