@@ -11,6 +11,9 @@
 #include "explain/ExplanationJson.h"
 #include "explain/ExplanationText.h"
 #include "tools/grade/GradeOutput.h"
+#include "tools/hint/HintJson.h"
+#include "tools/hint/HintModel.h"
+#include "tools/hint/HintText.h"
 #include "solve/Grading.h"
 #include "solve/SolveLoop.h"
 #include "solve/Position.h"
@@ -81,7 +84,7 @@ json contradictionJson(const std::optional<Contradiction>& contradiction) {
 ApiResult<json> answerSolve(const json& request) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(switches, requestSwitches(request));
-  KS_TAKE(progress, requestProgress(request));
+  KS_TAKE(progress, requestProgress(request, imported.puzzle));
   KS_TAKE(explain, requestFlag(request, "explain"));
   auto state = std::make_unique<SolverState>(stateFromProgress(imported.puzzle, progress));
   state->switches = switches;
@@ -115,7 +118,7 @@ ApiResult<json> answerSolve(const json& request) {
 
 ApiResult<json> answerCheck(const json& request) {
   KS_TAKE(imported, requestPuzzle(request));
-  KS_TAKE(progress, requestProgress(request));
+  KS_TAKE(progress, requestProgress(request, imported.puzzle));
   const CheckReport report = checkPuzzle(imported.puzzle, "request", kExactSearchSeconds);
   json answer = reportAsJson(report);
   answer.erase("file");
@@ -160,7 +163,16 @@ ApiResult<json> notYetBuilt(std::string_view what) {
   return ApiError{501, std::string(what) + " is not part of this build yet"};
 }
 
-ApiResult<json> answerHint(const json&) { return notYetBuilt("hint"); }
+// The hint of `hint --json`; the exact solve behind the mistakes has the same limit as check's.
+ApiResult<json> answerHint(const json& request) {
+  KS_TAKE(imported, requestPuzzle(request));
+  KS_TAKE(progress, requestProgress(request, imported.puzzle));
+  KS_TAKE(level, requestNumber(request, "level", kMinHintLevel, kMaxHintLevel));
+  KS_TAKE(logic, requestLogic(request));
+  KS_TAKE(apply, requestFlag(request, "apply"));
+  const Hint hint = makeHint(imported.puzzle, progress, HintOptions{logic, kExactSearchSeconds});
+  return json(hintJson(hint, static_cast<int>(level.value_or(kMinHintLevel)), apply));
+}
 ApiResult<json> answerGenerate(const json&) { return notYetBuilt("generate"); }
 ApiResult<json> answerPicture(const json&) { return notYetBuilt("picture"); }
 

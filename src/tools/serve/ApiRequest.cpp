@@ -1,6 +1,7 @@
 #include "tools/serve/ApiRequest.h"
 
 #include "explain/CellNames.h"
+#include "formats/Progress.h"
 #include "formats/PuzzleImport.h"
 
 namespace ks {
@@ -126,10 +127,23 @@ ApiResult<TechniqueSwitches> requestSwitches(const json& request) {
   return switches;
 }
 
-ApiResult<Progress> requestProgress(const json& request) {
+ApiResult<Progress> requestProgress(const json& request, const Puzzle& puzzle) {
   const json* field = fieldOf(request, "progress");
   if (!field) return Progress{};
-  return progressOf(*field);
+  if (!field->is_string()) return progressOf(*field);
+  Result<Progress> read = readProgress(field->get_ref<const std::string&>(), &puzzle);
+  if (!read.ok()) return ApiError{422, "progress: " + read.error()};
+  return read.value();
+}
+
+ApiResult<Logic> requestLogic(const json& request) {
+  ApiResult<std::optional<std::string>> name = requestString(request, "logic");
+  if (auto* error = std::get_if<ApiError>(&name)) return *error;
+  const std::optional<std::string>& given = std::get<std::optional<std::string>>(name);
+  if (!given) return Logic::Panel;
+  const std::optional<Logic> logic = parseLogic(*given);
+  if (!logic) return badRequest("logic: panel, killer or all expected");
+  return *logic;
 }
 
 }  // namespace ks

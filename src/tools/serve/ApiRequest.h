@@ -11,6 +11,7 @@
 
 #include "core/TechniqueSwitches.h"
 #include "formats/ImportRules.h"
+#include "solve/Logic.h"
 #include "core/UserProgress.h"
 
 namespace ks {
@@ -34,9 +35,13 @@ ApiResult<ImportedPuzzle> requestPuzzle(const nlohmann::json& request);
 // "switches": the names of the switches that are on ("b1" .. "cc"); all on when the field is missing.
 ApiResult<TechniqueSwitches> requestSwitches(const nlohmann::json& request);
 
-// "progress": {"placed": 81 characters in reading order, a digit or 0 or "." each, "notes": {"r1c1": "137"}};
-// none when the field is missing.
-ApiResult<Progress> requestProgress(const nlohmann::json& request);
+// "progress": {"placed": 81 characters in reading order, a digit or 0 or "." each, "notes": {"r1c1": "137"}},
+// or a text in any form `hint --progress` reads (for an f-puzzles text, of this same puzzle); none when the
+// field is missing.
+ApiResult<Progress> requestProgress(const nlohmann::json& request, const Puzzle& puzzle);
+
+// "logic": "panel", "killer" or "all"; panel when missing.
+ApiResult<Logic> requestLogic(const nlohmann::json& request);
 
 // An optional whole number field within [least, most].
 ApiResult<std::optional<long long>> requestNumber(const nlohmann::json& request, std::string_view field,

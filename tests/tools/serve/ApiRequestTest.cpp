@@ -16,7 +16,7 @@ TEST(ApiRequest, ProgressCellsAreInReadingOrder) {
   placed[9] = '7';
   placed[80] = '.';
   const json request = {{"progress", {{"placed", placed}, {"notes", {{"r3c4", "19"}, {"R9C1", "2"}}}}}};
-  const ApiResult<Progress> result = requestProgress(request);
+  const ApiResult<Progress> result = requestProgress(request, Puzzle{});
   ASSERT_TRUE(std::holds_alternative<Progress>(result)) << std::get<ApiError>(result).message;
   const Progress& progress = std::get<Progress>(result);
   EXPECT_EQ(progress.placed[cellIndex(1, 0)], 5);
@@ -39,14 +39,26 @@ TEST(ApiRequest, RefusedFieldsNameTheField) {
       {{{"progress", {{"notes", {{"r1c1:5", "1"}}}}}}, "progress.notes"},
       {{{"progress", {{"notes", {{"r1c1", "0"}}}}}}, "progress.notes"},
       {{{"progress", {{"notes", {{"r1c1", 5}}}}}}, "progress.notes"},
-      {{{"progress", "123"}}, "progress"},
+      {{{"progress", 123}}, "progress"},
   };
   for (const auto& c : cases) {
-    const ApiResult<Progress> result = requestProgress(c.request);
+    const ApiResult<Progress> result = requestProgress(c.request, Puzzle{});
     ASSERT_TRUE(std::holds_alternative<ApiError>(result)) << c.request.dump();
     EXPECT_EQ(std::get<ApiError>(result).status, 400);
     EXPECT_TRUE(std::get<ApiError>(result).message.starts_with(c.field)) << std::get<ApiError>(result).message;
   }
+}
+
+TEST(ApiRequest, ProgressAsTextInTheFormsHintReads) {
+  std::string grid(81, '.');
+  grid[10] = '4';  // r2c2
+  const ApiResult<Progress> read = requestProgress({{"progress", grid}}, Puzzle{});
+  ASSERT_TRUE(std::holds_alternative<Progress>(read)) << std::get<ApiError>(read).message;
+  EXPECT_EQ(std::get<Progress>(read).placed[cellIndex(1, 1)], 4);
+  const ApiResult<Progress> refused = requestProgress({{"progress", "not a position"}}, Puzzle{});
+  ASSERT_TRUE(std::holds_alternative<ApiError>(refused));
+  EXPECT_EQ(std::get<ApiError>(refused).status, 422);
+  EXPECT_TRUE(std::get<ApiError>(refused).message.starts_with("progress: "));
 }
 
 TEST(ApiRequest, SwitchesByName) {
