@@ -7,7 +7,8 @@
 #   solve                                     deductions subsets linebox killer core
 #   io                                        formats core
 #   explain                                   solve core
-#   tools                                     io explain solve search formats core (and the techniques through solve)
+#   tools                                     io explain solve search formats display core (and the techniques
+#                                             through solve)
 #   app                                       everything below but tools; app/main.cpp alone may include tools
 # A folder not in this table may include nothing of ours. Prints each include that breaks the rule; exit 1 if any.
 # Usage: scripts/check-layers.sh [SOURCE_DIR]   (default: the project's src/)
@@ -33,7 +34,7 @@ allowed() {  # allowed FROM TO FILE
     solve) among "$to" $techniques core ;;
     io) among "$to" formats core ;;
     explain) among "$to" solve core ;;
-    tools) among "$to" io explain solve search formats $techniques core ;;
+    tools) among "$to" io explain solve search formats display $techniques core ;;
     app)
       [ "$to" = tools ] && { [ "$file" = app/main.cpp ]; return; }
       among "$to" io explain solve search formats display $techniques core

@@ -8,7 +8,7 @@ run_packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libx11-dev
 package_packages=("${run_packages[@]}" dpkg-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
   xvfb xdotool imagemagick x11-apps python3 desktop-file-utils groff dpkg-dev
-  poppler-utils lintian sgt-puzzles chromium chromium-driver python3-selenium)
+  poppler-utils libexpat1-dev lintian sgt-puzzles chromium chromium-driver python3-selenium)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;

@@ -7,6 +7,9 @@
 #include "tools/formats/FormatsCommand.h"
 #include "tools/grade/GradeCommand.h"
 #include "tools/hint/HintCommand.h"
+#include "tools/picture/PictureCommand.h"
+#include "tools/print/PrintCommand.h"
+#include "tools/walkthrough/WalkthroughCommand.h"
 
 namespace ks {
 
@@ -25,6 +28,9 @@ constexpr SubCommand kSubCommands[] = {
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
     {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},
+    {"picture", "draw a board as an SVG, PNG or PDF picture", runPictureCommand},
+    {"print", "print puzzles on A4 pages of a PDF, with their solutions if asked", runPrintCommand},
+    {"walkthrough", "draw every step of the logical solve on the pages of a PDF", runWalkthroughCommand},
     {"serve", "a page to solve on in the browser, and its JSON API", runServeWithoutServer},
 };
 

@@ -39,7 +39,7 @@ plant io/Output.cpp display/Console.h
 plant explain/SolveExplanation.cpp io/Output.h
 plant explain/CellNames.cpp formats/FormatText.h
 plant tools/check/CheckCommand.cpp app/CommandLine.h
-plant tools/grade/GradeRun.cpp display/Console.h
+plant display/VectorBoard.cpp tools/SubCommands.h
 plant app/CommandLine.cpp tools/SubCommands.h
 plant app/RunProgram.cpp tools/grade/GradeRun.h
 
@@ -52,6 +52,7 @@ allow() {
 }
 allow app/main.cpp tools/grade/GradeRun.h
 allow tools/check/CheckCommand.cpp explain/SolveExplanation.h
+allow tools/check/CheckCommand.cpp display/BoardPicture.h
 allow explain/SolveExplanation.cpp solve/CubeLine.h
 
 finish "layers: every include runs downward, and planted upward ones are caught"

@@ -1,6 +1,7 @@
 """The API and its guards by plain HTTP requests against a server the test starts on a free port and stops:
 status codes, headers and bodies, answers compared with the command line, signals, a port in use, a busy
 server. Usage: api_test.py <killer-sudoku binary> <source dir>"""
+import base64
 import json
 import signal
 import subprocess
@@ -116,6 +117,32 @@ def answers(server, binary, source):
     status, _, answer = server.post("grade", {"puzzle": sample})
     line = command_json(binary, "grade", sample_path)[0]
     check(status == 200 and without(answer, "ms") == without(line, "file", "ms"), f"grade: {answer} vs {line}")
+    # Hint: hint --json for the same position, at each level, from the fields and from a progress file's text.
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as grid:
+        grid.write(wrong)
+        grid.flush()
+        for level in (1, 2, 3):
+            line = command_json(binary, "hint", sample_path, "--progress", grid.name, "--level", str(level))[0]
+            for progress in ({"placed": wrong}, wrong):
+                status, _, answer = server.post("hint", {"puzzle": sample, "progress": progress, "level": level})
+                check(status == 200 and answer == line, f"hint level {level}: {answer} vs {line}")
+    line = command_json(binary, "hint", sample_path, "--level", "3")[0]
+    status, _, answer = server.post("hint", {"puzzle": sample, "level": 3})
+    check(status == 200 and answer == line and answer["step"], f"hint of the empty board: {answer} vs {line}")
+    status, _, answer = server.post("hint", {"puzzle": sample, "level": 4})
+    check(status == 400 and answer["error"].startswith("level"), f"hint level 4: {status}")
+    # Picture: the bytes of `picture` for the same board; PNG and PDF as base64.
+    with tempfile.TemporaryDirectory() as folder:
+        svg_path = f"{folder}/board.svg"
+        subprocess.run([binary, "picture", sample_path, "-o", svg_path], check=True, capture_output=True)
+        status, _, answer = server.post("picture", {"puzzle": sample})
+        check(status == 200 and answer["svg"] == read(svg_path), "picture: the SVG differs from the command's")
+    for kind, magic in (("pdf", b"%PDF"), ("png", b"\x89PNG")):
+        status, _, answer = server.post("picture", {"puzzle": sample, "kind": kind, "candidates": True,
+                                                    "progress": {"placed": placed}})
+        check(status == 200 and base64.b64decode(answer["base64"]).startswith(magic), f"picture {kind}: {status}")
+    status, _, answer = server.post("picture", {"puzzle": sample, "kind": "gif"})
+    check(status == 400, f"picture gif: {status}")
     # Parse: every format it writes reads back as the same puzzle.
     status, _, parsed = server.post("parse", {"puzzle": sample})
     check(status == 200 and parsed["format"] == "puzzlefile" and len(parsed["cages"]) == 27, f"parse: {parsed}")

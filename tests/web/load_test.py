@@ -15,7 +15,7 @@ from serverlib import Server, Failure, check, cube_lines, main, read, source_pat
 CLIENTS = 64
 REQUESTS = 100
 PUZZLES = ["sample.txt", "mixed.txt", "large-cages.txt", "hard/k-09.txt", "hard/k-22.txt"]
-KINDS = ("parse", "solve")
+KINDS = ("parse", "solve", "hint")
 SWITCH_SETS = [None, [], ["np"]]  # keys "a" then "p" of the program: all on, all off, np alone
 
 
@@ -44,8 +44,7 @@ def one_request(server, case, kind, k):
     else:
         status, _, answer = server.post("hint", {"puzzle": case["text"]})
         check(status == 200 and case["hint"] is not None, f"hint {case['name']}: {status} {answer}")
-        check(all(answer.get(key) == value for key, value in case["hint"].items() if key not in ("ms", "file")),
-              f"hint {case['name']}: {answer} vs {case['hint']}")
+        check(answer == case["hint"], f"hint {case['name']}: {answer} vs {case['hint']}")
 
 
 def run_clients(server, cases, requests, latencies, failures):

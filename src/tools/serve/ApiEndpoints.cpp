@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "core/DeductionLog.h"
+#include "display/BoardPictureRender.h"
+#include "display/RecordPicture.h"
 #include "formats/FormatTable.h"
 #include "explain/CellNames.h"
 #include "tools/check/CheckCommand.h"
+#include "tools/serve/Base64.h"
 #include "solve/CubeLine.h"
 #include "explain/ExplanationJson.h"
 #include "explain/ExplanationText.h"
@@ -174,7 +177,27 @@ ApiResult<json> answerHint(const json& request) {
   return json(hintJson(hint, static_cast<int>(level.value_or(kMinHintLevel)), apply));
 }
 ApiResult<json> answerGenerate(const json&) { return notYetBuilt("generate"); }
-ApiResult<json> answerPicture(const json&) { return notYetBuilt("picture"); }
+// The board as `picture` draws it, with the user's digits and, when asked for, the position's candidates.
+ApiResult<json> answerPicture(const json& request) {
+  KS_TAKE(imported, requestPuzzle(request));
+  KS_TAKE(progress, requestProgress(request, imported.puzzle));
+  KS_TAKE(kindName, requestString(request, "kind"));
+  KS_TAKE(candidates, requestFlag(request, "candidates"));
+  const std::string name = kindName.value_or("svg");
+  const std::optional<PictureKind> kind = pictureKindOf("picture." + name);
+  if (!kind || name.find('.') != std::string::npos) return ApiError{400, "kind: svg, png or pdf expected"};
+  BoardPicture picture;
+  picture.puzzle = imported.puzzle;
+  picture.digits = progress.placed;
+  if (candidates) {
+    const auto position = std::make_unique<SolverState>(stateFromProgress(imported.puzzle, progress));
+    picture = pictureOfCube(imported.puzzle, position->cube);
+  }
+  Result<std::string> bytes = renderBoardPicture(picture, *kind);
+  if (!bytes.ok()) return ApiError{422, bytes.error()};
+  if (*kind == PictureKind::Svg) return json{{"kind", name}, {"svg", bytes.value()}};
+  return json{{"kind", name}, {"base64", base64(bytes.value())}};
+}
 
 constexpr ApiEndpoint kEndpoints[] = {
     {"parse", answerParse}, {"solve", answerSolve},       {"hint", answerHint},       {"check", answerCheck},

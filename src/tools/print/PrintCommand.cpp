@@ -1,0 +1,86 @@
+#include "tools/print/PrintCommand.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "display/BoardPicture.h"
+#include "io/WholeFile.h"
+#include "io/PuzzleArgument.h"
+#include "tools/SubCommandLine.h"
+#include "tools/print/PrintPages.h"
+
+namespace ks {
+
+namespace {
+
+constexpr int kNotGood = 1;
+constexpr int kUnusable = 2;
+// Beyond this a puzzle's solution grid is left empty rather than holding the whole batch up.
+constexpr std::chrono::seconds kSolveTimeout{10};
+
+struct PrintOptions {
+  std::vector<std::string> puzzles;
+  std::string output;
+  int perPage = 4;
+  bool solutions = false;
+};
+
+int fail(int status, const std::string& message) {
+  std::fprintf(stderr, "killer-sudoku print: %s\n", message.c_str());
+  return status;
+}
+
+// The title of a puzzle read from a file: the file's name without its folders.
+std::string titleOf(const std::string& path) {
+  return path == "-" ? "standard input" : std::filesystem::path(path).filename().string();
+}
+
+std::optional<SolvedGrid> onlySolution(const Puzzle& puzzle) {
+  SearchLimits limits;
+  limits.deadline = std::chrono::steady_clock::now() + kSolveTimeout;
+  const SearchResult result = searchSolutions(puzzle, limits);
+  if (result.end != SearchEnd::Complete || result.count != 1) return std::nullopt;
+  return result.solutions[0];
+}
+
+int printPuzzles(const PrintOptions& options) {
+  if (pictureKindOf(options.output) != PictureKind::Pdf)
+    return fail(kUnusable, "cannot write " + options.output + ": print writes a .pdf file");
+  std::vector<PrintedPuzzle> puzzles;
+  for (const std::string& path : options.puzzles) {
+    PuzzleArgumentResult loaded = readPuzzleArgument(path);
+    if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) return fail(kNotGood, error->message);
+    puzzles.push_back({titleOf(path), std::get<Puzzle>(loaded), std::nullopt});
+  }
+  if (options.solutions)
+    for (PrintedPuzzle& printed : puzzles) printed.solution = onlySolution(printed.puzzle);
+  Result<std::string> bytes = renderPrintPages(puzzles, options.perPage, options.solutions);
+  if (!bytes.ok()) return fail(kNotGood, "cannot draw " + options.output + ": " + bytes.error());
+  if (Result<void> written = writeWholeFile(options.output, bytes.value()); !written.ok())
+    return fail(kNotGood, "cannot write " + options.output + ": " + written.error());
+  return 0;
+}
+
+}  // namespace
+
+int runPrintCommand(int argc, const char* const* argv) {
+  PrintOptions options;
+  CLI::App app{"Prints puzzles on A4 pages of a PDF, black and white, each titled by its file name.",
+               "killer-sudoku print"};
+  app.add_option("PUZZLE", options.puzzles, "Puzzle files, or - for the puzzles on standard input")->required();
+  app.add_option("-o,--output", options.output, "The PDF to write")->required()->type_name("FILE.pdf");
+  app.add_option("--per-page", options.perPage, "Puzzles on each page (default 4)")
+      ->check(CLI::IsMember(std::vector<int>(std::begin(kPerPageChoices), std::end(kPerPageChoices))))
+      ->type_name("1|2|4|6");
+  app.add_flag("--solutions", options.solutions, "Add the solution grids on the last pages");
+  if (std::optional<int> early = parseSubCommandLine(app, argc, argv)) return *early;
+  return printPuzzles(options);
+}
+
+}  // namespace ks
