@@ -20,8 +20,8 @@ void checkContradiction(SolverState& state, Console& console) {
   console.setColour(colour::kWhite);
 }
 
-void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter) {
-  solvePuzzle(state);
+void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter, Logic logic) {
+  solvePuzzle(state, logic);
   painter.paint(console, state);
   checkContradiction(state, console);
 }

@@ -20,6 +20,7 @@ void deriveTables(const Puzzle& puzzle, DerivedTables& tables) {
   for (int c = 0; c <= kMaxCage; ++c) tables.cageUnits[c] = cageInUnits(tables.cageCells[c]);
   planInnieOutie(puzzle.cageMap, puzzle.cageSums, tables.innieOutie);
   tables.cageLayoutComplete = isCageLayoutComplete(puzzle);
+  tables.houseGroups.reset();
 }
 
 }  // namespace ks

@@ -22,10 +22,10 @@ bool tookPartInContradiction(const DeductionRecord& record, const Contradiction&
 
 }  // namespace
 
-SolveExplanation explainSolve(const SolverState& state, int solveNumber) {
+SolveExplanation explainSolve(const SolverState& state, int solveNumber, Logic logic) {
   auto copy = std::make_unique<SolverState>(state);
   DeductionLog log(*copy);
-  solvePuzzleReporting(*copy, log);
+  solvePuzzleReporting(*copy, log, logic);
 
   SolveExplanation explanation;
   explanation.solve = solveNumber;
@@ -53,8 +53,11 @@ SolveExplanation explainSolve(const SolverState& state, int solveNumber) {
 
 std::string_view techniqueName(Technique technique) {
   constexpr std::array<std::string_view, kTechniqueCount> kNames{
-      "cage",     "cage-confinement", "innie-outie",   "naked-single", "hidden-single", "pointing",
-      "claiming", "naked-subset",     "hidden-subset", "x-wing",       "swordfish",     "jellyfish"};
+      "cage", "cage-confinement", "innie-outie", "naked-single", "hidden-single", "pointing", "claiming",
+      "naked-subset", "hidden-subset", "x-wing", "swordfish", "jellyfish",
+      // the killer tier
+      "cage-permutations", "cage-split", "min-max", "innie-outie-difference", "wide-45", "cage-comparison",
+      "killer-subset", "common-peer", "leftovers", "parity", "chains", "forcing"};
   return kNames[static_cast<std::size_t>(technique)];
 }
 

@@ -8,6 +8,7 @@
 #include "deductions/InnieOutie.h"
 #include "deductions/QuarterTurn.h"
 #include "deductions/Singles.h"
+#include "killer/KillerTier.h"
 #include "linebox/BoxLineInteractions.h"
 #include "linebox/FishPatterns.h"
 #include "solve/FinishedBoard.h"
@@ -76,13 +77,12 @@ void runPass(SolverState& state, Sink& sink) {
   turnBoardBack(state);
 }
 
-// The passes from the state's candidates as they stand, until a whole pass removes nothing.
+// Passes from the board as it stands until one removes nothing; `passes` counts on from the passes before.
 template <DeductionSink Sink>
-int runPasses(SolverState& state, Sink& sink) {
-  state.candidateTotal = countCandidates(state);
+int runPasses(SolverState& state, Sink& sink, int passes) {
   // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
-  int passes = 0;
-  while (passes <= kFullTotal) {
+  const int first = passes;
+  while (passes - first <= kFullTotal) {
     if constexpr (Sink::kRecords) sink.startPass(passes + 1);
     int previous = state.candidateTotal;
     runPass(state, sink);
@@ -99,32 +99,73 @@ int runPasses(SolverState& state, Sink& sink) {
   return passes;
 }
 
+bool tierWanted(const SolverState& state) {
+  for (std::uint8_t digit : state.cube.placedCells())
+    if (digit == 0) return !hasContradiction(state);
+  return false;
+}
+
+// The first technique of the tier, in its order, that removes something; forcing only when asked for.
 template <DeductionSink Sink>
-int solveWith(SolverState& state, Sink& sink) {
+bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
+  for (const TierStep<Sink>& step : kKillerTier<Sink>) {
+    if (step.technique == Technique::Forcing && logic != Logic::All) continue;
+    if (step.run(state, sink)) return true;
+  }
+  return false;
+}
+
+// From the board as it stands (after the reset, or a user's position) to where the logic stops.
+template <DeductionSink Sink>
+int solveOn(SolverState& state, Sink& sink, Logic logic) {
+  if (logic == Logic::Panel) return runPasses(state, sink, 0);
+  const TechniqueSwitches asSwitched = state.switches;
+  state.switches.setAll(true);
+  int passes = runPasses(state, sink, 0);
+  while (tierWanted(state)) {
+    if constexpr (Sink::kRecords) sink.startPass(passes + 1);
+    if (!runTierStep(state, sink, logic)) {
+      if constexpr (Sink::kRecords) sink.startPass(passes);
+      break;
+    }
+    ++passes;
+    state.candidateTotal = countCandidates(state);
+    passes = runPasses(state, sink, passes);
+  }
+  state.switches = asSwitched;
+  return passes;
+}
+
+template <DeductionSink Sink>
+int solveWith(SolverState& state, Sink& sink, Logic logic) {
   resetCandidates(state);
-  return runPasses(state, sink);
+  return solveOn(state, sink, logic);
 }
 
 }  // namespace
 
-int solvePuzzleReporting(SolverState& state, DeductionLog& log) { return solveWith(state, log); }
+int solvePuzzleReporting(SolverState& state, DeductionLog& log, Logic logic) { return solveWith(state, log, logic); }
 
 void TechniquePass(SolverState& state) {
   NoRecords none;
   runPass(state, none);
 }
 
-int solvePuzzle(SolverState& state) {
+int solvePuzzle(SolverState& state, Logic logic) {
   NoRecords none;
-  return solveWith(state, none);
+  return solveWith(state, none, logic);
 }
 
-int solveFromPosition(SolverState& state) {
+int solveFromPosition(SolverState& state, Logic logic) {
   NoRecords none;
-  return runPasses(state, none);
+  state.candidateTotal = countCandidates(state);
+  return solveOn(state, none, logic);
 }
 
-int solveFromPositionReporting(SolverState& state, DeductionLog& log) { return runPasses(state, log); }
+int solveFromPositionReporting(SolverState& state, DeductionLog& log, Logic logic) {
+  state.candidateTotal = countCandidates(state);
+  return solveOn(state, log, logic);
+}
 
 std::optional<Contradiction> findContradiction(const SolverState& state) {
   for (int cell = 0; cell < kCells; ++cell)

@@ -9,6 +9,7 @@
 #include "tools/hint/HintCommand.h"
 #include "tools/picture/PictureCommand.h"
 #include "tools/print/PrintCommand.h"
+#include "tools/solve/SolveCommand.h"
 #include "tools/walkthrough/WalkthroughCommand.h"
 
 namespace ks {
@@ -25,6 +26,7 @@ int runServeWithoutServer(int, const char* const*) {
 constexpr SubCommand kSubCommands[] = {
     {"check", "check puzzle files: layout problems and the number of solutions", runCheckCommand},
     {"grade", "the smallest sets of technique switches that solve each puzzle", runGradeCommand},
+    {"solve", "solve puzzles logically: how far the logic gets, what it needed, a rating", runSolveCommand},
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
     {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},

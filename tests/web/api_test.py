@@ -96,6 +96,19 @@ def answers(server, binary, source):
             status, _, answer = server.post("solve", body)
             check(status == 200 and answer["cube"] == line, f"solve {name} {switches}: {status} differs")
             check(answer["start"].split()[0] == "0111111111", f"solve {name}: the start is no empty board")
+    # With its records, solve answers what `solve --json` says, for each logic and a switch set.
+    for name in ["sample.txt", "hard/k-09.txt"]:
+        path = source_path(source, "puzzles", name)
+        for arguments, body in ((["--logic", "panel"], {}), (["--logic", "panel", "--switches", "np,b1"],
+                                                            {"switches": ["np", "b1"]}),
+                                (["--logic", "killer"], {"logic": "killer"})):
+            line = command_json(binary, "solve", path, *arguments)[0]
+            status, _, answer = server.post("solve", {"puzzle": read(path), "explain": True, **body})
+            check(status == 200, f"solve {name} {arguments}: {status}")
+            differing = [k for k in line if k not in ("file", "ms") and answer.get(k) != line[k]]
+            check(not differing, f"solve {name} {arguments}: {differing} differ: {answer.get(differing[0])} "
+                  f"vs {line[differing[0]]}" if differing else "")
+            check(len(answer["records"]) == line["steps"], f"solve {name}: records")
     # From a position: a placed digit leaves its house before the techniques run.
     solution = read(source_path(source, "puzzles", "sample.sol")).strip()
     placed = solution[:9] + "0" * 72

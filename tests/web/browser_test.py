@@ -4,6 +4,7 @@ level, a step's highlights, progress kept over a reload, a shared link, screensh
 Usage: browser_test.py <killer-sudoku binary> <source dir>  (status 77: no Chromium here)"""
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -138,7 +139,6 @@ def run(binary, source):
             for k, key in enumerate("apa"):
                 press(driver, key)
                 compare_with_cube(driver, lines[k + 1], f"sample after {'apa'[:k + 1]}")
-            timings["sample"] = list(driver.execute_script("return window.ksTimings"))
 
             # The panel's buttons do what the keys do.
             lines = cube_lines(binary, sample_path, "p")
@@ -215,9 +215,23 @@ def run(binary, source):
             compare_with_cube(driver, lines[0], "shared link, all on")
             press(driver, "p")
             compare_with_cube(driver, lines[1], "shared link after p")
-            press(driver, "p")
-            timings["hard"] = list(driver.execute_script("return window.ksTimings"))
             driver.save_screenshot(os.path.join(out, "page.png"))
+
+            # How long a toggle or a digit takes to be answered, request to redrawn board (reported, not
+            # asserted): the sample, and each hard puzzle, by shared link.
+            def timed(keys):
+                before = solves(driver)
+                press(driver, keys)
+                return driver.execute_script(f"return window.ksTimings.slice({before})")
+
+            load_text(driver, read(sample_path))
+            click_cell(driver, "r5c5")
+            timings["sample"] = timed("pppppppp") + timed(solution[40] * 8)
+            timings["hard"] = []
+            for name in sorted(os.listdir(source_path(source, "puzzles", "hard"))):
+                if name.endswith(".txt"):
+                    load_text(driver, read(source_path(source, "puzzles", "hard", name)))
+                    timings["hard"] += timed("pppp")
             # Phone width: the board still fits.
             driver.set_window_size(400, 900)
             width = driver.execute_script("return document.getElementById('board').getBoundingClientRect().width")
@@ -227,7 +241,8 @@ def run(binary, source):
             driver.quit()
         server.stop()
     for name, values in timings.items():
-        print(f"{name}: answered in {statistics.median(values):.1f} ms median over {len(values)} solves")
+        print(f"{name}: answered in {statistics.median(values):.1f} ms median, slowest {max(values):.1f} ms, "
+              f"over {len(values)} toggles and digits")
     print(f"screenshots in {out}")
 
 

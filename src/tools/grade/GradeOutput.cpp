@@ -45,7 +45,7 @@ std::span<const SwitchSet> listedSets(const GradeResult& result) {
 }  // namespace
 
 std::string gradeTableHeader() {
-  return "file\tsolved_all\tcandidates_left\tpasses\tmin_switches\tsets\tsets_total\tcommon\tsolves\tms";
+  return "file\tsolved_all\tcandidates_left\tpasses\tmin_switches\tsets\tsets_total\tcommon\tsolves\tms\trating";
 }
 
 std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
@@ -64,7 +64,8 @@ std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
   } else {
     row += std::string("-\t") + kNotSolved + "\t0\t-";
   }
-  return row + "\t" + std::to_string(result.solves) + "\t" + millisecondsText(grade.milliseconds);
+  return row + "\t" + std::to_string(result.solves) + "\t" + millisecondsText(grade.milliseconds) + "\t" +
+         std::to_string(grade.rating);
 }
 
 nlohmann::json gradeJson(const std::string& file, const PuzzleGrade& grade) {
@@ -81,14 +82,15 @@ nlohmann::json gradeJson(const std::string& file, const PuzzleGrade& grade) {
       {"sets_total", result.sets.size()},
       {"common", result.minSwitches ? nlohmann::json(namesOf(result.common)) : nlohmann::json(nullptr)},
       {"solves", result.solves},
-      {"ms", roundedMilliseconds(grade.milliseconds)}};
+      {"ms", roundedMilliseconds(grade.milliseconds)},
+      {"rating", grade.rating}};
   return line;
 }
 
 std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) { return gradeJson(file, grade).dump(); }
 
 std::string loadFailureTableRow(const std::string& file, const std::string& message) {
-  return file + "\t-\t-\t-\t-\t" + message + "\t-\t-\t0\t-";
+  return file + "\t-\t-\t-\t-\t" + message + "\t-\t-\t0\t-\t-";
 }
 
 std::string loadFailureJsonLine(const std::string& file, const std::string& message) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/grade/SolvePool.h"
+#include "tools/solve/SolveReport.h"
 
 namespace ks {
 
@@ -18,6 +19,7 @@ struct PuzzleWork {
   GradingSearch search;
   SolveBatch batch;
   bool finished = false;  // under the run's lock
+  int rating = 0;
 };
 
 class GradeRun {
@@ -73,6 +75,7 @@ class GradeRun {
     item.search.record(batch.outcomes);
     if (!item.search.finished()) return submitRound(item);
     batch.release();
+    item.rating = solveAndReport(*batch.puzzle, Logic::Killer, kAllSwitches).rating;
     {
       std::lock_guard lock(mutex_);
       item.finished = true;
@@ -83,7 +86,7 @@ class GradeRun {
   }
 
   static PuzzleGrade gradeOf(const PuzzleWork& item) {
-    return PuzzleGrade{item.search.result(), static_cast<double>(item.batch.busyNanoseconds.load()) / 1e6};
+    return PuzzleGrade{item.search.result(), static_cast<double>(item.batch.busyNanoseconds.load()) / 1e6, item.rating};
   }
 
   GradeProgress progress() {

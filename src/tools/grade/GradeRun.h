@@ -14,6 +14,7 @@ namespace ks {
 struct PuzzleGrade {
   GradeResult result;
   double milliseconds = 0;  // time the threads spent on this puzzle (set-up and solves), summed
+  int rating = 0;           // of its solve with the killer tier (solve/Rating.h); not in the time
 };
 
 struct GradeProgress {

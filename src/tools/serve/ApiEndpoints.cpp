@@ -10,6 +10,8 @@
 #include "explain/CellNames.h"
 #include "tools/check/CheckCommand.h"
 #include "tools/serve/Base64.h"
+#include "tools/solve/SolveOutput.h"
+#include "tools/solve/SolveReport.h"
 #include "solve/CubeLine.h"
 #include "explain/ExplanationJson.h"
 #include "explain/ExplanationText.h"
@@ -20,6 +22,7 @@
 #include "solve/Grading.h"
 #include "solve/SolveLoop.h"
 #include "solve/Position.h"
+#include "solve/Rating.h"
 
 namespace ks {
 
@@ -82,40 +85,50 @@ json contradictionJson(const std::optional<Contradiction>& contradiction) {
   return {{"digit", contradiction->digit}, {"unit", unitName(contradiction->unit)}};
 }
 
-// The records of the solve only when asked for ("explain": true), as the command line's --explain: they
-// cost more than the solve itself.
+// The fields of `solve --json` that come from the records (steps, techniques, hardest, rating) only when the
+// records are asked for ("explain": true, as --explain): they cost more than the solve itself.
 ApiResult<json> answerSolve(const json& request) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(switches, requestSwitches(request));
   KS_TAKE(progress, requestProgress(request, imported.puzzle));
+  KS_TAKE(logic, requestLogic(request));
   KS_TAKE(explain, requestFlag(request, "explain"));
   auto state = std::make_unique<SolverState>(stateFromProgress(imported.puzzle, progress));
   state->switches = switches;
   const std::string start = cubeLine(state->cube);
-  json records = json::array();
-  int passes = 0;
-  if (explain) {
-    DeductionLog log(*state);
-    passes = solveFromPositionReporting(*state, log);
-    for (const DeductionRecord& record : log.records()) {
-      json entry = recordJson(1, record);
-      entry["text"] = recordText(record);
-      records.push_back(std::move(entry));
-    }
-  } else {
-    passes = solveFromPosition(*state);
-  }
+  std::optional<DeductionLog> log;
+  if (explain) log.emplace(*state);
+  const int passes = log ? solveFromPositionReporting(*state, *log, logic) : solveFromPosition(*state, logic);
   const std::optional<Contradiction> contradiction = findContradiction(*state);
   int placed = 0;
   for (std::uint8_t digit : state->cube.placedCells()) placed += digit != 0 ? 1 : 0;
   json answer = {{"start", start},
                  {"cube", cubeLine(state->cube)},
-                 {"candidates", countCandidates(*state)},
+                 {"candidates_left", countCandidates(*state)},
                  {"placed", placed},
                  {"passes", passes},
                  {"fatal", contradiction.has_value()},
                  {"contradiction", contradictionJson(contradiction)}};
-  if (explain) answer["records"] = std::move(records);
+  if (!log) return answer;
+  SolveReport report;
+  report.solved = placed == kCells && !contradiction;
+  report.candidatesLeft = countCandidates(*state);
+  for (int row = 0; row < kSide; ++row)
+    for (int column = 0; column < kSide; ++column) report.open[row * kSide + column] = state->cube.openMask(column, row);
+  json records = json::array();
+  for (const DeductionRecord& record : log->records()) {
+    ++report.uses[static_cast<std::size_t>(record.technique)];
+    json entry = recordJson(1, record);
+    entry["text"] = recordText(record);
+    records.push_back(std::move(entry));
+  }
+  report.steps = static_cast<int>(log->records().size());
+  report.hardest = hardestTechnique(report.uses);
+  report.rating = ratingOf(report.uses, report.solved);
+  const json asTheCommandWrites = solveJson("request", report);
+  for (const auto& [field, value] : asTheCommandWrites.items())
+    if (field != "file" && field != "ms") answer[field] = value;
+  answer["records"] = std::move(records);
   return answer;
 }
 
@@ -156,7 +169,8 @@ ApiResult<json> answerGrade(const json& request) {
     search.record(outcomes);
   }
   PuzzleGrade grade{search.result(),
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                    solveAndReport(imported.puzzle, Logic::Killer, kAllSwitches).rating};
   json answer = gradeJson("request", grade);
   answer.erase("file");
   return answer;

@@ -83,7 +83,7 @@ function request(extra = {}) {
 }
 
 const switchList = () => SWITCHES.map(([name]) => name).filter((name) => state.switches[name]);
-const logic = () => (state.killer ? "all" : "panel");
+const logic = () => (state.killer ? "killer" : "panel");
 
 function snapshot() { return { placed: state.placed.slice(), notes: state.notes.slice() }; }
 
@@ -176,7 +176,7 @@ async function solve(started = performance.now()) {
   showSteps(result.records);
   const ms = performance.now() - started;
   window.ksTimings.push(ms);
-  $("timing").textContent = `answered in ${ms.toFixed(1)} ms; ${result.candidates} candidates left, ${result.placed} cells placed`;
+  $("timing").textContent = `answered in ${ms.toFixed(1)} ms; ${result.candidates_left} candidates left, ${result.placed} cells placed`;
 }
 
 async function loadPuzzle(text, { fromLink = false } = {}) {
