@@ -232,6 +232,10 @@ def run(binary, source):
                 if name.endswith(".txt"):
                     load_text(driver, read(source_path(source, "puzzles", "hard", name)))
                     timings["hard"] += timed("pppp")
+            # The README's picture: a fresh puzzle, the fourteen on, the tier off, a step picked.
+            load_text(driver, read(source_path(source, "puzzles", "mixed.txt")))
+            driver.find_elements(By.CSS_SELECTOR, "[data-testid=step]")[12].click()
+            driver.save_screenshot(os.path.join(out, "page-readme.png"))
             # Phone width: the board still fits.
             driver.set_window_size(400, 900)
             width = driver.execute_script("return document.getElementById('board').getBoundingClientRect().width")

@@ -37,6 +37,7 @@ const state = {
   killer: false,
   solved: null,     // the last solve answer
   highlight: null,  // the step shown on the board
+  stepIndex: null,  // which record of the solve it is, when it is one
   wrong: new Set(),
   hintLevel: 1,
   solveSequence: 0,
@@ -99,6 +100,7 @@ function afterPositionChange(started) {
   state.wrong.clear();
   state.hintLevel = 1;
   state.highlight = null;
+  state.stepIndex = null;
   saveProgress();
   redraw();
   solve(started);
@@ -113,13 +115,34 @@ const cubeMasks = (line) => line.split(" ").map((cell) => {
 });
 const cubePlaced = (line) => line.split(" ").map((cell) => Number(cell[0]));
 
+// The position just before record k of the solve: the user's position with the records before it applied.
+function positionBefore(k) {
+  const masks = cubeMasks(state.solved.start);
+  const placed = cubePlaced(state.solved.start);
+  for (const record of state.solved.records.slice(0, k)) {
+    for (const entry of record.removed) for (const d of entry.digits) masks[cellIndexOf(entry.cell)] &= ~(1 << d);
+    if (record.placed) placed[cellIndexOf(record.placed.cell)] = record.placed.digit;
+  }
+  return { masks, placed };
+}
+
 function redraw() {
   const solved = state.solved;
-  const after = solved ? cubeMasks(solved.cube) : null;
-  const solvedPlaced = solved ? cubePlaced(solved.cube).map((d, k) => (state.placed[k] || state.givens[k] ? 0 : d)) : null;
+  const own = (k) => state.placed[k] || state.givens[k];
+  let start = null, after = null, solvedPlaced = null;
+  if (solved && state.stepIndex !== null) {
+    // A step picked: the board as the step found it, the step's own changes in colour.
+    const before = positionBefore(state.stepIndex);
+    start = before.masks;
+    solvedPlaced = before.placed.map((d, k) => (own(k) ? 0 : d));
+  } else if (solved) {
+    start = cubeMasks(solved.start);
+    after = cubeMasks(solved.cube);
+    solvedPlaced = cubePlaced(solved.cube).map((d, k) => (own(k) ? 0 : d));
+  }
   drawBoard($("board"), {
     cages: state.cages, givens: state.givens, placed: state.placed, notes: state.notes,
-    start: solved ? cubeMasks(solved.start) : null, after, solvedPlaced,
+    start, after, solvedPlaced,
     selection: state.selection, wrong: state.wrong, highlight: state.highlight,
   });
   $("fatal").hidden = !(solved && solved.fatal);
@@ -153,6 +176,7 @@ function showStep(k) {
   const record = state.solved && state.solved.records[k];
   const same = state.highlight === record;
   state.highlight = same ? null : record;
+  state.stepIndex = same ? null : k;
   window.ksLastStep = state.highlight;
   for (const button of document.querySelectorAll("#steps button"))
     button.setAttribute("aria-pressed", String(!same && button.dataset.index === String(k)));
@@ -172,6 +196,7 @@ async function solve(started = performance.now()) {
   if (result.error) { say(result.error); return; }
   state.solved = result;
   state.highlight = null;
+  state.stepIndex = null;
   redraw();
   showSteps(result.records);
   const ms = performance.now() - started;
@@ -211,6 +236,7 @@ async function takeHint() {
   const result = await api("hint", request({ level: state.hintLevel, logic: logic() }));
   if (result.error) { answer(result.error); return; }
   answer(result.text);
+  state.stepIndex = null;
   const shown = [...(result.breaks || []).flatMap((broken) => broken.cells), ...(result.mistakes || []).map((m) => m.cell)];
   if (shown.length) state.highlight = { cells: shown, removed: [], placed: null };
   else if (result.step && state.hintLevel > 1) {
