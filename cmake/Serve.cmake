@@ -41,8 +41,15 @@ if(KS_BUILD_TESTS)
     foreach(name api load browser)
       add_test(NAME web_${name} COMMAND ${KS_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tests/web/${name}_test.py
         $<TARGET_FILE:killer-sudoku> ${CMAKE_SOURCE_DIR})
-      set_tests_properties(web_${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+      set_tests_properties(web_${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${KS_TEST_ENVIRONMENT}")
     endforeach()
+    if(KS_SANITIZE)
+      # Under the sanitizers the exact solve behind a hint is many times slower, and 64 clients would queue
+      # longer than a request waits for a worker; the load test then gives the server a worker per client.
+      # A small quarantine keeps freed blocks from piling up between the two rounds whose memory is compared.
+      set_property(TEST web_load APPEND PROPERTY ENVIRONMENT "KS_SANITIZED=1"
+        "ASAN_OPTIONS=quarantine_size_mb=8:thread_local_quarantine_size_kb=64")
+    endif()
   endif()
 endif()
 

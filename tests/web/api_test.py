@@ -195,7 +195,8 @@ def busy(binary, source):
             if status == 503:
                 check(headers.get("retry-after") == "1" and body["error"], f"503 without Retry-After: {headers}")
             else:
-                check(status == 200 and body["verdict"] == "unique", f"{status} {body}")
+                # A slow build may reach the search's time limit, which is an answer too.
+                check(status == 200 and body["verdict"] in ("unique", "gave-up"), f"{status} {body}")
         server.stop(signal.SIGTERM)
 
 

@@ -1,6 +1,7 @@
 """64 clients at once, 100 requests each of mixed parse/solve/hint, against a server the test starts: every
 answer right (compared with the command line), none refused, the p99 latency reported, and the server's
-memory after the run within 10 % of what it was before (after a warm-up that starts every thread).
+memory after the run within 10 % of what it was before (after a warm-up round of the same size, which starts
+every thread and fills the allocator's caches; a leak grows with every round).
 Usage: load_test.py <killer-sudoku binary> <source dir>"""
 import json
 import os
@@ -73,9 +74,11 @@ def run_clients(server, cases, requests, latencies, failures):
 
 def run(binary, source):
     cases = expectations(binary, source)
-    with Server(binary) as server:
+    # A sanitizer build is many times slower: one worker per client, so that no request waits past its limit.
+    arguments = ["--workers", str(CLIENTS)] if os.environ.get("KS_SANITIZED") else []
+    with Server(binary, *arguments) as server:
         warm, failures = [], []
-        run_clients(server, cases, 25, warm, failures)
+        run_clients(server, cases, REQUESTS, warm, failures)
         check(not failures, f"warm-up: {failures[:3]}")
         time.sleep(0.5)
         before = server.memory_kib()
