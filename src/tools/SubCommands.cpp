@@ -5,6 +5,7 @@
 #include "tools/check/CheckCommand.h"
 #include "tools/convert/ConvertCommand.h"
 #include "tools/formats/FormatsCommand.h"
+#include "tools/generate/GenerateCommand.h"
 #include "tools/grade/GradeCommand.h"
 #include "tools/hint/HintCommand.h"
 #include "tools/picture/PictureCommand.h"
@@ -30,6 +31,7 @@ constexpr SubCommand kSubCommands[] = {
     {"convert", "convert a puzzle between exchange formats", runConvertCommand},
     {"formats", "list the puzzle formats, one example each", runFormatsCommand},
     {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},
+    {"generate", "new puzzles with one solution each, of a level or a technique set", runGenerateCommand},
     {"picture", "draw a board as an SVG, PNG or PDF picture", runPictureCommand},
     {"print", "print puzzles on A4 pages of a PDF, with their solutions if asked", runPrintCommand},
     {"walkthrough", "draw every step of the logical solve on the pages of a PDF", runWalkthroughCommand},

@@ -156,6 +156,18 @@ def answers(server, binary, source):
         check(status == 200 and base64.b64decode(answer["base64"]).startswith(magic), f"picture {kind}: {status}")
     status, _, answer = server.post("picture", {"puzzle": sample, "kind": "gif"})
     check(status == 400, f"picture gif: {status}")
+    # Generate: the same puzzle as generate --json for the seed and index; a target it cannot meet is refused.
+    for body, arguments in (({"level": "medium", "seed": 7}, ["--level", "medium", "--seed", "7"]),
+                            ({"needs": "np", "seed": 3, "index": 2}, ["--needs", "np", "--seed", "3", "--start", "2"])):
+        line = command_json(binary, "generate", *arguments)[0]
+        status, _, answer = server.post("generate", body)
+        check(status == 200 and without(answer, "ms") == without(line, "ms"), f"generate {body}: {answer} vs {line}")
+        status, _, again = server.post("parse", {"puzzle": answer["puzzle"]})
+        check(status == 200, f"generated puzzle does not parse: {again}")
+    for body, wanted in (({"level": "impossible"}, 422), ({"seed": -1}, 400), ({"seed": "7"}, 400),
+                         ({"switches": ["zz"]}, 400)):
+        status, _, answer = server.post("generate", body)
+        check(status == wanted and answer["error"], f"generate {body}: {status} {answer}")
     # Parse: every format it writes reads back as the same puzzle.
     status, _, parsed = server.post("parse", {"puzzle": sample})
     check(status == 200 and parsed["format"] == "puzzlefile" and len(parsed["cages"]) == 27, f"parse: {parsed}")

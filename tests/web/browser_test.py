@@ -232,6 +232,19 @@ def run(binary, source):
                 if name.endswith(".txt"):
                     load_text(driver, read(source_path(source, "puzzles", "hard", name)))
                     timings["hard"] += timed("pppp")
+            # Generate: the seed given, the puzzle of generate --json for it.
+            seed = driver.find_element(By.CSS_SELECTOR, "[data-testid=seed]")
+            seed.clear()
+            seed.send_keys("7")
+            count = solves(driver)
+            driver.find_element(By.CSS_SELECTOR, "[data-testid=generate]").click()
+            wait_solve_after(driver, count)
+            generated = subprocess.run([binary, "generate", "--level", "medium", "--seed", "7", "--to", "cages"],
+                                       capture_output=True, text=True, check=True).stdout
+            pasted = driver.find_element(By.CSS_SELECTOR, "[data-testid=paste]").get_attribute("value")
+            check(pasted.strip() == generated.strip(), f"generated puzzle {pasted[:80]!r} vs {generated[:80]!r}")
+            check("seed 7" in driver.find_element(By.CSS_SELECTOR, "[data-testid=status]").text, "seed not shown")
+
             # The README's picture: a fresh puzzle, the fourteen on, the tier off, a step picked.
             load_text(driver, read(source_path(source, "puzzles", "mixed.txt")))
             driver.find_elements(By.CSS_SELECTOR, "[data-testid=step]")[12].click()

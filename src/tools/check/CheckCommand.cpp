@@ -9,11 +9,12 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "search/LayoutCheck.h"
+#include "formats/PuzzleTextCheck.h"
 #include "io/Output.h"
 #include "io/PuzzleArgument.h"
 #include "io/PuzzleLoader.h"
-#include "formats/PuzzleTextCheck.h"
+#include "io/PuzzleStream.h"
+#include "search/LayoutCheck.h"
 #include "tools/SubCommandLine.h"
 
 namespace ks {
@@ -159,23 +160,21 @@ std::string formatMilliseconds(double ms) {
 
 CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds) {
   PuzzleArgumentResult loaded = readPuzzleArgument(path);
-  if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) {
-    CheckReport report;
-    report.file = path;
-    report.timeoutSeconds = timeoutSeconds.value_or(0);
-    report.verdict = "load-error";
-    report.problems.push_back({"load-error", "error", error->message, {}, {}});
-    return report;
-  }
-  const Puzzle& puzzle = std::get<Puzzle>(loaded);
-  CheckReport report = checkPuzzle(puzzle, path, timeoutSeconds);
-  std::vector<CheckProblem> textProblems;
-  addTextProblems(path, puzzle, textProblems);
-  report.problems.insert(report.problems.end(), textProblems.begin(), textProblems.end());
+  if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) return loadErrorReport(path, error->message);
+  CheckReport report = checkPuzzle(path, std::get<Puzzle>(loaded), timeoutSeconds);
+  addTextProblems(path, std::get<Puzzle>(loaded), report.problems);
   return report;
 }
 
-CheckReport checkPuzzle(const Puzzle& puzzle, const std::string& name, std::optional<double> timeoutSeconds) {
+CheckReport loadErrorReport(const std::string& name, const std::string& message) {
+  CheckReport report;
+  report.file = name;
+  report.verdict = "load-error";
+  report.problems.push_back({"load-error", "error", message, {}, {}});
+  return report;
+}
+
+CheckReport checkPuzzle(const std::string& name, const Puzzle& puzzle, std::optional<double> timeoutSeconds) {
   CheckReport report;
   report.file = name;
   report.timeoutSeconds = timeoutSeconds.value_or(0);
@@ -266,13 +265,30 @@ int runCheckCommand(int argc, const char* const* argv) {
     return kUsageError;
   }
   int status = kGood;
-  for (std::size_t k = 0; k < files.size(); ++k) {
-    const CheckReport report = checkPuzzleFile(files[k], timeout);
+  std::size_t written = 0;
+  const auto say = [&](const CheckReport& report) {
     if (json)
       standardOutput().write(reportAsJsonLine(report));
     else
-      standardOutput().write((k > 0 ? "\n" : "") + reportForPeople(report));
+      standardOutput().write((written > 0 ? "\n" : "") + reportForPeople(report));
+    ++written;
     if (!isGood(report)) status = kNotGood;
+  };
+  for (const std::string& file : files) {
+    if (file != "-") {
+      say(checkPuzzleFile(file, timeout));
+      continue;
+    }
+    // Standard input may carry many puzzles (generate --json); each is checked under its own name.
+    Result<std::vector<NamedPuzzle>> piped = readStandardInputPuzzles();
+    if (!piped) {
+      say(loadErrorReport(file, piped.error()));
+      continue;
+    }
+    for (const NamedPuzzle& named : piped.value()) {
+      writeWarnings(named.name, named.warnings);
+      say(checkPuzzle(named.name, named.puzzle, timeout));
+    }
   }
   return standardOutput().exitStatus(status);
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Puzzle.h"
 #include "search/ExactSolver.h"
 
 namespace ks {
@@ -32,8 +33,11 @@ struct CheckReport {
 
 // Loads, examines and searches one puzzle file; the timeout (seconds) bounds the search.
 CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds);
-// The same for a puzzle already loaded, under the name its report carries (no raw text to look at).
-CheckReport checkPuzzle(const Puzzle& puzzle, const std::string& name, std::optional<double> timeoutSeconds);
+
+// The same for a puzzle already loaded, reported under `name`.
+CheckReport checkPuzzle(const std::string& name, const Puzzle& puzzle, std::optional<double> timeoutSeconds);
+// The report of a file that did not load.
+CheckReport loadErrorReport(const std::string& name, const std::string& message);
 
 // True when the file has exactly one solution and no layout error.
 bool isGood(const CheckReport& report);

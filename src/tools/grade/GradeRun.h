@@ -23,6 +23,9 @@ struct GradeProgress {
   std::int64_t solvesDone = 0;
   std::int64_t solvesQueued = 0;  // known work: the solves of the rounds under way
   double seconds = 0;             // since the start
+  // What the line calls the items and the units of work (generate counts puzzles for both).
+  const char* items = "files";
+  const char* work = "solves";
 };
 
 struct GradeObserver {

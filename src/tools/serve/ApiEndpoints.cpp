@@ -15,6 +15,9 @@
 #include "solve/CubeLine.h"
 #include "explain/ExplanationJson.h"
 #include "explain/ExplanationText.h"
+#include "tools/generate/GenerateRequestParse.h"
+#include "tools/generate/GeneratedReport.h"
+#include "tools/generate/PuzzleGenerator.h"
 #include "tools/grade/GradeOutput.h"
 #include "tools/hint/HintJson.h"
 #include "tools/hint/HintModel.h"
@@ -135,7 +138,7 @@ ApiResult<json> answerSolve(const json& request) {
 ApiResult<json> answerCheck(const json& request) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(progress, requestProgress(request, imported.puzzle));
-  const CheckReport report = checkPuzzle(imported.puzzle, "request", kExactSearchSeconds);
+  const CheckReport report = checkPuzzle("request", imported.puzzle, kExactSearchSeconds);
   json answer = reportAsJson(report);
   answer.erase("file");
   // The user's digits that differ from the one solution; nothing to compare with otherwise.
@@ -176,10 +179,6 @@ ApiResult<json> answerGrade(const json& request) {
   return answer;
 }
 
-ApiResult<json> notYetBuilt(std::string_view what) {
-  return ApiError{501, std::string(what) + " is not part of this build yet"};
-}
-
 // The hint of `hint --json`; the exact solve behind the mistakes has the same limit as check's.
 ApiResult<json> answerHint(const json& request) {
   KS_TAKE(imported, requestPuzzle(request));
@@ -190,7 +189,35 @@ ApiResult<json> answerHint(const json& request) {
   const Hint hint = makeHint(imported.puzzle, progress, HintOptions{logic, kExactSearchSeconds});
   return json(hintJson(hint, static_cast<int>(level.value_or(kMinHintLevel)), apply));
 }
-ApiResult<json> answerGenerate(const json&) { return notYetBuilt("generate"); }
+// Puzzle `index` of `seed` for a level, a technique or a switch set, as one line of `generate --json`. The
+// time a request may take is capped whatever it asks for.
+ApiResult<json> answerGenerate(const json& request) {
+  KS_TAKE(level, requestString(request, "level"));
+  KS_TAKE(needs, requestString(request, "needs"));
+  KS_TAKE(switches, requestSwitchNames(request));
+  KS_TAKE(logic, requestString(request, "logic"));
+  KS_TAKE(seed, requestNumber(request, "seed", 0, kLargestSeed));
+  KS_TAKE(index, requestNumber(request, "index", 0, kLargestSeed));
+  GenerateWords words;
+  words.level = level;
+  words.needs = needs;
+  words.switches = switches;
+  words.logic = logic;
+  words.timeoutSeconds = kGenerateSeconds;
+  Result<GenerateRequest> asked = requestFrom(words);
+  if (!asked.ok()) return ApiError{422, asked.error()};
+  const auto seedValue = static_cast<std::uint64_t>(seed.value_or(1));
+  const auto indexValue = static_cast<std::uint64_t>(index.value_or(0));
+  PuzzleGenerator generator(asked.value());
+  const GenerateOutcome outcome = generator.make(seedValue, indexValue);
+  if (const auto* gaveUp = std::get_if<GenerateGiveUp>(&outcome))
+    return ApiError{422, "gave up after " + std::to_string(gaveUp->tries) + " tries in " +
+                             std::to_string(static_cast<int>(kGenerateSeconds)) + " s"};
+  LogicCheck check;
+  const PuzzleReport report =
+      reportOn(seedValue, indexValue, std::get<GeneratedPuzzle>(outcome), asked.value().target, check);
+  return json::parse(puzzleJsonLine(report));
+}
 // The board as `picture` draws it, with the user's digits and, when asked for, the position's candidates.
 ApiResult<json> answerPicture(const json& request) {
   KS_TAKE(imported, requestPuzzle(request));

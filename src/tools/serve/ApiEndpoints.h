@@ -14,6 +14,8 @@ namespace ks {
 // How long one request may keep a worker: the exact solver's limit, and a bound on grading.
 inline constexpr double kExactSearchSeconds = 10;
 inline constexpr double kGradeSeconds = 10;
+inline constexpr double kGenerateSeconds = 20;
+inline constexpr long long kLargestSeed = (1LL << 53) - 1;  // what a JSON number holds exactly
 
 struct ApiEndpoint {
   std::string_view name;  // served at /api/NAME

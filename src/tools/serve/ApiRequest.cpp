@@ -136,6 +136,19 @@ ApiResult<Progress> requestProgress(const json& request, const Puzzle& puzzle) {
   return read.value();
 }
 
+ApiResult<std::optional<std::string>> requestSwitchNames(const json& request) {
+  if (!fieldOf(request, "switches")) return std::optional<std::string>{};
+  ApiResult<TechniqueSwitches> switches = requestSwitches(request);
+  if (auto* error = std::get_if<ApiError>(&switches)) return *error;
+  std::string names;
+  for (const SwitchInfo& info : kSwitchTable) {
+    if (!std::get<TechniqueSwitches>(switches).isOn(info.id)) continue;
+    if (!names.empty()) names += ',';
+    names += switchName(info);
+  }
+  return std::optional<std::string>{names};
+}
+
 ApiResult<Logic> requestLogic(const json& request) {
   ApiResult<std::optional<std::string>> name = requestString(request, "logic");
   if (auto* error = std::get_if<ApiError>(&name)) return *error;

@@ -40,6 +40,9 @@ ApiResult<TechniqueSwitches> requestSwitches(const nlohmann::json& request);
 // field is missing.
 ApiResult<Progress> requestProgress(const nlohmann::json& request, const Puzzle& puzzle);
 
+// "switches" as the command line's SET, comma-separated ("np,b1"); none when missing.
+ApiResult<std::optional<std::string>> requestSwitchNames(const nlohmann::json& request);
+
 // "logic": "panel", "killer" or "all"; panel when missing.
 ApiResult<Logic> requestLogic(const nlohmann::json& request);
 

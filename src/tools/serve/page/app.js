@@ -268,15 +268,17 @@ async function grade() {
     : `${rating}${result.min_switches} switches suffice; smallest sets: ${result.sets.map((set) => `{${set.join(",")}}`).join(" ")}`);
 }
 
+// A level, or one technique the puzzle must need; a seed of the user's, or a new one each time (shown after).
 async function generate() {
-  const body = { level: $("level").value };
-  if ($("seed").value.trim()) body.seed = Number($("seed").value.trim());
+  const body = $("needs").value ? { needs: $("needs").value } : { level: $("level").value };
+  const seed = $("seed").value.trim();
+  body.seed = /^[0-9]+$/.test(seed) ? Number(seed) : Math.floor(Math.random() * 1e9);
   say("Generating…");
   const result = await api("generate", body);
   if (result.error) { say(result.error); return; }
   $("seed").value = String(result.seed);
   $("paste").value = result.puzzle;
-  if (await loadPuzzle(result.puzzle)) say(`Generated seed ${result.seed}, level ${result.level}`);
+  if (await loadPuzzle(result.puzzle)) say(`Generated seed ${result.seed} #${result.index}: level ${result.level}, rating ${result.rating}`);
 }
 
 function download(name, type, data) {
@@ -421,6 +423,12 @@ function buildPanel() {
   };
   for (const [name, key, label] of SWITCHES) add(name, key, label);
   add("killer", KILLER_KEY, "the killer tier");
+  for (const [name, , label] of SWITCHES) {
+    const option = document.createElement("option");
+    option.value = name;
+    option.textContent = `${name}: ${label}`;
+    $("needs").append(option);
+  }
   const pad = $("digit-pad");
   for (let d = 1; d <= 9; ++d) {
     const button = document.createElement("button");
