@@ -51,5 +51,6 @@ KS_FUZZ_TARGET("serve_request") {
   if (request.method == "HEAD" && response.status == 200) return;
   const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
   require(!body.is_discarded() && body.is_object(), "an answer that is no JSON object");
-  if (response.status != 200) require(body.contains("error") && body["error"].is_string(), "a refusal without a reason");
+  if (response.status != 200)
+    require(body.contains("error") && body["error"].is_string(), "a refusal without a reason");
 }

@@ -6,15 +6,16 @@
 #include "core/DeductionLog.h"
 #include "display/BoardPictureRender.h"
 #include "display/RecordPicture.h"
-#include "formats/FormatTable.h"
 #include "explain/CellNames.h"
-#include "tools/check/CheckCommand.h"
-#include "tools/serve/Base64.h"
-#include "tools/solve/SolveOutput.h"
-#include "tools/solve/SolveReport.h"
-#include "solve/CubeLine.h"
 #include "explain/ExplanationJson.h"
 #include "explain/ExplanationText.h"
+#include "formats/FormatTable.h"
+#include "solve/CubeLine.h"
+#include "solve/Grading.h"
+#include "solve/Position.h"
+#include "solve/Rating.h"
+#include "solve/SolveLoop.h"
+#include "tools/check/CheckCommand.h"
 #include "tools/generate/GenerateRequestParse.h"
 #include "tools/generate/GeneratedReport.h"
 #include "tools/generate/PuzzleGenerator.h"
@@ -22,10 +23,9 @@
 #include "tools/hint/HintJson.h"
 #include "tools/hint/HintModel.h"
 #include "tools/hint/HintText.h"
-#include "solve/Grading.h"
-#include "solve/SolveLoop.h"
-#include "solve/Position.h"
-#include "solve/Rating.h"
+#include "tools/serve/Base64.h"
+#include "tools/solve/SolveOutput.h"
+#include "tools/solve/SolveReport.h"
 
 namespace ks {
 
@@ -34,8 +34,8 @@ namespace {
 using nlohmann::json;
 
 // Unwraps a field's result into `into`, or leaves the function with its error.
-#define KS_TAKE(into, expression)                                    \
-  auto into##Result = (expression);                                  \
+#define KS_TAKE(into, expression)                                        \
+  auto into##Result = (expression);                                      \
   if (auto* error = std::get_if<ApiError>(&into##Result)) return *error; \
   auto& into = std::get<0>(into##Result)
 
@@ -117,7 +117,8 @@ ApiResult<json> answerSolve(const json& request) {
   report.solved = placed == kCells && !contradiction;
   report.candidatesLeft = countCandidates(*state);
   for (int row = 0; row < kSide; ++row)
-    for (int column = 0; column < kSide; ++column) report.open[row * kSide + column] = state->cube.openMask(column, row);
+    for (int column = 0; column < kSide; ++column)
+      report.open[row * kSide + column] = state->cube.openMask(column, row);
   json records = json::array();
   for (const DeductionRecord& record : log->records()) {
     ++report.uses[static_cast<std::size_t>(record.technique)];

@@ -81,11 +81,11 @@ ApiResult<std::optional<long long>> requestNumber(const json& request, std::stri
                                                   long long most) {
   const json* field = fieldOf(request, name);
   if (!field) return std::optional<long long>{};
-  if (!field->is_number_integer())
-    return badRequest(std::string(name) + ": a whole number expected");
-  const long long value = field->is_number_unsigned() && field->get<unsigned long long>() > static_cast<unsigned long long>(most)
-                              ? most + 1
-                              : field->get<long long>();
+  if (!field->is_number_integer()) return badRequest(std::string(name) + ": a whole number expected");
+  const long long value =
+      field->is_number_unsigned() && field->get<unsigned long long>() > static_cast<unsigned long long>(most)
+          ? most + 1
+          : field->get<long long>();
   if (value < least || value > most)
     return badRequest(std::string(name) + ": " + std::to_string(least) + " to " + std::to_string(most) + " expected");
   return std::optional<long long>{value};

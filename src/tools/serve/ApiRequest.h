@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TechniqueSwitches.h"
+#include "core/UserProgress.h"
 #include "formats/ImportRules.h"
 #include "solve/Logic.h"
-#include "core/UserProgress.h"
 
 namespace ks {
 

@@ -71,7 +71,8 @@ RequestHandler::RequestHandler(RequestGuard guard, HandlerLimits limits)
 HttpResponse RequestHandler::handle(const HttpRequest& request) {
   if (!guard_.hostAllowed(request.host)) return errorResponse(403, "this server answers only to its own address");
   if (request.body.size() > kMaxRequestBytes) return errorResponse(413, "the body is larger than 1 MiB");
-  if (request.path.starts_with(kApiPrefix)) return answerApi(request, std::string_view(request.path).substr(kApiPrefix.size()));
+  if (request.path.starts_with(kApiPrefix))
+    return answerApi(request, std::string_view(request.path).substr(kApiPrefix.size()));
   return answerPage(request);
 }
 

@@ -1,8 +1,8 @@
-#include "tools/serve/ApiRequest.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "tools/serve/ApiRequest.h"
 
 namespace ks {
 namespace {

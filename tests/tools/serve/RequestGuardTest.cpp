@@ -1,6 +1,6 @@
-#include "tools/serve/RequestGuard.h"
-
 #include <gtest/gtest.h>
+
+#include "tools/serve/RequestGuard.h"
 
 namespace ks {
 namespace {
