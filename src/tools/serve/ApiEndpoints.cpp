@@ -62,12 +62,14 @@ ApiResult<std::string> puzzleAs(const Puzzle& puzzle, std::string_view formatNam
 ApiResult<json> answerParse(const json& request) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(to, requestString(request, "to"));
-  KS_TAKE(cagesText, puzzleAs(imported.puzzle, "cages"));
-  const std::string& text = request["puzzle"].get_ref<const std::string&>();
-  const FormatId format = request.contains("format") && request["format"].is_string()
-                              ? findFormat(request["format"].get<std::string>())->id
-                              : detectFormat(text);
-  json answer = {{"format", formatInfo(format).name},
+  // The cages text names the puzzle (the page keeps progress under it); only a PuzzleFile holds every puzzle
+  // the program loads (a sum of 0, a cage number without cells), so that one stands in when cages cannot.
+  ApiResult<std::string> cages = puzzleAs(imported.puzzle, "cages");
+  if (std::holds_alternative<ApiError>(cages)) cages = puzzleAs(imported.puzzle, "puzzlefile");
+  KS_TAKE(cagesText, std::move(cages));
+  KS_TAKE(format, requestFormat(request));
+  const FormatId detected = format.value_or(detectFormat(request["puzzle"].get_ref<const std::string&>()));
+  json answer = {{"format", formatInfo(detected).name},
                  {"cages", cageList(imported.puzzle)},
                  {"warnings", imported.warnings},
                  {"puzzle", cagesText}};

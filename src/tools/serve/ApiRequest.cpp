@@ -91,19 +91,23 @@ ApiResult<std::optional<long long>> requestNumber(const json& request, std::stri
   return std::optional<long long>{value};
 }
 
+ApiResult<std::optional<FormatId>> requestFormat(const json& request) {
+  ApiResult<std::optional<std::string>> name = requestString(request, "format");
+  if (auto* error = std::get_if<ApiError>(&name)) return *error;
+  const std::optional<std::string>& given = std::get<std::optional<std::string>>(name);
+  if (!given) return std::optional<FormatId>{};
+  const FormatInfo* info = findFormat(*given);
+  if (!info) return badRequest("format: no format called " + *given);
+  return std::optional<FormatId>{info->id};
+}
+
 ApiResult<ImportedPuzzle> requestPuzzle(const json& request) {
   const json* text = fieldOf(request, "puzzle");
   if (!text) return badRequest("puzzle: missing (the puzzle as text, in any format `formats` lists)");
   if (!text->is_string()) return badRequest("puzzle: a string expected");
-  std::optional<FormatId> format;
-  ApiResult<std::optional<std::string>> name = requestString(request, "format");
-  if (auto* error = std::get_if<ApiError>(&name)) return *error;
-  if (const auto& given = std::get<std::optional<std::string>>(name)) {
-    const FormatInfo* info = findFormat(*given);
-    if (!info) return badRequest("format: no format called " + *given);
-    format = info->id;
-  }
-  ImportResult imported = importPuzzleText(text->get_ref<const std::string&>(), format);
+  ApiResult<std::optional<FormatId>> format = requestFormat(request);
+  if (auto* error = std::get_if<ApiError>(&format)) return *error;
+  ImportResult imported = importPuzzleText(text->get_ref<const std::string&>(), std::get<0>(format));
   if (auto* error = std::get_if<FormatError>(&imported)) return ApiError{422, error->message};
   return std::get<ImportedPuzzle>(std::move(imported));
 }

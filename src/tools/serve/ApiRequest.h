@@ -11,6 +11,7 @@
 
 #include "core/TechniqueSwitches.h"
 #include "core/UserProgress.h"
+#include "formats/FormatTable.h"
 #include "formats/ImportRules.h"
 #include "solve/Logic.h"
 
@@ -31,6 +32,9 @@ ApiResult<nlohmann::json> parseRequestBody(std::string_view body);
 // "puzzle": the puzzle text in any format (optional "format" names it); 400 when missing, 422 with the
 // importer's own reason when the text is no puzzle.
 ApiResult<ImportedPuzzle> requestPuzzle(const nlohmann::json& request);
+
+// "format": the name of the puzzle's format; none when missing (the format is then recognised by content).
+ApiResult<std::optional<FormatId>> requestFormat(const nlohmann::json& request);
 
 // "switches": the names of the switches that are on ("b1" .. "cc"); all on when the field is missing.
 ApiResult<TechniqueSwitches> requestSwitches(const nlohmann::json& request);
