@@ -199,6 +199,39 @@ def run(binary, source):
                 check("not part of this build" not in text and "error" not in text.lower(),
                       f"hint level {level}: {text}")
 
+            # The keyboard alone: Tab to the board, arrows, a digit; Tab on to a switch, Space toggles it.
+            for _ in range(120):
+                ActionChains(driver).send_keys(Keys.TAB).perform()
+                if driver.execute_script("return document.activeElement.id") == "board":
+                    break
+            check(driver.execute_script("return document.activeElement.id") == "board", "Tab does not reach the board")
+            selected_cells = "return [...document.querySelectorAll('[data-selected=true]')].map(c => c.dataset.cell)"
+            ActionChains(driver).send_keys(Keys.ESCAPE, Keys.ARROW_DOWN).perform()
+            shown_at = driver.execute_script(selected_cells)
+            check(len(shown_at) == 1, f"the first arrow shows {shown_at}")
+            row, column = int(shown_at[0][1]), int(shown_at[0][3])
+            ActionChains(driver).send_keys(Keys.ARROW_DOWN, Keys.ARROW_RIGHT).perform()
+            target = f"r{row % 9 + 1}c{column % 9 + 1}"
+            check(driver.execute_script(selected_cells) == [target], f"arrows from {shown_at[0]}: not {target}")
+            index = (row % 9) * 9 + column % 9
+            count = solves(driver)
+            ActionChains(driver).send_keys(solution[index]).perform()
+            wait_solve_after(driver, count)
+            check(shown_cells(driver)[target][0] == int(solution[index]), f"the typed digit is not in {target}")
+            for _ in range(40):
+                ActionChains(driver).send_keys(Keys.TAB).perform()
+                if driver.execute_script("return document.activeElement.dataset.switch") == "np":
+                    break
+            check(driver.execute_script("return document.activeElement.dataset.switch") == "np", "Tab misses np")
+            count = solves(driver)
+            ActionChains(driver).send_keys(Keys.SPACE).perform()
+            wait_solve_after(driver, count)
+            check(driver.execute_script("return document.activeElement.getAttribute('aria-checked')") == "false",
+                  "Space did not turn np off")
+            count = solves(driver)
+            ActionChains(driver).send_keys(Keys.SPACE).perform()
+            wait_solve_after(driver, count)
+
             # Reload: the progress is still there.
             driver.refresh()
             wait_for(driver, "return document.body.dataset.ready", "the page after reload")

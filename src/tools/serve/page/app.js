@@ -166,10 +166,25 @@ function showSteps(records) {
     button.dataset.index = String(k);
     button.setAttribute("aria-pressed", "false");
     button.textContent = record.text;
+    button.tabIndex = k === 0 ? 0 : -1;  // one stop for Tab; the arrow keys move within the list
     button.addEventListener("click", () => showStep(k));
     item.append(button);
     list.append(item);
   });
+}
+
+// Up and down move between the steps (Enter or Space picks one), so that Tab passes the list in one stop.
+function moveInSteps(event) {
+  if (event.key !== "ArrowDown" && event.key !== "ArrowUp") return;
+  const buttons = [...document.querySelectorAll("#steps button")];
+  const at = buttons.indexOf(document.activeElement);
+  if (at < 0) return;
+  const next = buttons[Math.max(0, Math.min(buttons.length - 1, at + (event.key === "ArrowDown" ? 1 : -1)))];
+  buttons[at].tabIndex = -1;
+  next.tabIndex = 0;
+  next.focus();
+  event.preventDefault();
+  event.stopPropagation();
 }
 
 function showStep(k) {
@@ -357,7 +372,9 @@ function select(k, extend) {
   redraw();
 }
 
+// The first arrow key only shows where the cursor is; the next ones move it.
 function moveCursor(key, extend) {
+  if (!state.selection.size) { select(state.cursor, false); return; }
   const r = Math.floor(state.cursor / 9), c = state.cursor % 9;
   const [dr, dc] = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] }[key];
   select(((r + dr + 9) % 9) * 9 + ((c + dc + 9) % 9), extend);
@@ -515,6 +532,7 @@ async function start() {
   $("erase").addEventListener("click", () => erase(performance.now()));
   $("undo").addEventListener("click", () => undoRedo(state.undo, state.redo, performance.now()));
   $("redo").addEventListener("click", () => undoRedo(state.redo, state.undo, performance.now()));
+  $("steps").addEventListener("keydown", moveInSteps);
   $("hint").addEventListener("click", takeHint);
   $("check").addEventListener("click", check);
   $("grade").addEventListener("click", grade);
