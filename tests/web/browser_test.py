@@ -278,6 +278,16 @@ def run(binary, source):
             check(pasted.strip() == generated.strip(), f"generated puzzle {pasted[:80]!r} vs {generated[:80]!r}")
             check("seed 7" in driver.find_element(By.CSS_SELECTOR, "[data-testid=status]").text, "seed not shown")
 
+            # A whole grid typed in: the page says it is solved.
+            load_text(driver, read(source_path(source, "puzzles", "small-cages.txt")))
+            full = read(source_path(source, "puzzles", "small-cages.sol")).strip()
+            click_cell(driver, "r1c1")
+            for row in range(9):  # a given takes no digit; the keys go on to the next cell all the same
+                keys = [key for column in range(9) for key in (full[row * 9 + column], Keys.ARROW_RIGHT)]
+                ActionChains(driver).send_keys(*keys, Keys.ARROW_DOWN).perform()
+            wait_for(driver, "return document.querySelector('[data-testid=answer]').textContent.startsWith('Solved')",
+                     "the notice that the grid is solved")
+
             # The README's picture: a fresh puzzle, the fourteen on, the tier off, a step picked.
             load_text(driver, read(source_path(source, "puzzles", "mixed.txt")))
             driver.find_elements(By.CSS_SELECTOR, "[data-testid=step]")[12].click()

@@ -104,6 +104,7 @@ function afterPositionChange(started) {
   saveProgress();
   redraw();
   solve(started);
+  if (state.placed.every((d, k) => d || state.givens[k])) check();
 }
 
 // ---- Drawing --------------------------------------------------------------------------------------------
@@ -267,8 +268,10 @@ async function check() {
   if (result.error) { answer(result.error); return; }
   state.wrong = new Set((result.wrong || []).map(cellIndexOf));
   const verdicts = { unique: "one solution", none: "no solution", multiple: "more than one solution", "gave-up": "the search gave up" };
+  const full = state.placed.every((d, k) => d || state.givens[k]);
   answer(result.verdict === "unique"
-    ? (state.wrong.size ? `${state.wrong.size} of your digits are wrong: ${[...state.wrong].map(cellName).join(" ")}` : "No wrong digits so far.")
+    ? (state.wrong.size ? `${state.wrong.size} of your digits are wrong: ${[...state.wrong].map(cellName).join(" ")}`
+      : (full ? "Solved: every digit is right." : "No wrong digits so far."))
     : `The puzzle has ${verdicts[result.verdict] || result.verdict}.`);
   redraw();
 }
