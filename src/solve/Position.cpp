@@ -13,9 +13,9 @@ int placedDigit(const Progress& progress, int cell) {
 }
 
 // The digits placed in the cell's column, row, box and cage.
-DigitMask digitsSeenBy(const Puzzle& puzzle, const Progress& progress, int cell) {
+DigitMask digitsSeenBy(const CageMap& cages, const Progress& progress, int cell) {
   const int column = cell / kSide, row = cell % kSide;
-  const int cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cell)];
+  const int cage = cages.cells()[static_cast<std::size_t>(cell)];
   DigitMask seen = 0;
   for (int other = 0; other < kCells; ++other) {
     const int digit = placedDigit(progress, other);
@@ -23,7 +23,7 @@ DigitMask digitsSeenBy(const Puzzle& puzzle, const Progress& progress, int cell)
     const int otherColumn = other / kSide, otherRow = other % kSide;
     const bool shares = otherColumn == column || otherRow == row ||
                         ReadingBoxes::boxOf(otherColumn, otherRow) == ReadingBoxes::boxOf(column, row) ||
-                        (cage != 0 && puzzle.cageMap.cells()[static_cast<std::size_t>(other)] == cage);
+                        (cage != 0 && cages.cells()[static_cast<std::size_t>(other)] == cage);
     if (shares) seen |= digitBit(digit);
   }
   return seen;
@@ -34,21 +34,25 @@ DigitMask digitsSeenBy(const Puzzle& puzzle, const Progress& progress, int cell)
 SolverState stateFromProgress(const Puzzle& puzzle, const Progress& progress) {
   SolverState state;
   setPuzzle(state, puzzle);
+  placeProgress(state, progress);
+  return state;
+}
+
+void placeProgress(SolverState& state, const Progress& progress) {
   state.cageLayoutComplete = state.derived.cageLayoutComplete;
   for (int cell = 0; cell < kCells; ++cell) {
     const auto at = static_cast<std::size_t>(cell);
     const int digit = placedDigit(progress, cell);
+    state.cube.placedCells()[at] = static_cast<std::uint8_t>(digit);
     if (digit != 0) {
-      state.cube.placedCells()[at] = static_cast<std::uint8_t>(digit);
       state.cube.openCells()[at] = digitBit(digit);
     } else if (progress.notes[at] != 0) {
       state.cube.openCells()[at] = static_cast<DigitMask>(progress.notes[at] & kAllDigits);
     } else {
-      state.cube.openCells()[at] = static_cast<DigitMask>(kAllDigits & ~digitsSeenBy(puzzle, progress, cell));
+      state.cube.openCells()[at] = static_cast<DigitMask>(kAllDigits & ~digitsSeenBy(state.cageMap, progress, cell));
     }
   }
   state.candidateTotal = countCandidates(state);
-  return state;
 }
 
 Progress progressOfState(const SolverState& state) {

@@ -24,6 +24,7 @@
 #include "tools/hint/HintModel.h"
 #include "tools/hint/HintText.h"
 #include "tools/serve/Base64.h"
+#include "tools/serve/PreparedPuzzles.h"
 #include "tools/solve/SolveOutput.h"
 #include "tools/solve/SolveReport.h"
 
@@ -59,7 +60,7 @@ ApiResult<std::string> puzzleAs(const Puzzle& puzzle, std::string_view formatNam
   return std::get<std::string>(std::move(written));
 }
 
-ApiResult<json> answerParse(const json& request) {
+ApiResult<json> answerParse(const json& request, PreparedPuzzles&) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(to, requestString(request, "to"));
   // The cages text names the puzzle (the page keeps progress under it); only a PuzzleFile holds every puzzle
@@ -92,13 +93,14 @@ json contradictionJson(const std::optional<Contradiction>& contradiction) {
 
 // The fields of `solve --json` that come from the records (steps, techniques, hardest, rating) only when the
 // records are asked for ("explain": true, as --explain): they cost more than the solve itself.
-ApiResult<json> answerSolve(const json& request) {
+ApiResult<json> answerSolve(const json& request, PreparedPuzzles& puzzles) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(switches, requestSwitches(request));
   KS_TAKE(progress, requestProgress(request, imported.puzzle));
   KS_TAKE(logic, requestLogic(request));
   KS_TAKE(explain, requestFlag(request, "explain"));
-  auto state = std::make_unique<SolverState>(stateFromProgress(imported.puzzle, progress));
+  auto state = std::make_unique<SolverState>(*puzzles.prepared(imported.puzzle));
+  placeProgress(*state, progress);
   state->switches = switches;
   const std::string start = cubeLine(state->cube);
   std::optional<DeductionLog> log;
@@ -138,7 +140,7 @@ ApiResult<json> answerSolve(const json& request) {
   return answer;
 }
 
-ApiResult<json> answerCheck(const json& request) {
+ApiResult<json> answerCheck(const json& request, PreparedPuzzles&) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(progress, requestProgress(request, imported.puzzle));
   const CheckReport report = checkPuzzle("request", imported.puzzle, kExactSearchSeconds);
@@ -157,12 +159,11 @@ ApiResult<json> answerCheck(const json& request) {
   return answer;
 }
 
-ApiResult<json> answerGrade(const json& request) {
+ApiResult<json> answerGrade(const json& request, PreparedPuzzles& puzzles) {
   KS_TAKE(imported, requestPuzzle(request));
   const auto start = std::chrono::steady_clock::now();
   const auto deadline = start + std::chrono::duration<double>(kGradeSeconds);
-  auto state = std::make_unique<SolverState>();
-  setPuzzle(*state, imported.puzzle);
+  auto state = std::make_unique<SolverState>(*puzzles.prepared(imported.puzzle));
   GradingSearch search;
   std::vector<SolveOutcome> outcomes;
   while (!search.finished()) {
@@ -183,7 +184,7 @@ ApiResult<json> answerGrade(const json& request) {
 }
 
 // The hint of `hint --json`; the exact solve behind the mistakes has the same limit as check's.
-ApiResult<json> answerHint(const json& request) {
+ApiResult<json> answerHint(const json& request, PreparedPuzzles&) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(progress, requestProgress(request, imported.puzzle));
   KS_TAKE(level, requestNumber(request, "level", kMinHintLevel, kMaxHintLevel));
@@ -194,7 +195,7 @@ ApiResult<json> answerHint(const json& request) {
 }
 // Puzzle `index` of `seed` for a level, a technique or a switch set, as one line of `generate --json`. The
 // time a request may take is capped whatever it asks for.
-ApiResult<json> answerGenerate(const json& request) {
+ApiResult<json> answerGenerate(const json& request, PreparedPuzzles&) {
   KS_TAKE(level, requestString(request, "level"));
   KS_TAKE(needs, requestString(request, "needs"));
   KS_TAKE(switches, requestSwitchNames(request));
@@ -222,7 +223,7 @@ ApiResult<json> answerGenerate(const json& request) {
   return json::parse(puzzleJsonLine(report));
 }
 // The board as `picture` draws it, with the user's digits and, when asked for, the position's candidates.
-ApiResult<json> answerPicture(const json& request) {
+ApiResult<json> answerPicture(const json& request, PreparedPuzzles& puzzles) {
   KS_TAKE(imported, requestPuzzle(request));
   KS_TAKE(progress, requestProgress(request, imported.puzzle));
   KS_TAKE(kindName, requestString(request, "kind"));
@@ -234,7 +235,8 @@ ApiResult<json> answerPicture(const json& request) {
   picture.puzzle = imported.puzzle;
   picture.digits = progress.placed;
   if (candidates) {
-    const auto position = std::make_unique<SolverState>(stateFromProgress(imported.puzzle, progress));
+    const auto position = std::make_unique<SolverState>(*puzzles.prepared(imported.puzzle));
+    placeProgress(*position, progress);
     picture = pictureOfCube(imported.puzzle, position->cube);
   }
   Result<std::string> bytes = renderBoardPicture(picture, *kind);

@@ -17,9 +17,12 @@ inline constexpr double kGradeSeconds = 10;
 inline constexpr double kGenerateSeconds = 20;
 inline constexpr long long kLargestSeed = (1LL << 53) - 1;  // what a JSON number holds exactly
 
+class PreparedPuzzles;
+
 struct ApiEndpoint {
   std::string_view name;  // served at /api/NAME
-  ApiResult<nlohmann::json> (*answer)(const nlohmann::json& request);
+  // The puzzles kept set up are the server's, shared by all its requests.
+  ApiResult<nlohmann::json> (*answer)(const nlohmann::json& request, PreparedPuzzles& puzzles);
 };
 
 std::span<const ApiEndpoint> apiEndpoints();

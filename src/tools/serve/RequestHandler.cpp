@@ -10,6 +10,8 @@ namespace ks {
 namespace {
 
 constexpr std::string_view kApiPrefix = "/api/";
+// A page solves one puzzle again and again; a few pages, or a script's few puzzles, at once.
+constexpr std::size_t kKeptPuzzles = 16;
 // With the charset named, cpp-httplib leaves the answers uncompressed: its brotli at full strength takes far
 // longer than the answer itself (some 30 ms for a solve's records).
 constexpr const char* kJson = "application/json; charset=utf-8";
@@ -66,7 +68,7 @@ const std::vector<std::pair<std::string, std::string>>& commonHeaders() {
 }
 
 RequestHandler::RequestHandler(RequestGuard guard, HandlerLimits limits)
-    : guard_(std::move(guard)), limits_(limits), workers_(std::max(1, limits.workers)) {}
+    : guard_(std::move(guard)), limits_(limits), workers_(std::max(1, limits.workers)), puzzles_(kKeptPuzzles) {}
 
 HttpResponse RequestHandler::handle(const HttpRequest& request) {
   if (!guard_.hostAllowed(request.host)) return errorResponse(403, "this server answers only to its own address");
@@ -90,7 +92,7 @@ HttpResponse RequestHandler::answerApi(const HttpRequest& request, std::string_v
     return busy;
   }
   WorkerTaken taken(workers_);
-  ApiResult<nlohmann::json> answer = endpoint->answer(std::get<nlohmann::json>(body));
+  ApiResult<nlohmann::json> answer = endpoint->answer(std::get<nlohmann::json>(body), puzzles_);
   if (auto* error = std::get_if<ApiError>(&answer)) return errorResponse(error->status, error->message);
   HttpResponse response;
   response.contentType = kJson;

@@ -8,6 +8,7 @@
 #include <semaphore>
 
 #include "tools/serve/HttpExchange.h"
+#include "tools/serve/PreparedPuzzles.h"
 #include "tools/serve/RequestGuard.h"
 
 namespace ks {
@@ -33,6 +34,7 @@ class RequestHandler {
   RequestGuard guard_;
   HandlerLimits limits_;
   std::counting_semaphore<> workers_;
+  PreparedPuzzles puzzles_;
 };
 
 // The answer to a request refused before any handling: status and the reason as {"error": ...}.
