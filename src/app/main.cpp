@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -20,6 +21,9 @@
 #include "tools/SubCommands.h"
 #ifdef KS_HAVE_SDL
 #include "display/hosts/SdlHost.h"
+#endif
+#ifdef KS_HAVE_SERVE
+#include "tools/serve/ServeCommand.h"
 #endif
 
 namespace {
@@ -64,6 +68,9 @@ bool writeWhatTheRunLeaves(const ks::Console& console, const ks::ProgramOptions&
 int main(int argc, char** argv) {
   ks::guardStandardDescriptors();
   if (argc > 1) {
+#ifdef KS_HAVE_SERVE
+    if (std::string_view(argv[1]) == "serve") return ks::runServeCommand(argc - 1, argv + 1);
+#endif
     if (const ks::SubCommand* command = ks::findSubCommand(argv[1])) return command->run(argc - 1, argv + 1);
   }
   auto parsed = ks::parseCommandLine(argc, argv, toolSummaries());

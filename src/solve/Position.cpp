@@ -19,7 +19,7 @@ struct PlacedByHouse {
   std::array<DigitMask, kSide> columns{}, rows{}, boxes{};
   std::array<DigitMask, kMaxCage + 1> cages{};
 
-  PlacedByHouse(const Puzzle& puzzle, const Progress& progress) {
+  PlacedByHouse(const CageMap& cageMap, const Progress& progress) {
     for (int cell = 0; cell < kCells; ++cell) {
       const int digit = placedDigit(progress, cell);
       if (digit == 0) continue;
@@ -27,14 +27,14 @@ struct PlacedByHouse {
       columns[column] |= digitBit(digit);
       rows[row] |= digitBit(digit);
       boxes[ReadingBoxes::boxOf(column, row)] |= digitBit(digit);
-      cages[puzzle.cageMap.cells()[static_cast<std::size_t>(cell)]] |= digitBit(digit);
+      cages[cageMap.cells()[static_cast<std::size_t>(cell)]] |= digitBit(digit);
     }
   }
 
   // Cage 0 joins no cells, so its digits rule nothing out.
-  DigitMask seenBy(const Puzzle& puzzle, int cell) const {
+  DigitMask seenBy(const CageMap& cageMap, int cell) const {
     const int column = cell / kSide, row = cell % kSide;
-    const int cage = puzzle.cageMap.cells()[static_cast<std::size_t>(cell)];
+    const int cage = cageMap.cells()[static_cast<std::size_t>(cell)];
     return static_cast<DigitMask>(columns[column] | rows[row] | boxes[ReadingBoxes::boxOf(column, row)] |
                                   (cage != 0 ? cages[cage] : 0));
   }
@@ -43,23 +43,27 @@ struct PlacedByHouse {
 }  // namespace
 
 SolverState stateFromProgress(const Puzzle& puzzle, const Progress& progress) {
-  const PlacedByHouse placed(puzzle, progress);
   SolverState state;
   setPuzzle(state, puzzle);
+  placeProgress(state, progress);
+  return state;
+}
+
+void placeProgress(SolverState& state, const Progress& progress) {
+  const PlacedByHouse placed(state.cageMap, progress);
   for (int cell = 0; cell < kCells; ++cell) {
     const auto at = static_cast<std::size_t>(cell);
     const int digit = placedDigit(progress, cell);
+    state.cube.placedCells()[at] = static_cast<std::uint8_t>(digit);  // a kept state may hold an older position
     if (digit != 0) {
-      state.cube.placedCells()[at] = static_cast<std::uint8_t>(digit);
       state.cube.openCells()[at] = digitBit(digit);
     } else if (progress.notes[at] != 0) {
       state.cube.openCells()[at] = static_cast<DigitMask>(progress.notes[at] & kAllDigits);
     } else {
-      state.cube.openCells()[at] = static_cast<DigitMask>(kAllDigits & ~placed.seenBy(puzzle, cell));
+      state.cube.openCells()[at] = static_cast<DigitMask>(kAllDigits & ~placed.seenBy(state.cageMap, cell));
     }
   }
   state.candidateTotal = countCandidates(state);
-  return state;
 }
 
 Progress progressOfState(const SolverState& state) {

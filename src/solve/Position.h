@@ -12,6 +12,10 @@ namespace ks {
 // wrote is what a hint works from. Switches stay all on.
 SolverState stateFromProgress(const Puzzle& puzzle, const Progress& progress);
 
+// The same position on a state that already holds the puzzle (setPuzzle, whose derived tables cost far more
+// than the rest), for a caller that keeps puzzles set up; the switches stay as they are.
+void placeProgress(SolverState& state, const Progress& progress);
+
 // The progress a state stands for: its placed digits, and every other cell's candidates as its notes.
 Progress progressOfState(const SolverState& state);
 

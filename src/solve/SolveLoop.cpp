@@ -173,9 +173,9 @@ bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
   return forcing(state, propagation, sink);
 }
 
+// From the board as it stands (after the reset, or a user's position) to where the logic stops.
 template <DeductionSink Sink>
-int solveWith(SolverState& state, Sink& sink, Logic logic) {
-  startSolve(state);
+int solveOn(SolverState& state, Sink& sink, Logic logic) {
   if (logic == Logic::Panel) return runPasses(state, sink, 0);
   const TechniqueSwitches asSwitched = state.switches;
   state.switches.setAll(true);
@@ -192,6 +192,12 @@ int solveWith(SolverState& state, Sink& sink, Logic logic) {
   }
   state.switches = asSwitched;
   return passes;
+}
+
+template <DeductionSink Sink>
+int solveWith(SolverState& state, Sink& sink, Logic logic) {
+  startSolve(state);
+  return solveOn(state, sink, logic);
 }
 
 }  // namespace
@@ -211,6 +217,17 @@ void TechniquePass(SolverState& state) {
 int solvePuzzle(SolverState& state, Logic logic) {
   NoRecords none;
   return solveWith(state, none, logic);
+}
+
+int solveFromPosition(SolverState& state, Logic logic) {
+  NoRecords none;
+  state.candidateTotal = countCandidates(state);
+  return solveOn(state, none, logic);
+}
+
+int solveFromPositionReporting(SolverState& state, DeductionLog& log, Logic logic) {
+  state.candidateTotal = countCandidates(state);
+  return solveOn(state, log, logic);
 }
 
 std::optional<Contradiction> findContradiction(const SolverState& state) {

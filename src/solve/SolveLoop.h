@@ -25,6 +25,9 @@ void TechniquePass(SolverState& state);
 int solvePuzzle(SolverState& state, Logic logic = Logic::Panel);
 // The same solve, with a record of every deduction in the log (an explained solve).
 int solvePuzzleReporting(SolverState& state, DeductionLog& log, Logic logic = Logic::Panel);
+// The same solve from the candidates the state holds (a user's position), without opening every digit first.
+int solveFromPosition(SolverState& state, Logic logic = Logic::Panel);
+int solveFromPositionReporting(SolverState& state, DeductionLog& log, Logic logic = Logic::Panel);
 
 // A cell with no open digit, or a digit with no open cell in some column, row or box.
 bool hasContradiction(const SolverState& state);

@@ -1,5 +1,7 @@
 #include "tools/SubCommands.h"
 
+#include <cstdio>
+
 #include "tools/check/CheckCommand.h"
 #include "tools/convert/ConvertCommand.h"
 #include "tools/formats/FormatsCommand.h"
@@ -14,6 +16,12 @@ namespace ks {
 
 namespace {
 
+// The server is a target of its own (like the window host); main() runs it instead when the build has it.
+int runServeWithoutServer(int, const char* const*) {
+  std::fputs("killer-sudoku serve: this build has no web server (built without cpp-httplib)\n", stderr);
+  return 2;
+}
+
 // One line per sub-command, in the order --help lists them (the count follows from the lines).
 constexpr SubCommand kSubCommands[] = {
     {"check", "check puzzle files: layout problems and the number of solutions", runCheckCommand},
@@ -25,6 +33,7 @@ constexpr SubCommand kSubCommands[] = {
     {"hint", "a hint from your own position: rule breaks, mistakes, the next step", runHintCommand},
     {"picture", "draw a board as an SVG, PNG or PDF picture", runPictureCommand},
     {"print", "print puzzles on A4 pages of a PDF, with their solutions if asked", runPrintCommand},
+    {"serve", "a page to solve on in the browser, and its JSON API", runServeWithoutServer},
 };
 
 }  // namespace

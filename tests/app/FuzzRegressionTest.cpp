@@ -47,7 +47,7 @@ std::string bytesOf(const std::filesystem::path& file) {
 
 TEST(FuzzRegression, TargetsAreRegistered) {
   for (const char* name : {"loader", "command_loop", "command_line", "formats", "search", "tool_command_line",
-                           "json_writers", "progress", "picture"})
+                           "json_writers", "progress", "picture", "serve_request"})
     EXPECT_EQ(fuzz::targets().count(name), 1u) << name;
 }
 

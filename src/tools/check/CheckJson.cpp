@@ -8,7 +8,7 @@
 
 namespace ks {
 
-std::string reportAsJsonLine(const CheckReport& report) {
+nlohmann::json reportAsJson(const CheckReport& report) {
   nlohmann::json problems = nlohmann::json::array();
   for (const CheckProblem& problem : report.problems) {
     nlohmann::json cells = nlohmann::json::array();
@@ -24,7 +24,9 @@ std::string reportAsJsonLine(const CheckReport& report) {
   nlohmann::json line = {{"file", report.file},  {"verdict", verdictWord(report.verdict)}, {"solutions", solutions},
                          {"problems", problems}, {"ms", report.milliseconds}, {"nodes", report.nodes}};
   if (!report.whyNone.empty()) line["why"] = report.whyNone;
-  return jsonText(line) + "\n";
+  return line;
 }
+
+std::string reportAsJsonLine(const CheckReport& report) { return jsonText(reportAsJson(report)) + "\n"; }
 
 }  // namespace ks

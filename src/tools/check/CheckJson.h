@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/check/CheckReport.h"
 
 namespace ks {
 
+nlohmann::json reportAsJson(const CheckReport& report);
 std::string reportAsJsonLine(const CheckReport& report);
 
 }  // namespace ks

@@ -82,11 +82,11 @@ std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
          std::to_string(grade.rating);
 }
 
-std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
+nlohmann::json gradeJson(const std::string& file, const PuzzleGrade& grade) {
   const GradeResult& result = grade.result;
   nlohmann::json sets = nlohmann::json::array();
   for (SwitchSet set : listedSets(result)) sets.push_back(namesOf(set));
-  const nlohmann::json line = {
+  nlohmann::json line = {
       {"file", file},
       {"solved_all", result.allOn.solved},
       {"candidates_left", result.allOn.candidatesLeft},
@@ -100,8 +100,10 @@ std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
       {"gave_up", grade.gaveUp},
       {"ms", roundedMilliseconds(grade.milliseconds)},
       {"rating", grade.rating}};
-  return jsonText(line);
+  return line;
 }
+
+std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) { return jsonText(gradeJson(file, grade)); }
 
 std::string loadFailureTableRow(const std::string& file, const std::string& message) {
   // A tab or line end in a name or message would break the table; shown escaped, they cannot.

@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/grade/GradeRun.h"
 
 namespace ks {
 
 std::string gradeTableHeader();
 std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade);
+nlohmann::json gradeJson(const std::string& file, const PuzzleGrade& grade);
 std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade);
 
 // A file that did not load: its name and the loading message in place of a grade.

@@ -67,7 +67,7 @@ std::string solveTableRow(const std::string& file, const SolveReport& report) {
   return out;
 }
 
-std::string solveJsonLine(const std::string& file, const SolveReport& report) {
+nlohmann::ordered_json solveJson(const std::string& file, const SolveReport& report) {
   nlohmann::ordered_json out;
   out["file"] = file;
   out["solved"] = report.solved;
@@ -84,7 +84,9 @@ std::string solveJsonLine(const std::string& file, const SolveReport& report) {
   out["hardest"] = report.hardest ? nlohmann::ordered_json(hardestText(report)) : nlohmann::ordered_json(nullptr);
   out["rating"] = report.rating;
   out["ms"] = std::stod(milliseconds(report.milliseconds));
-  return out.dump();
+  return out;
 }
+
+std::string solveJsonLine(const std::string& file, const SolveReport& report) { return solveJson(file, report).dump(); }
 
 }  // namespace ks

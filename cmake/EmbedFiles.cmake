@@ -1,0 +1,26 @@
+# Turns the page's files into one C++ source, so the server carries its page and needs no files at run time.
+# Run as a script: cmake -DOUTPUT=file.cpp -DBASE=folder -DFILES="a;b" -P EmbedFiles.cmake
+# Each file becomes a byte array (hex, so no character in the file can end a literal early).
+set(body "// Made by cmake/EmbedFiles.cmake from the files of src/tools/serve/page/; edit those instead.\n")
+string(APPEND body "#include \"tools/serve/PageAssets.h\"\n\nnamespace ks {\n\nnamespace {\n\n")
+set(entries "")
+set(index 0)
+foreach(file ${FILES})
+  file(READ "${BASE}/${file}" hex HEX)
+  string(LENGTH "${hex}" hex_length)
+  math(EXPR size "${hex_length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(APPEND body "constexpr char kFile${index}[] = {${bytes} 0};\n")
+  string(APPEND entries "    {\"/${file}\", std::string_view(kFile${index}, ${size})},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "\nconstexpr EmbeddedFile kFiles[] = {\n${entries}};\n\n}  // namespace\n\n")
+string(APPEND body "std::span<const EmbeddedFile> embeddedPageFiles() { return kFiles; }\n\n}  // namespace ks\n")
+# Written only when it changed, so a build after an unrelated edit does not recompile it.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL body)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${body}")
