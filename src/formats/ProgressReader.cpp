@@ -91,7 +91,8 @@ Result<Progress> readPencilMarks(std::string_view text) {
     DigitMask marks = 0;
     for (char ch : token.text) {
       if (ch == '0')
-        return Error{"the pencil-mark grid has 0 in " + Cell::fromReadingIndex(k).name() + " (" + where(token) + "): digits are 1 to 9"};
+        return Error{"the pencil-mark grid has 0 in " + Cell::fromReadingIndex(k).name() + " (" + where(token) +
+                     "): digits are 1 to 9"};
       marks |= digitBit(ch - '0');
     }
     const auto cell = static_cast<std::size_t>(progressCell(k));
@@ -139,17 +140,21 @@ std::optional<Error> readFPuzzlesCell(const json& cell, int k, Progress& progres
   const auto value = cell.find("value");
   if (value != cell.end() && !value->is_null()) {
     const std::optional<int> digit = fpuzzlesDigit(*value);
-    if (!digit) return Error{"the f-puzzles value of " + Cell::fromReadingIndex(k).name() + " is " + value->dump() + ", no digit 1 to 9"};
+    if (!digit)
+      return Error{"the f-puzzles value of " + Cell::fromReadingIndex(k).name() + " is " + value->dump() +
+                   ", no digit 1 to 9"};
     progress.placed[cellIndexOf] = static_cast<std::uint8_t>(*digit);
     return std::nullopt;
   }
   const auto marks = cell.find("centerPencilMarks");
   if (marks == cell.end() || marks->is_null()) return std::nullopt;
-  if (!marks->is_array()) return Error{"the f-puzzles centre marks of " + Cell::fromReadingIndex(k).name() + " are no list"};
+  if (!marks->is_array())
+    return Error{"the f-puzzles centre marks of " + Cell::fromReadingIndex(k).name() + " are no list"};
   for (const json& mark : *marks) {
     const std::optional<int> digit = fpuzzlesDigit(mark);
     if (!digit)
-      return Error{"the f-puzzles centre marks of " + Cell::fromReadingIndex(k).name() + " hold " + mark.dump() + ", no digit 1 to 9"};
+      return Error{"the f-puzzles centre marks of " + Cell::fromReadingIndex(k).name() + " hold " + mark.dump() +
+                   ", no digit 1 to 9"};
     progress.notes[cellIndexOf] |= digitBit(*digit);
   }
   return std::nullopt;
@@ -258,7 +263,7 @@ Result<Progress> readProgress(std::string_view text, const Puzzle* puzzle) {
   if (!form) {
     if (trimmed(text).empty()) return Error{"the progress is empty"};
     return Error{"the progress is no digit grid, pencil-mark grid, cube line or f-puzzles JSON: see " +
-                   firstStranger(text)};
+                 firstStranger(text)};
   }
   switch (*form) {
     case ProgressForm::DigitGrid: return readDigitGrid(text);

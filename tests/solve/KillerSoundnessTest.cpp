@@ -9,15 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "io/PuzzleLoader.h"
 #include "killer/CageComparison.h"
 #include "killer/Chains.h"
 #include "killer/CommonPeer.h"
 #include "killer/Forcing.h"
-#include "solve/KillerFixture.h"
 #include "killer/KillerSubset.h"
 #include "killer/Leftovers.h"
 #include "killer/Parity.h"
-#include "io/PuzzleLoader.h"
+#include "solve/KillerFixture.h"
 #include "solve/SolveLoop.h"
 #include "support/RandomPuzzle.h"
 

@@ -5,10 +5,10 @@
 #include "killer/CageComparison.h"
 #include "killer/Chains.h"
 #include "killer/CommonPeer.h"
-#include "solve/KillerFixture.h"
 #include "killer/KillerSubset.h"
 #include "killer/Leftovers.h"
 #include "killer/Parity.h"
+#include "solve/KillerFixture.h"
 
 namespace ks {
 namespace {

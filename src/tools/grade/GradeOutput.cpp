@@ -103,7 +103,9 @@ nlohmann::json gradeJson(const std::string& file, const PuzzleGrade& grade) {
   return line;
 }
 
-std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) { return jsonText(gradeJson(file, grade)); }
+std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
+  return jsonText(gradeJson(file, grade));
+}
 
 std::string loadFailureTableRow(const std::string& file, const std::string& message) {
   // A tab or line end in a name or message would break the table; shown escaped, they cannot.

@@ -159,7 +159,8 @@ std::string whatItUses(const DeductionRecord& step) {
 std::string wholeStep(const DeductionRecord& step) {
   std::string out = "The step: " + deductionText(step) + ".";
   if (step.placed)
-    out += " It places " + std::to_string(step.placed->digit) + " in " + Cell::fromIndex(step.placed->cell).name() + ".";
+    out +=
+        " It places " + std::to_string(step.placed->digit) + " in " + Cell::fromIndex(step.placed->cell).name() + ".";
   int removed = 0;
   for (const CellDigits& entry : step.removed) removed += std::popcount(static_cast<unsigned>(entry.digits));
   if (!step.placed || removed > 0)

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <memory>
 
+#include "core/Cell.h"
 #include "core/DeductionLog.h"
 #include "display/BoardPictureRender.h"
 #include "display/RecordPicture.h"
-#include "core/Cell.h"
 #include "explain/CellNames.h"
 #include "explain/ExplanationJson.h"
 #include "explain/ExplanationText.h"
@@ -178,8 +178,8 @@ ApiResult<json> answerGrade(const json& request, PreparedPuzzles& puzzles) {
     search.record(outcomes);
   }
   PuzzleGrade grade{search.result(),
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                    false, kGradeSeconds, solveAndReport(imported.puzzle, Logic::Killer, kAllSwitches).rating};
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), false,
+                    kGradeSeconds, solveAndReport(imported.puzzle, Logic::Killer, kAllSwitches).rating};
   json answer = gradeJson("request", grade);
   answer.erase("file");
   return answer;

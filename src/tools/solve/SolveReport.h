@@ -8,9 +8,9 @@
 
 #include "core/DeductionRecord.h"
 #include "core/Puzzle.h"
-#include "solve/SolveWithSwitches.h"
 #include "solve/Logic.h"
 #include "solve/Rating.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace ks {
 

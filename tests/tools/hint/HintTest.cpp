@@ -87,7 +87,8 @@ TEST(Hint, PlantedMistakesAreFoundAtEveryLevelAndNamedOnlyFromLevelTwo) {
     EXPECT_NE(levelOne.find(planted.levelOne), std::string::npos) << levelOne;
     for (int level : {2, 3}) {
       const std::string text = hintText(hint, level);
-      EXPECT_NE(text.find(Cell::fromIndex(planted.cell).name()), std::string::npos) << "level " << level << ": " << text;
+      EXPECT_NE(text.find(Cell::fromIndex(planted.cell).name()), std::string::npos)
+          << "level " << level << ": " << text;
     }
   }
 }
@@ -180,7 +181,8 @@ TEST(Hint, TheLevelsOfEveryStepOfAWalk) {
     EXPECT_FALSE(namesACell(one)) << one;
     EXPECT_TRUE(one.starts_with("Look ")) << one;
     EXPECT_TRUE(two.starts_with(one.substr(0, one.size() - 1))) << two;
-    for (std::uint8_t cell : hint.step->cells) EXPECT_NE(two.find(Cell::fromIndex(cell).name()), std::string::npos) << two;
+    for (std::uint8_t cell : hint.step->cells)
+      EXPECT_NE(two.find(Cell::fromIndex(cell).name()), std::string::npos) << two;
     EXPECT_TRUE(three.starts_with(two.substr(0, two.size() - 1))) << three;
     EXPECT_NE(three.find("The step: "), std::string::npos) << three;
     if (hint.step->placed) {

@@ -1,13 +1,12 @@
-#include "tools/serve/PreparedPuzzles.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "solve/Position.h"
 #include "solve/SolveLoop.h"
 #include "support/LoadInto.h"
+#include "tools/serve/PreparedPuzzles.h"
 
 namespace ks {
 namespace {
