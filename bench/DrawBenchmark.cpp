@@ -8,9 +8,9 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "app/RunProgram.h"
 #include "display/BoardPainter.h"
 #include "display/Console.h"
-#include "app/RunProgram.h"
 #include "solve/SolveLoop.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "formats/FormatTable.h"
-#include "formats/SampleTable.h"
 #include "formats/PuzzleImport.h"
+#include "formats/SampleTable.h"
 
 namespace {
 

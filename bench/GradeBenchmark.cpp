@@ -15,8 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "tools/grade/GradeRun.h"
 #include "io/PuzzleLoader.h"
+#include "tools/grade/GradeRun.h"
 #include "tools/grade/SolvePool.h"
 
 namespace {

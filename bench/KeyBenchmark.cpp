@@ -9,9 +9,9 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "display/Console.h"
 #include "app/CommandLoop.h"
 #include "app/RunProgram.h"
+#include "display/Console.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "BenchSupport.h"
 #include "display/BoardPictureRender.h"
 #include "display/RecordPicture.h"
-#include "io/WholeFile.h"
 #include "explain/SolveExplanation.h"
+#include "io/WholeFile.h"
 #include "tools/print/PrintPages.h"
 #include "tools/walkthrough/WalkthroughPages.h"
 

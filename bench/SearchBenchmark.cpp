@@ -18,8 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
-#include "search/ExactSolver.h"
 #include "io/PuzzleLoader.h"
+#include "search/ExactSolver.h"
 
 namespace {
 

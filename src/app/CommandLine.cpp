@@ -6,8 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/TechniqueSwitches.h"
 #include "app/CommandKeys.h"
+#include "core/TechniqueSwitches.h"
 
 #ifndef KS_VERSION
 #define KS_VERSION "dev"

@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "core/ExitStatus.h"
-
 #include "explain/SolveExplainer.h"
 
 namespace ks {

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "app/FailureReport.h"
+#include "app/FileNamePrompt.h"
+#include "app/SolveDriver.h"
 #include "display/BoardGrid.h"
 #include "display/BoardLayout.h"
 #include "display/OptionsPanel.h"
-#include "app/FailureReport.h"
-#include "app/FileNamePrompt.h"
 #include "io/PuzzleLoader.h"
-#include "app/SolveDriver.h"
 
 namespace ks {
 

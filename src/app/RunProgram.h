@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandLoop.h"
 #include "core/SolverState.h"
 #include "display/Console.h"
-#include "app/CommandLoop.h"
 
 namespace ks {
 

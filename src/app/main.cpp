@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
+#include "app/PngTarget.h"
+#include "app/RunProgram.h"
 #include "display/Console.h"
 #include "display/PngWriter.h"
 #include "display/hosts/HeadlessHost.h"
-#include "app/CommandLine.h"
-#include "solve/CubeLine.h"
-#include "io/Output.h"
-#include "app/PngTarget.h"
-#include "io/PuzzleArgument.h"
-#include "app/RunProgram.h"
 #include "explain/SolveExplainer.h"
+#include "io/Output.h"
+#include "io/PuzzleArgument.h"
+#include "solve/CubeLine.h"
 #include "tools/SubCommands.h"
 #ifdef KS_HAVE_SDL
 #include "display/hosts/SdlHost.h"

@@ -20,9 +20,7 @@ std::optional<int> coordinate(std::string_view text) {
 
 }  // namespace
 
-std::string Cell::name() const {
-  return {'r', static_cast<char>('1' + row), 'c', static_cast<char>('1' + column)};
-}
+std::string Cell::name() const { return {'r', static_cast<char>('1' + row), 'c', static_cast<char>('1' + column)}; }
 
 std::optional<Cell> Cell::parse(std::string_view text) {
   if (text.size() < 4 || (text[0] != 'r' && text[0] != 'R')) return std::nullopt;

@@ -19,8 +19,6 @@ void SumGroup::reset() {
   keepDigits = 0;
 }
 
-
-
 namespace {
 
 // The digits open in at least one cell of the group.

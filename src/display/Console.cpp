@@ -19,7 +19,6 @@ constexpr float kFarOffScreen = 100000.0f;
 
 bool isPathDirection(char ch) { return ch == 'u' || ch == 'd' || ch == 'l' || ch == 'r'; }
 
-
 // Reads the decimal count at `at`, moving `at` past it; nothing when no digit stands there. Counts are
 // capped at kFarOffScreen so that absurd paths cannot overflow.
 std::optional<int> readCount(std::string_view path, std::size_t& at) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/DigitChars.h"
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 
 namespace ks {
 

@@ -101,7 +101,8 @@ json recordJson(int solve, const DeductionRecord& r) {
   for (const CellDigits& entry : r.removed)
     removed.push_back({{"cell", Cell::fromIndex(entry.cell).name()}, {"digits", digitArray(entry.digits)}});
   out["removed"] = removed;
-  out["placed"] = r.placed ? json{{"cell", Cell::fromIndex(r.placed->cell).name()}, {"digit", r.placed->digit}} : json(nullptr);
+  out["placed"] =
+      r.placed ? json{{"cell", Cell::fromIndex(r.placed->cell).name()}, {"digit", r.placed->digit}} : json(nullptr);
   return out;
 }
 

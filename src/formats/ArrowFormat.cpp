@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DigitChars.h"
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 
@@ -56,7 +56,8 @@ std::variant<std::array<int, kModelCells>, FormatError> rootsOf(std::string_view
       }
       path.push_back(at);
       if (path.size() > static_cast<std::size_t>(kModelCells))
-        return FormatError{"the arrows from " + Cell::fromReadingIndex(start).name() + " run in a circle and reach no sum"};
+        return FormatError{"the arrows from " + Cell::fromReadingIndex(start).name() +
+                           " run in a circle and reach no sum"};
       std::optional<int> next = pointedCell(at, ch);
       if (!next) return FormatError{"the arrow of " + Cell::fromReadingIndex(at).name() + " points out of the grid"};
       at = *next;
@@ -86,7 +87,8 @@ ReadResult readArrow(std::string_view text) {
     return FormatError{"an arrow string has 81 cells, this one has " + std::to_string(cells.size())};
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (!rootSum(cells[i]) && kPointers.find(cells[i]) == std::string_view::npos)
-      return FormatError{"the arrow string has '" + std::string(1, cells[i]) + "' at " + Cell::fromReadingIndex(static_cast<int>(i)).name() +
+      return FormatError{"the arrow string has '" + std::string(1, cells[i]) + "' at " +
+                         Cell::fromReadingIndex(static_cast<int>(i)).name() +
                          " (a cell is a sum 0-9 A-Z a-j or one of < > ^ v ` ' , .)"};
   }
   auto roots = rootsOf(cells);
@@ -132,8 +134,8 @@ std::optional<FormatError> pointCage(const ModelCage& cage, std::string& cells) 
     }
   }
   if (reached != cage.cells.size())
-    return FormatError{"an arrow string cannot hold a cage whose cells do not touch (the cage of " + Cell::fromReadingIndex(first).name() +
-                       ")"};
+    return FormatError{"an arrow string cannot hold a cage whose cells do not touch (the cage of " +
+                       Cell::fromReadingIndex(first).name() + ")"};
   return std::nullopt;
 }
 
@@ -143,8 +145,8 @@ WriteResult writeArrow(const std::vector<ModelCage>& cages) {
   std::string cells(static_cast<std::size_t>(kModelCells), '0');  // a lone 0 is an uncaged cell
   for (const ModelCage& cage : cages) {
     if (*cage.sum > kMaxArrowSum)
-      return FormatError{"an arrow string cannot hold a sum over 45 (the cage of " + Cell::fromReadingIndex(cage.cells.front()).name() +
-                         " has " + std::to_string(*cage.sum) + ")"};
+      return FormatError{"an arrow string cannot hold a sum over 45 (the cage of " +
+                         Cell::fromReadingIndex(cage.cells.front()).name() + " has " + std::to_string(*cage.sum) + ")"};
     if (std::optional<FormatError> cannot = pointCage(cage, cells)) return *cannot;
   }
   if (!looksLikeArrow(cells))

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DigitChars.h"
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 
@@ -120,9 +120,11 @@ class CagesReader {
       if (!readCellWord(at, cells)) return false;
       for (int cell : cells) {
         auto index = static_cast<std::size_t>(cell);
-        if (inThisCage[index]) return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is named twice in this cage");
+        if (inThisCage[index])
+          return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is named twice in this cage");
         if (cageLine_[index] != 0)
-          return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is already in the cage of line " + std::to_string(cageLine_[index]));
+          return fail(wordAt, Cell::fromReadingIndex(cell).name() + " is already in the cage of line " +
+                                  std::to_string(cageLine_[index]));
         inThisCage[index] = true;
         cageLine_[index] = line_.number;
         cage.cells.push_back(cell);
@@ -149,7 +151,8 @@ class CagesReader {
       return fail(digitAt, "a given is one digit 1 to 9");
     const auto index = static_cast<std::size_t>(cells.front());
     if (givenLine_[index] != 0)
-      return fail(cellAt, Cell::fromReadingIndex(cells.front()).name() + " is already given on line " + std::to_string(givenLine_[index]));
+      return fail(cellAt, Cell::fromReadingIndex(cells.front()).name() + " is already given on line " +
+                              std::to_string(givenLine_[index]));
     givenLine_[index] = line_.number;
     model_.givens[index] = text[at] - '0';
     return true;
@@ -190,8 +193,7 @@ ReadResult readCages(std::string_view text) { return CagesReader().read(text); }
 
 WriteResult writeCages(const std::vector<ModelCage>& cages) {
   std::string text = "# killer sudoku: one cage per line, SUM: CELLS; cells in no line are in no cage\n";
-  for (const ModelCage& cage : cages)
-    text += std::to_string(*cage.sum) + ": " + cellWords(cage.cells) + "\n";
+  for (const ModelCage& cage : cages) text += std::to_string(*cage.sum) + ": " + cellWords(cage.cells) + "\n";
   return text;
 }
 

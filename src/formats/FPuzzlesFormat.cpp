@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DigitChars.h"
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 #include "formats/LzString.h"
@@ -215,8 +215,8 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
                                  ? std::optional<int>(value->get<int>())
                                  : std::nullopt;
     if (!sum)
-      return FormatError{"the killer cage of " + Cell::fromReadingIndex(cage.cells.front()).name() + " has the total " + value->dump() +
-                         ", no whole number"};
+      return FormatError{"the killer cage of " + Cell::fromReadingIndex(cage.cells.front()).name() + " has the total " +
+                         value->dump() + ", no whole number"};
     if (*sum > 0) cage.sum = sum;
   }
   model.cages.push_back(std::move(cage));

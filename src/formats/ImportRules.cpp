@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "core/DigitChars.h"
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 
 namespace ks {
@@ -54,7 +54,8 @@ std::variant<std::array<int, kModelCells>, FormatError> cageOwners(const PuzzleM
     for (int cell : model.cages[c].cells) {
       if (cell < 0 || cell >= kModelCells) return FormatError{"the puzzle names a cell outside the 9 x 9 grid"};
       int& mine = owner[static_cast<std::size_t>(cell)];
-      if (mine == static_cast<int>(c)) return FormatError{Cell::fromReadingIndex(cell).name() + " is named twice in one cage"};
+      if (mine == static_cast<int>(c))
+        return FormatError{Cell::fromReadingIndex(cell).name() + " is named twice in one cage"};
       if (mine >= 0)
         return FormatError{"the puzzle has overlapping cages (" + Cell::fromReadingIndex(cell).name() +
                            " is in two cages), which this program cannot play"};
@@ -75,7 +76,8 @@ std::optional<FormatError> splitGivens(const PuzzleModel& model, const std::arra
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = model.givens[static_cast<std::size_t>(cell)];
     if (digit == 0) continue;
-    if (!isSudokuDigit(digit)) return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " is no digit 1..9"};
+    if (!isSudokuDigit(digit))
+      return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " is no digit 1..9"};
     cages.push_back(WorkCage{{cell}, digit});
     const int from = owner[static_cast<std::size_t>(cell)];
     if (from < 0) continue;

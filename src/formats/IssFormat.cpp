@@ -60,7 +60,8 @@ std::optional<FormatError> readGivens(const std::vector<std::string_view>& args,
     std::optional<int> digit = parseWholeNumber(parts[1], 1);
     if (!digit || *digit < 1) return FormatError{"'" + std::string(args[i]) + "' is no ISS given (R1C1_8)"};
     int& given = model.givens[static_cast<std::size_t>(*cell)];
-    if (given != 0 && given != *digit) return FormatError{Cell::fromReadingIndex(*cell).name() + " is given two digits"};
+    if (given != 0 && given != *digit)
+      return FormatError{Cell::fromReadingIndex(*cell).name() + " is given two digits"};
     given = *digit;
   }
   return std::nullopt;

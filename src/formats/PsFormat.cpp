@@ -53,7 +53,8 @@ ReadResult readPs(std::string_view text) {
     if (cell >= kModelCells) return FormatError{"a PS code has 81 numbers, this one has more"};
     std::optional<int> value = parseWholeNumber(field, 8);
     if (!value)
-      return FormatError{"the PS number of " + Cell::fromReadingIndex(cell).name() + " is '" + std::string(field) + "', no whole number"};
+      return FormatError{"the PS number of " + Cell::fromReadingIndex(cell).name() + " is '" + std::string(field) +
+                         "', no whole number"};
     const int sum = *value / kIdRange;
     const int id = *value % kIdRange;
     if (sum > 0) {
@@ -65,7 +66,8 @@ ReadResult readPs(std::string_view text) {
       ModelCage& mine = model.cages[static_cast<std::size_t>(cage)];
       if (*mine.sum != sum)
         return FormatError{"the PS code gives cage id " + std::to_string(id) + " two sums, " +
-                           std::to_string(*mine.sum) + " and " + std::to_string(sum) + " (at " + Cell::fromReadingIndex(cell).name() + ")"};
+                           std::to_string(*mine.sum) + " and " + std::to_string(sum) + " (at " +
+                           Cell::fromReadingIndex(cell).name() + ")"};
       mine.cells.push_back(cell);
     }
     if (colon == std::string_view::npos) break;

@@ -1,9 +1,9 @@
 #include "formats/PuzzleFields.h"
 
-#include "core/DigitChars.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "core/DigitChars.h"
 
 namespace ks {
 

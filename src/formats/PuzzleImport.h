@@ -1,7 +1,7 @@
 #pragma once
 // A puzzle text in any exchange format, to the Puzzle the program plays: the format named, or the one its
-// content has; the PuzzleFile through its reader (formats/PuzzleFileReader.h), every other format through its reader and the
-// import rules.
+// content has; the PuzzleFile through its reader (formats/PuzzleFileReader.h), every other format through its reader
+// and the import rules.
 
 #include <optional>
 #include <string_view>

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DigitChars.h"
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/CageShapes.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
@@ -143,10 +143,13 @@ std::optional<FormatError> readCages(std::string_view borders, std::string_view 
     for (int cell : cells) {
       const int clue = (*clues)[static_cast<std::size_t>(cell)];
       if (clue == 0) continue;
-      if (cage.sum) return FormatError{"the cage of " + Cell::fromReadingIndex(cells.front()).name() + " has two clues in the Solo ID"};
+      if (cage.sum)
+        return FormatError{"the cage of " + Cell::fromReadingIndex(cells.front()).name() +
+                           " has two clues in the Solo ID"};
       cage.sum = clue;
     }
-    if (!cage.sum) return FormatError{"the cage of " + Cell::fromReadingIndex(cells.front()).name() + " has no clue in the Solo ID"};
+    if (!cage.sum)
+      return FormatError{"the cage of " + Cell::fromReadingIndex(cells.front()).name() + " has no clue in the Solo ID"};
     model.cages.push_back(std::move(cage));
   }
   return std::nullopt;
@@ -191,7 +194,8 @@ ReadResult readSolo(std::string_view text) {
   if (!givens) return FormatError{"the givens of the Solo ID do not cover the 81 cells"};
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = (*givens)[static_cast<std::size_t>(cell)];
-    if (digit > 9) return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " in the Solo ID is no digit 1..9"};
+    if (digit > 9)
+      return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " in the Solo ID is no digit 1..9"};
     model.givens[static_cast<std::size_t>(cell)] = digit;
   }
   if (std::optional<FormatError> bad = readCages(parts[1], parts[2], model)) return *bad;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/DigitChars.h"
 #include "core/Cell.h"
+#include "core/DigitChars.h"
 #include "formats/CageShapes.h"
 #include "formats/FormatText.h"
 #include "formats/ImportRules.h"
@@ -75,13 +75,15 @@ ReadResult readSudokuWiki(std::string_view text) {
     for (int cell : cells) {
       const int clue = *parseWholeNumber(clues.substr(2 * static_cast<std::size_t>(cell), 2));
       if (clue == 0) continue;
-      if (cage.sum) return FormatError{"the SudokuWiki cage of " + Cell::fromReadingIndex(cells.front()).name() + " has two clues"};
+      if (cage.sum)
+        return FormatError{"the SudokuWiki cage of " + Cell::fromReadingIndex(cells.front()).name() + " has two clues"};
       cage.sum = clue;
       if (cell != cells.front())
-        model.warnings.push_back("the SudokuWiki clue of the cage of " + Cell::fromReadingIndex(cells.front()).name() + " stands on " +
-                                 Cell::fromReadingIndex(cell).name() + ", not on its first cell");
+        model.warnings.push_back("the SudokuWiki clue of the cage of " + Cell::fromReadingIndex(cells.front()).name() +
+                                 " stands on " + Cell::fromReadingIndex(cell).name() + ", not on its first cell");
     }
-    if (!cage.sum) return FormatError{"the SudokuWiki cage of " + Cell::fromReadingIndex(cells.front()).name() + " has no clue"};
+    if (!cage.sum)
+      return FormatError{"the SudokuWiki cage of " + Cell::fromReadingIndex(cells.front()).name() + " has no clue"};
     model.cages.push_back(std::move(cage));
   }
   return model;

@@ -44,8 +44,7 @@ std::vector<LayoutProblem> checkLayout(const Puzzle& puzzle) {
   for (int cage = 1; cage <= puzzle.cageCount; ++cage) {
     const std::vector<int>& mine = cells[static_cast<std::size_t>(cage)];
     if (mine.empty()) continue;
-    if (const int parts = partsOf(mine); parts > 1)
-      add(LayoutIssue::NotConnected, mine, cage).parts = parts;
+    if (const int parts = partsOf(mine); parts > 1) add(LayoutIssue::NotConnected, mine, cage).parts = parts;
   }
   for (int cage = 1; cage <= puzzle.cageCount; ++cage) {
     const std::vector<int>& mine = cells[static_cast<std::size_t>(cage)];

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace ks {
 
 std::vector<SwitchSet> setsOfSize(int size) {

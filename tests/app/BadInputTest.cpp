@@ -12,14 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/SolveDriver.h"
 #include "display/BoardContents.h"
 #include "display/BoardGrid.h"
 #include "display/OptionsPanel.h"
 #include "io/PuzzleLoader.h"
-#include "app/SolveDriver.h"
 #include "solve/SolveLoop.h"
-#include "support/ScriptedHost.h"
 #include "support/LoadInto.h"
+#include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
 namespace ks {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLoop.h"
-#include "solve/CubeLine.h"
 #include "app/SolveDriver.h"
+#include "solve/CubeLine.h"
 #include "support/RandomPuzzle.h"
 #include "support/ScriptedHost.h"
 #include "support/TestSupport.h"

@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RunProgram.h"
 #include "display/Console.h"
 #include "display/Palette.h"
 #include "display/PngReadBack.h"
 #include "display/PngWriter.h"
-#include "app/RunProgram.h"
 #include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 

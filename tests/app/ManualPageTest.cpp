@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/TechniqueSwitches.h"
 #include "app/CommandKeys.h"
+#include "core/TechniqueSwitches.h"
 
 namespace ks {
 namespace {

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/CountingAllocator.h"
-#include "display/BoardPainter.h"
-#include "display/Console.h"
 #include "app/CommandLoop.h"
 #include "app/RunProgram.h"
 #include "app/SolveDriver.h"
+#include "display/BoardPainter.h"
+#include "display/Console.h"
 #include "solve/SolveLoop.h"
+#include "support/CountingAllocator.h"
 #include "support/RandomPuzzle.h"
 #include "support/ScriptedHost.h"
 #include "support/TestSupport.h"

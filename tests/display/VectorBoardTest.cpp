@@ -16,8 +16,8 @@
 #include "display/BoardPictureRender.h"
 #include "display/PngReadBack.h"
 #include "io/WholeFile.h"
-#include "support/PdfPages.h"
 #include "support/LoadInto.h"
+#include "support/PdfPages.h"
 
 namespace ks {
 namespace {

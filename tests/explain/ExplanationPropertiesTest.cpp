@@ -8,9 +8,9 @@
 
 #include "core/DeductionLog.h"
 #include "deductions/QuarterTurn.h"
-#include "linebox/BoxLineInteractions.h"
 #include "explain/ExplanationText.h"
 #include "explain/SolveExplanation.h"
+#include "linebox/BoxLineInteractions.h"
 #include "subsets/NakedSubsets.h"
 #include "support/RandomPuzzle.h"
 #include "support/TestSupport.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "formats/CagesFormat.h"
-#include "formats/FormatTable.h"
 #include "formats/FormatSamples.h"
+#include "formats/FormatTable.h"
 
 namespace ks {
 namespace {

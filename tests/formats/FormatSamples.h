@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "formats/ImportRules.h"
-#include "formats/SampleTable.h"
 #include "formats/PuzzleImport.h"
+#include "formats/SampleTable.h"
 #include "io/PuzzleLoader.h"
 
 namespace ks::test {

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "fuzz/FuzzTarget.h"
 #include "app/CommandLine.h"
+#include "fuzz/FuzzTarget.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ std::vector<std::string> argumentsOf(std::string_view input) {
 }
 
 void checkEarlyExit(const ks::EarlyExit& early) {
-  ks::fuzz::require(early.status == ks::ExitStatus::Ok || early.status == ks::ExitStatus::Usage, "an early exit with a status but 0 or 2");
+  ks::fuzz::require(early.status == ks::ExitStatus::Ok || early.status == ks::ExitStatus::Usage,
+                    "an early exit with a status but 0 or 2");
   ks::fuzz::require(!early.message.empty() && early.message.back() == '\n', "an early exit's text is no whole line");
   if (early.status != ks::ExitStatus::Usage) return;
   ks::fuzz::require(early.message.rfind("killer-sudoku: ", 0) == 0, "a refusal that does not name the program");

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/RunProgram.h"
+#include "app/SolveDriver.h"
 #include "display/BoardContents.h"
 #include "display/Console.h"
 #include "fuzz/FuzzPath.h"
-#include "app/RunProgram.h"
-#include "app/SolveDriver.h"
 #include "solve/SolveWithSwitches.h"
 #include "support/ScriptedHost.h"
 #include "support/TestSupport.h"

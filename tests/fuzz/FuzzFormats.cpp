@@ -12,8 +12,8 @@
 #include "formats/FormatTable.h"
 #include "formats/ImportRules.h"
 #include "formats/LzString.h"
-#include "fuzz/FuzzTarget.h"
 #include "formats/PuzzleImport.h"
+#include "fuzz/FuzzTarget.h"
 
 namespace {
 

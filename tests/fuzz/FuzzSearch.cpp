@@ -8,9 +8,9 @@
 #include <variant>
 
 #include "fuzz/FuzzTarget.h"
+#include "io/PuzzleLoader.h"
 #include "search/ExactSolver.h"
 #include "search/LayoutCheck.h"
-#include "io/PuzzleLoader.h"
 #include "support/SolvesPuzzle.h"
 #include "support/TestSupport.h"
 

@@ -25,16 +25,23 @@ void expectSameAsLiteral(Sweep sweep, Literal literal) {
   }
 }
 
-TEST(PointingSweep, EndsLikeTheLiteralSweepOnRandomBoards) { expectSameAsLiteral(plain(PointingSweep<NoRecords>), literalPointingSweep); }
+TEST(PointingSweep, EndsLikeTheLiteralSweepOnRandomBoards) {
+  expectSameAsLiteral(plain(PointingSweep<NoRecords>), literalPointingSweep);
+}
 
-TEST(ClaimingSweep, EndsLikeTheLiteralSweepOnRandomBoards) { expectSameAsLiteral(plain(ClaimingSweep<NoRecords>), literalClaimingSweep); }
+TEST(ClaimingSweep, EndsLikeTheLiteralSweepOnRandomBoards) {
+  expectSameAsLiteral(plain(ClaimingSweep<NoRecords>), literalClaimingSweep);
+}
 
-TEST(XWingSweep, EndsLikeTheLiteralSweepOnRandomBoards) { expectSameAsLiteral(plain(XWingSweep<NoRecords>), literalXWingSweep); }
+TEST(XWingSweep, EndsLikeTheLiteralSweepOnRandomBoards) {
+  expectSameAsLiteral(plain(XWingSweep<NoRecords>), literalXWingSweep);
+}
 
 TEST(FishSweep, EndsLikeTheLiteralSweepOnRandomBoards) {
   for (int k = 3; k <= 4; ++k) {
     SCOPED_TRACE(k);
-    expectSameAsLiteral([k](SolverState& s) { FishSweep(s, k, test::noRecords()); }, [k](SolverState& s) { literalFishSweep(s, k); });
+    expectSameAsLiteral([k](SolverState& s) { FishSweep(s, k, test::noRecords()); },
+                        [k](SolverState& s) { literalFishSweep(s, k); });
   }
 }
 

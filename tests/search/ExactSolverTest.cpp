@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "search/ExactSolver.h"
 #include "io/PuzzleLoader.h"
+#include "search/ExactSolver.h"
 #include "support/KillerSolutionCount.h"
 #include "support/RandomPuzzle.h"
 #include "support/SolvesPuzzle.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "io/PuzzleLoader.h"
 #include "search/ExactSolver.h"
 #include "support/CountingAllocator.h"
-#include "io/PuzzleLoader.h"
 
 namespace ks {
 namespace {

@@ -16,8 +16,8 @@
 
 #include "io/PuzzleLoader.h"
 #include "support/KillerSolutionCount.h"
-#include "support/RandomPuzzle.h"
 #include "support/LoadInto.h"
+#include "support/RandomPuzzle.h"
 #include "support/TestSupport.h"
 
 namespace ks {

@@ -25,7 +25,8 @@ TEST(SolveWithSwitches, TheStateKeepsExactlyTheSetItWasGiven) {
 
 TEST(SolveWithSwitches, ASolvedSampleIsSolvedWithoutContradiction) {
   auto state = std::make_unique<SolverState>();
-  ASSERT_EQ(test::loadInto((std::filesystem::path(KS_SOURCE_DIR) / "puzzles" / "sample.txt").string(), *state), std::nullopt);
+  ASSERT_EQ(test::loadInto((std::filesystem::path(KS_SOURCE_DIR) / "puzzles" / "sample.txt").string(), *state),
+            std::nullopt);
   const SolveOutcome all = solveWithSwitches(*state, kAllSwitches);
   EXPECT_TRUE(all.solved);
   EXPECT_FALSE(all.contradiction);

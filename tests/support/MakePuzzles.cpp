@@ -32,7 +32,6 @@
 #include "io/PuzzleLoader.h"
 #include "support/KillerSolutionCount.h"
 #include "support/LoadInto.h"
-#include "support/LoadInto.h"
 #include "support/TestSupport.h"
 
 namespace {

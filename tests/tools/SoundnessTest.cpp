@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "search/ExactSolver.h"
 #include "io/PuzzleLoader.h"
+#include "search/ExactSolver.h"
 #include "solve/SolveLoop.h"
 #include "support/RandomPuzzle.h"
 

@@ -9,11 +9,11 @@
 
 #include "display/PngReadBack.h"
 #include "display/RecordPicture.h"
-#include "io/WholeFile.h"
 #include "explain/ExplanationText.h"
+#include "io/WholeFile.h"
+#include "support/LoadInto.h"
 #include "support/PdfPages.h"
 #include "support/ProgramRun.h"
-#include "support/LoadInto.h"
 #include "tools/walkthrough/WalkthroughPages.h"
 
 namespace ks {

@@ -104,7 +104,8 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
   }
   const Puzzle& puzzle = std::get<Puzzle>(loaded);
   for (const LayoutProblem& problem : checkLayout(puzzle))
-    report.problems.push_back({problemKindOf(problem.issue), isLayoutError(problem.issue) ? ProblemLevel::Error : ProblemLevel::Note,
+    report.problems.push_back({problemKindOf(problem.issue),
+                               isLayoutError(problem.issue) ? ProblemLevel::Error : ProblemLevel::Note,
                                layoutMessage(problem), problem.cells, problem.cages});
   addTextProblems(path, puzzle, report.problems);
 

@@ -24,9 +24,12 @@ std::string formatMilliseconds(double ms) {
 
 std::string reportForPeople(const CheckReport& report) {
   std::string text = report.file + "\n";
-  if (report.verdict == CheckVerdict::LoadError) return text + "  cannot load: " + report.problems.front().message + "\n";
-  for (const CheckProblem& problem : report.problems) text += "  " + std::string(levelWord(problem.level)) + ": " + problem.message + "\n";
-  if (report.verdict == CheckVerdict::GaveUp) return text + "  gave up after " + formatSeconds(report.timeoutSeconds) + " s\n";
+  if (report.verdict == CheckVerdict::LoadError)
+    return text + "  cannot load: " + report.problems.front().message + "\n";
+  for (const CheckProblem& problem : report.problems)
+    text += "  " + std::string(levelWord(problem.level)) + ": " + problem.message + "\n";
+  if (report.verdict == CheckVerdict::GaveUp)
+    return text + "  gave up after " + formatSeconds(report.timeoutSeconds) + " s\n";
   if (report.verdict == CheckVerdict::None) text += "  no solution\n";
   if (report.verdict == CheckVerdict::Unique) {
     text += "  unique solution\n";

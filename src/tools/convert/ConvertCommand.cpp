@@ -8,10 +8,10 @@
 #include <CLI/CLI.hpp>
 
 #include "formats/FormatTable.h"
+#include "formats/PuzzleImport.h"
 #include "io/Output.h"
 #include "io/PuzzleArgument.h"
 #include "io/WholeFile.h"
-#include "formats/PuzzleImport.h"
 #include "tools/SubCommandLine.h"
 
 namespace ks {

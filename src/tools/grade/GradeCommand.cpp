@@ -7,13 +7,13 @@
 #include <variant>
 #include <vector>
 
+#include "io/Output.h"
+#include "io/PuzzleArgument.h"
+#include "tools/SubCommandLine.h"
 #include "tools/grade/GradeOutput.h"
 #include "tools/grade/GradeRun.h"
-#include "io/Output.h"
 #include "tools/grade/ProgressBar.h"
-#include "io/PuzzleArgument.h"
 #include "tools/grade/SolvePool.h"
-#include "tools/SubCommandLine.h"
 
 namespace ks {
 

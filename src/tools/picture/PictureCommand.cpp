@@ -7,8 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include "display/BoardPictureRender.h"
-#include "io/WholeFile.h"
 #include "io/PuzzleArgument.h"
+#include "io/WholeFile.h"
 #include "tools/SubCommandLine.h"
 #include "tools/picture/PositionPicture.h"
 

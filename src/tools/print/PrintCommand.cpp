@@ -10,8 +10,8 @@
 #include <CLI/CLI.hpp>
 
 #include "display/BoardPicture.h"
-#include "io/WholeFile.h"
 #include "io/PuzzleArgument.h"
+#include "io/WholeFile.h"
 #include "tools/SubCommandLine.h"
 #include "tools/print/PrintPages.h"
 

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "formats/PuzzleTextCheck.h"
 #include "tools/check/CheckJson.h"
 #include "tools/check/CheckPuzzle.h"
 #include "tools/check/CheckText.h"
 #include "tools/check/CheckWords.h"
-#include "formats/PuzzleTextCheck.h"
 
 namespace ks {
 namespace {
@@ -191,17 +191,19 @@ TEST(CheckCommand, GivesUpAtTheTimeout) {
 // The words are what scripts read in the JSON lines; each enum value has its own.
 TEST(CheckWords, EveryVerdictLevelAndKindHasItsOwnWord) {
   const std::vector<std::pair<CheckVerdict, std::string>> verdicts = {{CheckVerdict::Unique, "unique"},
-      {CheckVerdict::None, "none"}, {CheckVerdict::Multiple, "multiple"}, {CheckVerdict::GaveUp, "gave-up"},
-      {CheckVerdict::LoadError, "load-error"}};
+                                                                      {CheckVerdict::None, "none"},
+                                                                      {CheckVerdict::Multiple, "multiple"},
+                                                                      {CheckVerdict::GaveUp, "gave-up"},
+                                                                      {CheckVerdict::LoadError, "load-error"}};
   for (const auto& [verdict, word] : verdicts) EXPECT_EQ(verdictWord(verdict), word);
   const std::vector<std::pair<ProblemLevel, std::string>> levels = {
       {ProblemLevel::Error, "error"}, {ProblemLevel::Warning, "warning"}, {ProblemLevel::Note, "note"}};
   for (const auto& [level, word] : levels) EXPECT_EQ(levelWord(level), word);
-  const std::vector<std::pair<ProblemKind, std::string>> kinds = {{ProblemKind::LoadError, "load-error"},
-      {ProblemKind::CellsInNoCage, "cells-in-no-cage"}, {ProblemKind::NotConnected, "not-connected"},
-      {ProblemKind::TooManyCells, "too-many-cells"}, {ProblemKind::ImpossibleSum, "impossible-sum"},
-      {ProblemKind::CageNumberWithoutCell, "cage-number-without-cell"}, {ProblemKind::TotalNot405, "total-not-405"},
-      {ProblemKind::LeadingBlank, "leading-blank"}};
+  const std::vector<std::pair<ProblemKind, std::string>> kinds = {
+      {ProblemKind::LoadError, "load-error"},         {ProblemKind::CellsInNoCage, "cells-in-no-cage"},
+      {ProblemKind::NotConnected, "not-connected"},   {ProblemKind::TooManyCells, "too-many-cells"},
+      {ProblemKind::ImpossibleSum, "impossible-sum"}, {ProblemKind::CageNumberWithoutCell, "cage-number-without-cell"},
+      {ProblemKind::TotalNot405, "total-not-405"},    {ProblemKind::LeadingBlank, "leading-blank"}};
   for (const auto& [kind, word] : kinds) EXPECT_EQ(kindWord(kind), word);
 }
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/grade/GradeRun.h"
-#include "solve/Grading.h"
-#include "tools/grade/ProgressBar.h"
 #include "io/PuzzleLoader.h"
+#include "solve/Grading.h"
+#include "tools/grade/GradeRun.h"
+#include "tools/grade/ProgressBar.h"
 #include "tools/grade/SolvePool.h"
 
 namespace ks {
@@ -95,7 +95,7 @@ TEST(Grading, SwitchesAppliedAreExactlyTheSet) {
 // set up to that size.
 TEST(Grading, ReportedSetsAreTheSmallestThatSolve) {
   const std::vector<std::filesystem::path> files = {
-      "puzzles/small-cages.txt",        "puzzles/sample.txt",
+      "puzzles/small-cages.txt",           "puzzles/sample.txt",
       "tests/tools/grade/data/seed44.txt", "tests/tools/grade/data/seed45.txt",
       "tests/tools/grade/data/seed25.txt", "tests/tools/grade/data/seed119.txt"};
   std::vector<Puzzle> puzzles;
