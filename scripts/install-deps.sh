@@ -6,7 +6,7 @@ set -euo pipefail
 run_packages=(g++ cmake ninja-build pkg-config libpng-dev libsdl2-dev libx11-dev libcli11-dev nlohmann-json3-dev
   libcairo2-dev libcpp-httplib-dev)
 package_packages=("${run_packages[@]}" dpkg-dev)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev clang-format
   xvfb xdotool imagemagick x11-apps python3 desktop-file-utils groff dpkg-dev
   poppler-utils libexpat1-dev lintian sgt-puzzles chromium chromium-driver python3-selenium)
 

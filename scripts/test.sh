@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build (unit, end-to-end and window tests), the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+# Builds and runs every test: the formatting of the sources, the release build (unit, end-to-end and window
+# tests), the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every
+# fuzz target.
 # FUZZ_SECONDS sets the length of each fuzz run (default 25; 0 skips fuzzing).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 scripts/install-deps.sh test
 jobs="${TEST_JOBS:-$(nproc)}"  # TEST_JOBS=8 on a shared machine
+
+echo "== formatting (clang-format --dry-run --Werror over src/ tests/ bench/)"
+scripts/check-format.sh
 
 echo "== release build and tests"
 cmake --preset release >/dev/null
