@@ -15,8 +15,26 @@ add_custom_target(icon ALL DEPENDS ${KS_ICON})
 
 file(GLOB KS_SAMPLE_PUZZLES CONFIGURE_DEPENDS puzzles/*.txt puzzles/*.sol)
 
-install(TARGETS killer-sudoku RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES packaging/killer-sudoku.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Debian keeps manual pages and changelogs compressed, with gzip -9 and no time stamp (-n), so that two builds
+# of one source give the same package.
+function(ks_gzipped source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND gzip -9n -c ${source} > ${output}
+    DEPENDS ${source}
+    COMMENT "Compressing ${source}")
+endfunction()
+set(KS_MAN_PAGE_GZ ${CMAKE_BINARY_DIR}/killer-sudoku.6.gz)
+set(KS_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/changelog.gz)
+ks_gzipped(${CMAKE_SOURCE_DIR}/packaging/killer-sudoku.6 ${KS_MAN_PAGE_GZ})
+ks_gzipped(${CMAKE_SOURCE_DIR}/packaging/changelog ${KS_CHANGELOG_GZ})
+add_custom_target(gzipped_docs ALL DEPENDS ${KS_MAN_PAGE_GZ} ${KS_CHANGELOG_GZ})
+
+# A game's program lives in games/, as Debian's policy asks of the games section (and as its other puzzle
+# programs do); /usr/games and /usr/local/games are on every Debian user's PATH.
+set(KS_INSTALL_GAMESDIR games)
+install(TARGETS killer-sudoku RUNTIME DESTINATION ${KS_INSTALL_GAMESDIR})
+install(FILES ${KS_MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES packaging/copyright ${KS_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/killer-sudoku)
 install(FILES ${KS_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
 install(FILES ${KS_SAMPLE_PUZZLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/killer-sudoku/puzzles)
 # The launcher starts in the folder of the samples, so that the file-name prompt opens them by name. That

@@ -13,6 +13,7 @@
 #include "display/PngWriter.h"
 #include "display/hosts/NullHost.h"
 #include "io/PuzzleLoader.h"
+#include "io/WholeFile.h"
 #include "solve/SolveWithSwitches.h"
 
 namespace {
@@ -55,9 +56,11 @@ int main(int argc, char** argv) {
   ks::drawBoardGrid(console);
   ks::renderBoard(console, *state);
 
-  std::string reason;
-  if (!ks::writePngRegion(iconOf(console.canvas()), ks::PixelRegion{0, 0, kIconSide, kIconSide}, argv[2], reason)) {
-    std::fprintf(stderr, "make_icon: cannot write %s: %s\n", argv[2], reason.c_str());
+  const ks::Result<std::string> png =
+      ks::encodePng(iconOf(console.canvas()), ks::PixelRegion{0, 0, kIconSide, kIconSide});
+  const ks::Result<void> written = png.ok() ? ks::writeWholeFile(argv[2], png.value()) : ks::Error{png.error()};
+  if (!written.ok()) {
+    std::fprintf(stderr, "make_icon: cannot write %s: %s\n", argv[2], written.error().c_str());
     return 1;
   }
   return 0;

@@ -8,6 +8,7 @@
 
 #include "app/CommandKeys.h"
 #include "core/TechniqueSwitches.h"
+#include "formats/FormatText.h"
 
 #ifndef KS_VERSION
 #define KS_VERSION "dev"
@@ -88,7 +89,9 @@ void addExplainOptions(CLI::App& app, ProgramOptions& options) {
          "Explain only the deductions that changed this cell, or this digit of it (r3c4, r3c4:5)")
       ->check(
           [](const std::string& value) {
-            return parseCellQuery(value) ? std::string() : "not a cell r1c1..r9c9 with an optional :DIGIT";
+            return parseCellQuery(value)
+                       ? std::string()
+                       : "'" + printable(value) + "' is not a cell r1c1..r9c9 with an optional :DIGIT";
           },
           "")
       ->type_name("CELL[:DIGIT]");

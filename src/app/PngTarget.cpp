@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "io/OutputFile.h"
+
 namespace ks {
 
 std::optional<std::string> PngTarget::claim(const std::string& pngPath, const std::optional<std::string>& puzzlePath) {
+  if (pngPath == kStandardOutputName) return std::nullopt;  // standard output needs no claim
   std::error_code error;
   if (puzzlePath && std::filesystem::equivalent(pngPath, *puzzlePath, error))
     return "it is the puzzle file " + *puzzlePath;

@@ -14,6 +14,7 @@
 #include "display/hosts/HeadlessHost.h"
 #include "explain/SolveExplainer.h"
 #include "io/Output.h"
+#include "io/OutputFile.h"
 #include "io/PuzzleArgument.h"
 #include "solve/CubeLine.h"
 #include "tools/SubCommands.h"
@@ -49,12 +50,13 @@ void printTextScreen(const ks::Console& console) {
 // could not be written (said on standard error).
 bool writeWhatTheRunLeaves(const ks::Console& console, const ks::ProgramOptions& options) {
   if (options.text) printTextScreen(console);
-  std::string reason;
-  if (options.pngPath && !ks::writePng(console.canvas(), *options.pngPath, reason)) {
-    std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), reason.c_str());
-    return false;
-  }
-  return true;
+  if (!options.pngPath) return true;
+  const ks::Result<std::string> png = ks::encodePng(console.canvas());
+  const ks::Result<void> written =
+      png.ok() ? ks::writeOutputFile(*options.pngPath, png.value()) : ks::Result<void>(ks::Error{png.error()});
+  if (written.ok()) return true;
+  std::fprintf(stderr, "killer-sudoku: %s\n", ks::cannotWrite(*options.pngPath, written.error()).c_str());
+  return false;
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
   ks::PngTarget png;
   if (options.pngPath) {
     if (std::optional<std::string> refused = png.claim(*options.pngPath, options.puzzlePath)) {
-      std::fprintf(stderr, "killer-sudoku: cannot write %s: %s\n", options.pngPath->c_str(), refused->c_str());
+      std::fprintf(stderr, "killer-sudoku: %s\n", ks::cannotWrite(*options.pngPath, *refused).c_str());
       return ks::exitCode(ks::ExitStatus::Usage);
     }
   }

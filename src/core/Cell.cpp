@@ -6,16 +6,10 @@ namespace ks {
 
 namespace {
 
-// A board coordinate written 1..9, with at most two digits ("03" is row 3); nothing otherwise.
+// A board coordinate written as one digit 1..9; nothing otherwise (no "03": one way to write a cell).
 std::optional<int> coordinate(std::string_view text) {
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  int value = 0;
-  for (char ch : text) {
-    if (!isDecimalDigit(ch)) return std::nullopt;
-    value = value * 10 + (ch - '0');
-  }
-  if (value < 1 || value > kSide) return std::nullopt;
-  return value - 1;
+  if (text.size() != 1 || text[0] < '1' || text[0] > '9') return std::nullopt;
+  return text[0] - '1';
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct Cell {
 
   // "r1c1".."r9c9".
   std::string name() const;
-  // "r3c4" or "R3C4" (any case, decimal numbers with at most two digits); nothing for anything else.
+  // "r3c4" or "R3C4" (r and c in either case, one digit 1..9 each); nothing for anything else.
   static std::optional<Cell> parse(std::string_view text);
 
   // Reading order: row first, then column.

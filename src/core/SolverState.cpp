@@ -8,10 +8,13 @@ void setPuzzle(SolverState& state, const Puzzle& puzzle) {
   state.cageMap = puzzle.cageMap;
   state.cageSums = puzzle.cageSums;
   state.cageCount = puzzle.cageCount;
+  state.givens = puzzle.givens;
   deriveTables(puzzle, state.derived);
 }
 
-Puzzle puzzleOf(const SolverState& state) { return Puzzle{state.cageMap, state.cageSums, state.cageCount}; }
+Puzzle puzzleOf(const SolverState& state) {
+  return Puzzle{state.cageMap, state.cageSums, state.cageCount, state.givens};
+}
 
 void resetCandidates(SolverState& state) {
   state.cube.openCells().fill(kAllDigits);

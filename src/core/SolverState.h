@@ -27,6 +27,7 @@ struct SolverState {
   CageMap cageMap;
   CageSums cageSums{};
   int cageCount = 0;
+  Givens givens{};  // placed by every solve before its first pass
 
   // The working state of a solve.
   CandidateCube cube;

@@ -29,12 +29,9 @@ std::vector<std::uint8_t> rgbRowsOf(const Canvas& canvas, PixelRegion region) {
 }  // namespace
 
 // The simplified libpng interface reports errors through its return value and message, so no setjmp is
-// needed around it.
-bool writePngRegion(const Canvas& canvas, PixelRegion region, const std::string& path, std::string& reason) {
-  if (region.width < 1 || region.height < 1) {
-    reason = "empty region";
-    return false;
-  }
+// needed around it. It is asked for the size first, then fills a buffer of that size.
+Result<std::string> encodePng(const Canvas& canvas, PixelRegion region) {
+  if (region.width < 1 || region.height < 1) return Error{"empty region"};
   const std::vector<std::uint8_t> rgb = rgbRowsOf(canvas, region);
   png_image image;
   std::memset(&image, 0, sizeof image);
@@ -42,15 +39,15 @@ bool writePngRegion(const Canvas& canvas, PixelRegion region, const std::string&
   image.width = static_cast<png_uint_32>(region.width);
   image.height = static_cast<png_uint_32>(region.height);
   image.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), region.width * kBytesPerPixel, nullptr)) {
-    return true;
-  }
-  reason = image.message[0] != '\0' ? image.message : "unknown libpng error";
-  return false;
-}
-
-bool writePng(const Canvas& canvas, const std::string& path, std::string& reason) {
-  return writePngRegion(canvas, PixelRegion{}, path, reason);
+  const auto failed = [&image] { return Error{image.message[0] != '\0' ? image.message : "unknown libpng error"}; };
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), region.width * kBytesPerPixel, nullptr))
+    return failed();
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), region.width * kBytesPerPixel, nullptr))
+    return failed();
+  bytes.resize(size);
+  return bytes;
 }
 
 }  // namespace ks

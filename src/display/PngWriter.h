@@ -1,9 +1,10 @@
 #pragma once
-// Writes the canvas, or a rectangle of it, to a file as an RGB PNG, one file pixel per canvas pixel, in the
-// colours of the palette.
+// The canvas, or a rectangle of it, as an RGB PNG, one image pixel per canvas pixel, in the colours of the
+// palette.
 
 #include <string>
 
+#include "core/Result.h"
 #include "display/Canvas.h"
 
 namespace ks {
@@ -16,10 +17,8 @@ struct PixelRegion {
   int height = kScreenHeight;
 };
 
-// The whole 320 x 200 canvas. False when the file could not be written; `reason` then says why.
-bool writePng(const Canvas& canvas, const std::string& path, std::string& reason);
-
-// The same for a region of at least one pixel (the program's icon is one).
-bool writePngRegion(const Canvas& canvas, PixelRegion region, const std::string& path, std::string& reason);
+// The canvas (by default the whole 320 x 200 of it) as the bytes of a PNG file, which the caller writes
+// whole; the error is libpng's reason, or that the region is empty.
+Result<std::string> encodePng(const Canvas& canvas, PixelRegion region = {});
 
 }  // namespace ks

@@ -23,7 +23,8 @@ struct CellQuery {
   int digit = 0;  // 1..9, or 0 for the whole cell
 };
 
-// Cells as the formats read them (R and C in either case); anything else is no query.
+// Exactly r<row>c<column> with one digit 1..9 each (r and c in either case), then optionally :<digit>;
+// anything else (r01c1, r3c4:, blanks) is no query.
 std::optional<CellQuery> parseCellQuery(std::string_view text);
 
 }  // namespace ks

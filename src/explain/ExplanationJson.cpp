@@ -1,6 +1,7 @@
 #include "explain/ExplanationJson.h"
 
 #include "core/Cell.h"
+#include "core/JsonText.h"
 
 namespace ks {
 
@@ -81,6 +82,7 @@ json summaryJson(const SolveExplanation& e) {
                   {"passes", e.passes},
                   {"techniques", techniques},
                   {"contradiction", contradictionJson(e)}};
+  if (e.unlisted > 0) summary["unlisted"] = e.unlisted;
   return {{"solve", e.solve}, {"summary", summary}};
 }
 
@@ -109,8 +111,8 @@ json recordJson(int solve, const DeductionRecord& r) {
 std::string explanationJsonLines(const SolveExplanation& explanation, const std::optional<CellQuery>& why) {
   std::string out;
   for (const DeductionRecord& record : explanation.records)
-    if (!why || recordTouches(record, *why)) out += recordJson(explanation.solve, record).dump() + '\n';
-  return out + summaryJson(explanation).dump() + '\n';
+    if (!why || recordTouches(record, *why)) out += jsonText(recordJson(explanation.solve, record)) + '\n';
+  return out + jsonText(summaryJson(explanation)) + '\n';
 }
 
 }  // namespace ks

@@ -118,7 +118,13 @@ std::string contradictionText(const SolveExplanation& explanation) {
                   : concat("  contradiction: digit ", number(c.digit), " has no place left in ", unitName(c.unit));
   if (explanation.lastRecord)
     out.append(concat("; the last went in: ", recordText(explanation.records[*explanation.lastRecord])));
-  return out + '\n';
+  else
+    out.append("; the givens left none");
+  out += '\n';
+  if (explanation.unlisted > 0)
+    out.append(concat("  ", number(static_cast<int>(explanation.unlisted)),
+                      " later deductions not listed: they reason on a board without solution\n"));
+  return out;
 }
 
 std::string summaryText(const SolveExplanation& e) {

@@ -8,16 +8,30 @@ namespace ks {
 
 namespace {
 
-// Whether the record removed the contradiction's last candidate: a flag of the empty cell, or the missing
-// digit somewhere in its unit.
-bool tookPartInContradiction(const DeductionRecord& record, const Contradiction& contradiction) {
-  for (const CellDigits& entry : record.removed) {
-    if (contradiction.cell >= 0
-            ? entry.cell == contradiction.cell
-            : (entry.digits & digitBit(contradiction.digit)) != 0 && unitHoldsCell(contradiction.unit, entry.cell))
-      return true;
+// The record's changes made on the board: its removals, then its placement.
+void applyRecord(SolverState& board, const DeductionRecord& record) {
+  for (const CellDigits& entry : record.removed)
+    board.cube.openCells()[entry.cell] &= static_cast<DigitMask>(~entry.digits);
+  if (record.placed) board.cube.placedCells()[record.placed->cell] = record.placed->digit;
+}
+
+// Replays the records from the start of the solve and stops at the first contradiction: the records after
+// it are dropped, and the one that made it is named.
+void keepUpToFirstContradiction(const SolverState& puzzle, SolveExplanation& explanation) {
+  auto board = std::make_unique<SolverState>(puzzle);
+  startSolve(*board);
+  std::optional<Contradiction> first = findContradiction(*board);
+  std::size_t kept = 0;
+  for (; !first && kept < explanation.records.size(); ++kept) {
+    applyRecord(*board, explanation.records[kept]);
+    first = findContradiction(*board);
+    if (first) explanation.lastRecord = kept;
   }
-  return false;
+  if (!first) return;  // cannot happen: the records replay to the board the solve ended with
+  if (explanation.lastRecord) kept = *explanation.lastRecord + 1;
+  explanation.contradiction = first;
+  explanation.unlisted = explanation.records.size() - kept;
+  explanation.records.resize(kept);
 }
 
 }  // namespace
@@ -39,15 +53,7 @@ SolveExplanation explainSolve(const SolverState& state, int solveNumber) {
     for (const CellDigits& entry : record.removed) totals.removed += digitCount(entry.digits);
     if (record.placed) ++totals.placed;
   }
-  explanation.contradiction = findContradiction(*copy);
-  if (explanation.contradiction) {
-    for (std::size_t i = explanation.records.size(); i-- > 0;) {
-      if (tookPartInContradiction(explanation.records[i], *explanation.contradiction)) {
-        explanation.lastRecord = i;
-        break;
-      }
-    }
-  }
+  if (findContradiction(*copy)) keepUpToFirstContradiction(state, explanation);
   return explanation;
 }
 

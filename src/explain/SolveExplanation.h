@@ -26,8 +26,12 @@ struct SolveExplanation {
   int placed = 0;      // cells with a placed digit
   int passes = 0;
   std::array<TechniqueTotals, kTechniqueCount> totals{};  // indexed by Technique
+  // The first contradiction of the solve: the first cell left without a digit, or digit without a place in
+  // a unit, and the record that took its last candidate (none when the givens alone clash). The records stop
+  // there; the techniques go on reasoning on a board without solution, and what they find then means nothing.
   std::optional<Contradiction> contradiction;
   std::optional<std::size_t> lastRecord;  // index in records of the one that took the last candidate
+  std::size_t unlisted = 0;               // records made after it, not kept
 };
 
 // Solves a copy of `state` (its puzzle and switches) from scratch with a DeductionLog; the state itself is

@@ -87,7 +87,7 @@ ReadResult readArrow(std::string_view text) {
     return FormatError{"an arrow string has 81 cells, this one has " + std::to_string(cells.size())};
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (!rootSum(cells[i]) && kPointers.find(cells[i]) == std::string_view::npos)
-      return FormatError{"the arrow string has '" + std::string(1, cells[i]) + "' at " +
+      return FormatError{"the arrow string has '" + printable(std::string(1, cells[i])) + "' at " +
                          Cell::fromReadingIndex(static_cast<int>(i)).name() +
                          " (a cell is a sum 0-9 A-Z a-j or one of < > ^ v ` ' , .)"};
   }

@@ -93,7 +93,7 @@ class CagesReader {
     };
     const bool shaped = word.size() >= 4 && lower(word[0]) == 'r' && c != std::string_view::npos;
     if (!shaped || !digitsOnly(word.substr(1, c - 1)) || !digitsOnly(word.substr(c + 1))) {
-      return fail(start, "'" + std::string(word) + "' is no cell (cells are r1c1 to r9c9, or r1c123 for several)");
+      return fail(start, "'" + printable(word) + "' is no cell (cells are r1c1 to r9c9, or r1c123 for several)");
     }
     for (char row : word.substr(1, c - 1))
       for (char column : word.substr(c + 1)) cells.push_back(modelCell(row - '1', column - '1'));
@@ -110,7 +110,7 @@ class CagesReader {
       return fail(sumAt, "expected a cage (SUM: CELLS) or a given (given r5c5 = 7)");
     if (!sum || *sum < 1 || *sum > kMaxImportSum)
       return fail(sumAt, "a cage sum is a whole number from 1 to " + std::to_string(kMaxImportSum));
-    ModelCage cage{{}, sum};
+    ModelCage cage{{}, sum, line_.number};
     std::array<bool, kModelCells> inThisCage{};
     for (++at;;) {
       while (at < text.size() && (isBlank(text[at]) || text[at] == ',')) ++at;
@@ -165,35 +165,50 @@ class CagesReader {
   std::array<int, kModelCells> givenLine_{};  // the line that gives the cell, 0 = none yet
 };
 
-// The cells of one cage as words, one word per row: r1c123 r2c1.
+// The cells of one cage as words: the columns of each row (r1c123), and rows with the same columns in one
+// word (r23c9 for r2c9 r3c9), which is never longer; words in the order of their first row.
 std::string cellWords(const std::vector<int>& cells) {
+  std::array<std::string, kModelSide> columnsOfRow;
+  for (int cell : cells)
+    columnsOfRow[static_cast<std::size_t>(cell / kModelSide)] += static_cast<char>('1' + cell % kModelSide);
+  for (std::string& columns : columnsOfRow) std::sort(columns.begin(), columns.end());
   std::string words;
-  for (int row = 0; row < kModelSide; ++row) {
-    std::string columns;
-    for (int cell : cells)
-      if (cell / kModelSide == row) columns += static_cast<char>('1' + cell % kModelSide);
-    if (columns.empty()) continue;
+  std::array<bool, kModelSide> written{};
+  for (std::size_t row = 0; row < columnsOfRow.size(); ++row) {
+    if (columnsOfRow[row].empty() || written[row]) continue;
+    std::string rows;
+    for (std::size_t other = row; other < columnsOfRow.size(); ++other) {
+      if (columnsOfRow[other] != columnsOfRow[row]) continue;
+      rows += static_cast<char>('1' + other);
+      written[other] = true;
+    }
     if (!words.empty()) words += ' ';
-    words += "r" + std::to_string(row + 1) + "c" + columns;
+    words += "r" + rows + "c" + columnsOfRow[row];
   }
   return words;
 }
 
 }  // namespace
 
+// Only the first line that holds anything decides: a PuzzleFile starts with its grid, and the notes or
+// `23: cage 1` sum lines further down must not turn it into a cage list.
 bool looksLikeCages(std::string_view text) {
   for (const Line& line : linesOf(text)) {
     std::string_view rest = line.text.substr(skipBlanks(line.text, 0));
-    if (startsAsCageLine(rest) || startsWithWord(rest, kGivenWord)) return true;
+    if (rest.empty()) continue;
+    return startsAsCageLine(rest) || startsWithWord(rest, kGivenWord);
   }
   return false;
 }
 
 ReadResult readCages(std::string_view text) { return CagesReader().read(text); }
 
-WriteResult writeCages(const std::vector<ModelCage>& cages) {
+WriteResult writeCages(const std::vector<ModelCage>& cages, const ModelGivens& givens) {
   std::string text = "# killer sudoku: one cage per line, SUM: CELLS; cells in no line are in no cage\n";
   for (const ModelCage& cage : cages) text += std::to_string(*cage.sum) + ": " + cellWords(cage.cells) + "\n";
+  for (int cell = 0; cell < kModelCells; ++cell)
+    if (const int digit = givens[static_cast<std::size_t>(cell)]; digit != 0)
+      text += "given " + Cell::fromReadingIndex(cell).name() + " = " + std::to_string(digit) + "\n";
   return text;
 }
 

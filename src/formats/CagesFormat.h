@@ -12,11 +12,11 @@
 
 namespace ks {
 
-// Some line, comments aside, starts as a cage line (digits, then a colon) or a given line does.
+// The first line that holds anything, comments aside, is a cage line (digits, then a colon) or a given line.
 bool looksLikeCages(std::string_view text);
 
 ReadResult readCages(std::string_view text);
-// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given.
-WriteResult writeCages(const std::vector<ModelCage>& cages);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given, and its givens.
+WriteResult writeCages(const std::vector<ModelCage>& cages, const ModelGivens& givens);
 
 }  // namespace ks

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,8 @@ constexpr int kMaxSize = 99;
 constexpr std::array<std::string_view, 9> kHarmlessKeys = {
     "size", "grid", "killercage", "title", "author", "ruleset", "solution", "disabledlogic", "truecandidatesoptions"};
 constexpr std::array<std::string_view, 2> kHarmlessSettings = {"highlightConflicts", "version"};
+// What the site calls cosmetic: drawn on the board, but no rule of the puzzle; imported with a note.
+constexpr std::array<std::string_view, 4> kDecorations = {"text", "line", "rectangle", "circle"};
 
 struct RuleName {
   std::string_view key;
@@ -63,7 +66,7 @@ constexpr std::array<RuleName, 22> kRuleNames = {{
 std::string ruleWords(const std::string& key) {
   for (const RuleName& rule : kRuleNames)
     if (rule.key == key) return std::string(rule.words);
-  return "the rule '" + key + "'";
+  return "the rule '" + printable(key) + "'";
 }
 
 bool holdsSomething(const json& value) {
@@ -166,6 +169,24 @@ std::variant<json, FormatError> jsonOf(std::string_view text) {
   return parsedJson(*decompressed);
 }
 
+// A JSON value quoted in a message, whatever bytes its strings hold.
+std::string shownValue(const json& value) {
+  return printable(value.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+// Digits only (a string of them, or a number without sign or fraction), however many; JSON numbers past 64
+// bits come as floating point.
+bool isWholeNumber(const json& value) {
+  if (value.is_number_unsigned()) return true;
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    return number > kMaxImportSum && std::isfinite(number) && std::floor(number) == number;
+  }
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
 int standardBox(int row, int column) { return row / 3 * 3 + column / 3; }
 
 std::optional<FormatError> readGrid(const json& grid, PuzzleModel& model) {
@@ -205,7 +226,7 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
   ModelCage cage;
   for (const json& name : *cells) {
     const std::optional<Cell> cell = name.is_string() ? Cell::parse(name.get<std::string>()) : std::nullopt;
-    if (!cell) return FormatError{"an f-puzzles killer cage names " + name.dump() + ", no cell of the 9 x 9 grid"};
+    if (!cell) return FormatError{"an f-puzzles killer cage names " + shownValue(name) + ", no cell of the 9 x 9 grid"};
     cage.cells.push_back(cell->readingIndex());
   }
   const auto value = entry.find("value");
@@ -214,9 +235,12 @@ std::optional<FormatError> readKillerCage(const json& entry, PuzzleModel& model)
                              : value->is_number_unsigned() && *value <= kMaxImportSum
                                  ? std::optional<int>(value->get<int>())
                                  : std::nullopt;
-    if (!sum)
-      return FormatError{"the killer cage of " + Cell::fromReadingIndex(cage.cells.front()).name() + " has the total " +
-                         value->dump() + ", no whole number"};
+    if (sum && *sum > kMaxImportSum) sum.reset();
+    const std::string where = "the killer cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
+    if (!sum && isWholeNumber(*value))
+      return FormatError{where + " has the total " + shownValue(*value) + ", out of range (a sum is 1 to " +
+                         std::to_string(kMaxImportSum) + ")"};
+    if (!sum) return FormatError{where + " has the total " + shownValue(*value) + ", no whole number"};
     if (*sum > 0) cage.sum = sum;
   }
   model.cages.push_back(std::move(cage));
@@ -247,6 +271,11 @@ ReadResult modelOfJson(const json& puzzle) {
     if (std::any_of(kHarmlessKeys.begin(), kHarmlessKeys.end(), known) ||
         std::any_of(kHarmlessSettings.begin(), kHarmlessSettings.end(), known))
       continue;
+    if (std::any_of(kDecorations.begin(), kDecorations.end(), known)) {
+      if (holdsSomething(item.value()))
+        model.warnings.push_back("the f-puzzles " + key + " decorations are drawing only, no rule: left out");
+      continue;
+    }
     if (holdsSomething(item.value())) model.variantRules.push_back(ruleWords(key));
   }
   return model;
@@ -277,13 +306,16 @@ ReadResult readFPuzzles(std::string_view text) {
   return modelOfJson(std::get<json>(parsed));
 }
 
-WriteResult writeFPuzzles(const std::vector<ModelCage>& cages) {
+WriteResult writeFPuzzles(const std::vector<ModelCage>& cages, const ModelGivens& givens) {
   json out;
   out["size"] = kModelSide;
   out["grid"] = json::array();
   for (int row = 0; row < kModelSide; ++row) {
     json cells = json::array();
-    for (int column = 0; column < kModelSide; ++column) cells.push_back(json::object());
+    for (int column = 0; column < kModelSide; ++column) {
+      const int digit = givens[static_cast<std::size_t>(modelCell(row, column))];
+      cells.push_back(digit == 0 ? json::object() : json{{"value", digit}, {"given", true}});
+    }
     out["grid"].push_back(std::move(cells));
   }
   out["killercage"] = json::array();

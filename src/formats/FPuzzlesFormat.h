@@ -20,7 +20,7 @@ bool looksLikeFPuzzlesLink(std::string_view text);
 bool looksLikeFPuzzlesPayload(std::string_view text);
 ReadResult readFPuzzles(std::string_view text);
 // A `https://f-puzzles.com/?load=` link, which the site and SudokuPad both open.
-// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given.
-WriteResult writeFPuzzles(const std::vector<ModelCage>& cages);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given, and its givens.
+WriteResult writeFPuzzles(const std::vector<ModelCage>& cages, const ModelGivens& givens);
 
 }  // namespace ks

@@ -5,6 +5,7 @@
 #include "formats/ArrowFormat.h"
 #include "formats/CagesFormat.h"
 #include "formats/FPuzzlesFormat.h"
+#include "formats/FormatText.h"
 #include "formats/ImportRules.h"
 #include "formats/IssFormat.h"
 #include "formats/PsFormat.h"
@@ -16,32 +17,46 @@ namespace ks {
 
 namespace {
 
-// The opening every writer but the PuzzleFile's shares: the puzzle as cages with sums, or why it is none.
-template <WriteResult (*Write)(const std::vector<ModelCage>&)>
+// The opening every writer but the PuzzleFile's shares: the puzzle as cages with sums, or why it is none. A
+// format that holds no givens refuses a puzzle with them (Holder names the format in the refusal); one that
+// holds them is handed them too.
+template <WriteResult (*Write)(const std::vector<ModelCage>&), const char* Holder>
 WriteResult fromCages(const Puzzle& puzzle) {
+  if (std::optional<FormatError> refused = refuseGivens(puzzle, Holder)) return *refused;
   auto cages = cagesOfPuzzle(puzzle);
   if (auto* error = std::get_if<FormatError>(&cages)) return *error;
   return Write(std::get<std::vector<ModelCage>>(cages));
 }
 
+template <WriteResult (*Write)(const std::vector<ModelCage>&, const ModelGivens&)>
+WriteResult fromCagesAndGivens(const Puzzle& puzzle) {
+  auto cages = cagesOfPuzzle(puzzle);
+  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
+  return Write(std::get<std::vector<ModelCage>>(cages), modelGivens(puzzle));
+}
+
+constexpr char kArrowHolder[] = "an arrow string";
+constexpr char kPsHolder[] = "a PS code";
+constexpr char kSudokuWikiHolder[] = "a SudokuWiki link";
+
 constexpr std::array<FormatInfo, 8> kFormats{{
     {FormatId::PuzzleFile, "puzzlefile",
      "010102020203030304 ... (nine grid lines of cage numbers, then one sum per line)", nullptr, writePuzzleFile},
     {FormatId::Cages, "cages", "15: r1c1 r1c2 r2c1   (one cage per line; r1c123 = r1c1 r1c2 r1c3; given r5c5 = 7)",
-     readCages, fromCages<writeCages>},
+     readCages, fromCagesAndGivens<writeCages>},
     {FormatId::Solo, "solo", "3x3k:zzzc,a_____b_____a______...,17a8_19_10_10_7_7a9f10a5...", readSolo,
-     fromCages<writeSolo>},
+     fromCagesAndGivens<writeSolo>},
     {FormatId::Arrow, "arrow", "S<J<<O<<KJ^<<^<^>^^<N<<<J^Q^S^O>>^^^>^W^<<^>^^O^<<^T^J^^^>>>^>^>^ML<S<<^^>^<^<<^<",
-     readArrow, fromCages<writeArrow>},
+     readArrow, fromCages<writeArrow, kArrowHolder>},
     {FormatId::Ps, "ps", "3x3::k:7168:7168:4866:4866:4866:6149:6149:6149:5128:... (81 numbers sum*256+id)", readPs,
-     fromCages<writePs>},
+     fromCages<writePs, kPsHolder>},
     {FormatId::FPuzzles, "fpuzzles", "https://f-puzzles.com/?load=N4IgzglgXgpiBcBOANCALhNAbO8QEEAnAawAsBDAW...",
-     readFPuzzles, fromCages<writeFPuzzles>},
+     readFPuzzles, fromCagesAndGivens<writeFPuzzles>},
     {FormatId::SudokuWiki, "sudokuwiki",
      "https://www.sudokuwiki.org/killersudoku.aspx?bd=212112111212...,171510200026110000...", readSudokuWiki,
-     fromCages<writeSudokuWiki>},
+     fromCages<writeSudokuWiki, kSudokuWikiHolder>},
     {FormatId::Iss, "iss", ".Cage~3~R1C1~R1C2.Cage~15~R1C3~R1C4~R1C5.Cage~25~R2C1~R2C2~R3C1~R3C2...", readIss,
-     fromCages<writeIss>},
+     fromCagesAndGivens<writeIss>},
 }};
 
 // Most particular look first: links and JSON, then the strings with a fixed head, then the ones that are
@@ -71,6 +86,7 @@ const FormatInfo* findFormat(std::string_view name) {
 
 FormatId detectFormat(std::string_view text) {
   if (text.size() > kMaxFormatTextBytes) return FormatId::PuzzleFile;
+  text = withoutByteOrderMark(text);
   for (const auto& [id, looksLike] : kDetectionOrder)
     if (looksLike(text)) return id;
   return FormatId::PuzzleFile;
@@ -80,7 +96,7 @@ ReadResult readFormat(FormatId id, std::string_view text) {
   if (text.size() > kMaxFormatTextBytes) return FormatError{"the text is larger than 1 MiB, which no puzzle is"};
   const FormatInfo& format = formatInfo(id);
   if (format.read == nullptr) return FormatError{"the PuzzleFile is read by the program's loader"};
-  return format.read(text);
+  return format.read(withoutByteOrderMark(text));
 }
 
 }  // namespace ks

@@ -32,7 +32,8 @@ const FormatInfo& formatInfo(FormatId id);
 const FormatInfo* findFormat(std::string_view name);
 
 // The format whose look the text has, in a fixed order from the most particular look to the least; the
-// PuzzleFile when it has none of them.
+// PuzzleFile when it has none of them. A byte-order mark in front is skipped, here and by readFormat (the
+// PuzzleFile's loader ignores it anyway: it stands in front of the last 18 characters of the first line).
 FormatId detectFormat(std::string_view text);
 
 // The reader of the format; a text over the length bound is refused first.

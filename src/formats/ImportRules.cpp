@@ -68,37 +68,30 @@ std::variant<std::array<int, kModelCells>, FormatError> cageOwners(const PuzzleM
 struct WorkCage {
   std::vector<int> cells;
   std::optional<int> sum;
+  int line = 0;
 };
 
-// Givens leave their cage as cages of their own; what is left of the cage keeps the sum minus theirs.
-std::optional<FormatError> splitGivens(const PuzzleModel& model, const std::array<int, kModelCells>& owner,
-                                       std::vector<WorkCage>& cages) {
+std::string nameOf(const WorkCage& cage) {
+  return cage.line > 0 ? "the cage of line " + std::to_string(cage.line)
+                       : "the cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
+}
+
+// Givens stay givens: their cage keeps every cell and its sum, so its rule still holds for the given digit.
+std::variant<Givens, FormatError> givensOf(const PuzzleModel& model) {
+  Givens givens{};
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = model.givens[static_cast<std::size_t>(cell)];
     if (digit == 0) continue;
     if (!isSudokuDigit(digit))
       return FormatError{"the given of " + Cell::fromReadingIndex(cell).name() + " is no digit 1..9"};
-    cages.push_back(WorkCage{{cell}, digit});
-    const int from = owner[static_cast<std::size_t>(cell)];
-    if (from < 0) continue;
-    WorkCage& rest = cages[static_cast<std::size_t>(from)];
-    std::erase(rest.cells, cell);
-    if (rest.sum) *rest.sum -= digit;
+    givens[static_cast<std::size_t>(cellIndex(cell % kModelSide, cell / kModelSide))] =
+        static_cast<std::uint8_t>(digit);
   }
-  for (std::size_t c = 0; c < model.cages.size(); ++c) {
-    const WorkCage& rest = cages[c];
-    if (!rest.sum) continue;
-    const bool fits = rest.cells.empty() ? *rest.sum == 0 : *rest.sum > 0;
-    if (!fits) {
-      return FormatError{"the givens in the cage of " + Cell::fromReadingIndex(model.cages[c].cells.front()).name() +
-                         " do not fit its sum " + std::to_string(*model.cages[c].sum)};
-    }
-  }
-  return std::nullopt;
+  return givens;
 }
 
 std::optional<FormatError> checkCage(const WorkCage& cage) {
-  const std::string where = "the cage of " + Cell::fromReadingIndex(cage.cells.front()).name();
+  const std::string where = nameOf(cage);
   if (cage.cells.size() > static_cast<std::size_t>(kMaxCageCells))
     return FormatError{where + " has " + std::to_string(cage.cells.size()) + " cells; a cage has at most " +
                        std::to_string(kMaxCageCells)};
@@ -112,14 +105,13 @@ std::optional<FormatError> checkCage(const WorkCage& cage) {
 void dropSumlessCages(std::vector<WorkCage>& cages, std::vector<std::string>& warnings) {
   for (const WorkCage& cage : cages) {
     if (cage.sum || cage.cells.size() < 2) continue;
-    warnings.push_back("the cage of " + Cell::fromReadingIndex(cage.cells.front()).name() + " has no sum: its " +
-                       std::to_string(cage.cells.size()) +
+    warnings.push_back(nameOf(cage) + " has no sum: its " + std::to_string(cage.cells.size()) +
                        " cells are imported as uncaged cells, and the rule that their digits differ is lost");
   }
   std::erase_if(cages, [](const WorkCage& cage) { return !cage.sum || cage.cells.empty(); });
 }
 
-std::variant<Puzzle, FormatError> numberedPuzzle(std::vector<WorkCage> cages) {
+std::variant<Puzzle, FormatError> numberedPuzzle(std::vector<WorkCage> cages, std::vector<std::string>& names) {
   for (WorkCage& cage : cages) std::sort(cage.cells.begin(), cage.cells.end());
   std::sort(cages.begin(), cages.end(),
             [](const WorkCage& a, const WorkCage& b) { return a.cells.front() < b.cells.front(); });
@@ -128,8 +120,10 @@ std::variant<Puzzle, FormatError> numberedPuzzle(std::vector<WorkCage> cages) {
                        std::to_string(kMaxCage)};
   }
   Puzzle puzzle;
+  names.assign(1, std::string());
   for (const WorkCage& cage : cages) {
     if (std::optional<FormatError> bad = checkCage(cage)) return *bad;
+    names.push_back(nameOf(cage));
     const int number = ++puzzle.cageCount;
     puzzle.cageSums[static_cast<std::size_t>(number)] = *cage.sum;
     for (int cell : cage.cells) puzzle.cageMap.set(cell % kModelSide, cell / kModelSide, number);
@@ -144,15 +138,48 @@ ImportResult importModel(const PuzzleModel& model) {
   auto owners = cageOwners(model);
   if (auto* error = std::get_if<FormatError>(&owners)) return *error;
   std::vector<WorkCage> cages;
-  for (const ModelCage& cage : model.cages) cages.push_back(WorkCage{cage.cells, cage.sum});
-  if (std::optional<FormatError> bad = splitGivens(model, std::get<0>(owners), cages)) return *bad;
+  for (const ModelCage& cage : model.cages) cages.push_back(WorkCage{cage.cells, cage.sum, cage.line});
+  auto givens = givensOf(model);
+  if (auto* error = std::get_if<FormatError>(&givens)) return *error;
   ImportedPuzzle imported;
   imported.warnings = model.warnings;
   dropSumlessCages(cages, imported.warnings);
-  auto numbered = numberedPuzzle(std::move(cages));
+  auto numbered = numberedPuzzle(std::move(cages), imported.cageNames);
   if (auto* error = std::get_if<FormatError>(&numbered)) return *error;
   imported.puzzle = std::get<Puzzle>(numbered);
+  imported.puzzle.givens = std::get<Givens>(givens);
   return imported;
+}
+
+std::string cageName(const ImportedPuzzle& imported, int cage) {
+  const auto index = static_cast<std::size_t>(cage);
+  if (index < imported.cageNames.size() && !imported.cageNames[index].empty()) return imported.cageNames[index];
+  return "cage " + std::to_string(cage);
+}
+
+ModelGivens modelGivens(const Puzzle& puzzle) {
+  ModelGivens givens{};
+  for (int cell = 0; cell < kModelCells; ++cell)
+    givens[static_cast<std::size_t>(cell)] =
+        puzzle.givens[static_cast<std::size_t>(cellIndex(cell % kModelSide, cell / kModelSide))];
+  return givens;
+}
+
+std::optional<FormatError> refuseGivens(const Puzzle& puzzle, std::string_view format) {
+  constexpr int kGivensNamed = 3;
+  const std::array<int, kModelCells> givens = modelGivens(puzzle);
+  std::string named;
+  int count = 0;
+  for (int cell = 0; cell < kModelCells; ++cell) {
+    const int digit = givens[static_cast<std::size_t>(cell)];
+    if (digit == 0) continue;
+    if (++count <= kGivensNamed)
+      named += (count > 1 ? ", " : "") + Cell::fromReadingIndex(cell).name() + " = " + std::to_string(digit);
+  }
+  if (count == 0) return std::nullopt;
+  if (count > kGivensNamed) named += " and " + std::to_string(count - kGivensNamed) + " more";
+  return FormatError{std::string(format) + " cannot hold given digits, and this puzzle has " + std::to_string(count) +
+                     " (" + named + "); write it as cages, solo, fpuzzles or iss, which keep them"};
 }
 
 std::variant<std::vector<ModelCage>, FormatError> cagesOfPuzzle(const Puzzle& puzzle) {
@@ -190,6 +217,7 @@ Puzzle canonicalPuzzle(const Puzzle& puzzle) {
     }
     canonical.cageMap.set(x, y, mine);
   }
+  canonical.givens = puzzle.givens;
   return canonical;
 }
 

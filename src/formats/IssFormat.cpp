@@ -35,13 +35,13 @@ std::optional<FormatError> readCage(const std::vector<std::string_view>& args, P
   std::optional<int> sum;
   if (!args[1].empty()) {
     sum = parseWholeNumber(args[1]);
-    if (!sum) return FormatError{"the ISS cage sum '" + std::string(args[1]) + "' is no whole number"};
+    if (!sum) return FormatError{"the ISS cage sum '" + printable(args[1]) + "' is no whole number"};
     if (*sum == 0) sum.reset();
   }
   ModelCage cage{{}, sum};
   for (std::size_t i = 2; i < args.size(); ++i) {
     std::optional<int> cell = issCell(args[i]);
-    if (!cell) return FormatError{"'" + std::string(args[i]) + "' is no ISS cell of a 9 x 9 grid (R1C1 to R9C9)"};
+    if (!cell) return FormatError{"'" + printable(args[i]) + "' is no ISS cell of a 9 x 9 grid (R1C1 to R9C9)"};
     cage.cells.push_back(*cell);
   }
   model.cages.push_back(std::move(cage));
@@ -52,13 +52,13 @@ std::optional<FormatError> readGivens(const std::vector<std::string_view>& args,
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::vector<std::string_view> parts = split(args[i], '_');
     std::optional<int> cell = issCell(parts[0]);
-    if (!cell) return FormatError{"'" + std::string(args[i]) + "' is no ISS given (R1C1_8)"};
+    if (!cell) return FormatError{"'" + printable(args[i]) + "' is no ISS given (R1C1_8)"};
     if (parts.size() != 2) {
       model.variantRules.push_back("cells limited to a few digits");
       continue;
     }
     std::optional<int> digit = parseWholeNumber(parts[1], 1);
-    if (!digit || *digit < 1) return FormatError{"'" + std::string(args[i]) + "' is no ISS given (R1C1_8)"};
+    if (!digit || *digit < 1) return FormatError{"'" + printable(args[i]) + "' is no ISS given (R1C1_8)"};
     int& given = model.givens[static_cast<std::size_t>(*cell)];
     if (given != 0 && given != *digit)
       return FormatError{Cell::fromReadingIndex(*cell).name() + " is given two digits"};
@@ -75,7 +75,7 @@ void readShape(const std::vector<std::string_view>& args, PuzzleModel& model) {
     if (*rows != kModelSide) model.size = *rows;
     return;
   }
-  model.variantRules.push_back("the shape " + std::string(args.size() > 1 ? args[1] : "?"));
+  model.variantRules.push_back("the shape " + printable(args.size() > 1 ? args[1] : "?"));
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ ReadResult readIss(std::string_view text) {
     } else if (args[0] == "Diagonal") {
       model.variantRules.push_back("a diagonal");
     } else {
-      model.variantRules.push_back("the rule " + std::string(args[0]));
+      model.variantRules.push_back("the rule " + printable(args[0]));
     }
     if (bad) return *bad;
     if (model.size != kModelSide) return model;
@@ -110,13 +110,19 @@ ReadResult readIss(std::string_view text) {
   return model;
 }
 
-WriteResult writeIss(const std::vector<ModelCage>& cages) {
+WriteResult writeIss(const std::vector<ModelCage>& cages, const ModelGivens& givens) {
   std::string text;
   for (const ModelCage& cage : cages) {
     text += ".Cage~" + std::to_string(*cage.sum);
     for (int cell : cage.cells)
       text += "~R" + std::to_string(cell / kModelSide + 1) + "C" + std::to_string(cell % kModelSide + 1);
   }
+  std::string given;
+  for (int cell = 0; cell < kModelCells; ++cell)
+    if (const int digit = givens[static_cast<std::size_t>(cell)]; digit != 0)
+      given += "~R" + std::to_string(cell / kModelSide + 1) + "C" + std::to_string(cell % kModelSide + 1) + "_" +
+               std::to_string(digit);
+  if (!given.empty()) text += "." + given;
   return text;
 }
 

@@ -13,7 +13,7 @@ namespace ks {
 
 bool looksLikeIss(std::string_view text);
 ReadResult readIss(std::string_view text);
-// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given.
-WriteResult writeIss(const std::vector<ModelCage>& cages);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given, and its givens.
+WriteResult writeIss(const std::vector<ModelCage>& cages, const ModelGivens& givens);
 
 }  // namespace ks

@@ -39,7 +39,7 @@ ReadResult readPs(std::string_view text) {
     if (flag == 'd') {
       model.variantRules.push_back("diagonals");
     } else {
-      model.variantRules.push_back("the PS option '" + std::string(1, flag) + "'");
+      model.variantRules.push_back("the PS option '" + printable(std::string(1, flag)) + "'");
     }
   }
   std::string_view numbers = std::string_view(cleaned).substr(head->second);
@@ -53,7 +53,7 @@ ReadResult readPs(std::string_view text) {
     if (cell >= kModelCells) return FormatError{"a PS code has 81 numbers, this one has more"};
     std::optional<int> value = parseWholeNumber(field, 8);
     if (!value)
-      return FormatError{"the PS number of " + Cell::fromReadingIndex(cell).name() + " is '" + std::string(field) +
+      return FormatError{"the PS number of " + Cell::fromReadingIndex(cell).name() + " is '" + printable(field) +
                          "', no whole number"};
     const int sum = *value / kIdRange;
     const int id = *value % kIdRange;

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "formats/ImportRules.h"
+
 namespace ks {
 
 WriteResult writePuzzleFile(const Puzzle& puzzle) {
+  if (std::optional<FormatError> refused = refuseGivens(puzzle, "a PuzzleFile")) return *refused;
   std::string text;
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {

@@ -8,8 +8,10 @@ ImportResult importPuzzleText(std::string_view text, std::optional<FormatId> for
   const FormatId id = format.value_or(detectFormat(text));
   if (id == FormatId::PuzzleFile) {
     const LoadResult loaded = parsePuzzle(text);
-    if (std::optional<LoadFailure> failure = failureOf(loaded)) return FormatError{loadFailureMessage(*failure, "")};
-    return ImportedPuzzle{std::get<Puzzle>(loaded), {}};
+    if (failureOf(loaded))
+      return FormatError{format ? "the text is no complete PuzzleFile (nine grid lines, then one sum line per cage)"
+                                : kMatchesNoFormat};
+    return ImportedPuzzle{std::get<Puzzle>(loaded), {}, {}};
   }
   ReadResult read = readFormat(id, text);
   if (auto* error = std::get_if<FormatError>(&read)) return *error;

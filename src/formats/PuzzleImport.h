@@ -11,7 +11,13 @@
 
 namespace ks {
 
-// A PuzzleFile that does not load is refused with the program's own message ("invalid file").
+// A PuzzleFile that does not load is refused: as a text that matches no format when the format was left to
+// detection, as an incomplete PuzzleFile when it was named.
+// For a text that is no complete PuzzleFile and has the look of no other format.
+inline constexpr const char* kMatchesNoFormat =
+    "the text matches no puzzle format (and is no complete PuzzleFile: nine grid lines, then one sum line per "
+    "cage); 'killer-sudoku formats' lists the formats";
+
 ImportResult importPuzzleText(std::string_view text, std::optional<FormatId> format = std::nullopt);
 
 }  // namespace ks

@@ -19,12 +19,15 @@ inline constexpr int kModelCells = kModelSide * kModelSide;
 struct ModelCage {
   std::vector<int> cells;  // in the order the text names them
   std::optional<int> sum;  // nothing: the text gives the cage no total
+  int line = 0;            // the line of the text that gives the cage, where a format has one cage a line
 };
+
+using ModelGivens = std::array<int, kModelCells>;  // reading order, 0 = none
 
 struct PuzzleModel {
   int size = kModelSide;  // rows = columns; a reader stops filling the rest when it is not 9
   std::vector<ModelCage> cages;
-  std::array<int, kModelCells> givens{};  // 0 = none
+  ModelGivens givens{};
   std::vector<std::string> variantRules;  // what else the puzzle asks, in words: "diagonals", "anti-knight"
   std::vector<std::string> warnings;      // what the reader accepted but the user should hear
 };

@@ -105,7 +105,7 @@ std::optional<std::string> decodeBorders(std::string_view field, CellClasses& ca
     } else if (isLower(ch)) {
       open = ch - 'a' + 1;
     } else if (ch != '_') {
-      return "the cage borders of the Solo ID have the character '" + std::string(1, ch) + "'";
+      return "the cage borders of the Solo ID have the character '" + printable(std::string(1, ch)) + "'";
     }
     if (position + open > kInnerBorders) return std::string("the cage borders of the Solo ID are too long");
     for (int k = 0; k < open; ++k, ++position) {
@@ -177,7 +177,7 @@ ReadResult readSolo(std::string_view text) {
   if (text[end] == '#')
     return FormatError{"this is a Solo random seed, not a puzzle: open it in Solo and copy the game ID instead"};
   std::optional<SoloParams> params = parseParams(text.substr(0, end));
-  if (!params) return FormatError{"the Solo parameters '" + std::string(text.substr(0, end)) + "' have no size"};
+  if (!params) return FormatError{"the Solo parameters '" + printable(text.substr(0, end)) + "' have no size"};
   if (!params->killer) return FormatError{"the Solo ID is no killer (its parameters have no k)"};
   PuzzleModel model;
   if (params->size != kModelSide) {
@@ -267,7 +267,7 @@ std::string encodeGrid(const std::array<int, kModelCells>& values) {
 
 }  // namespace
 
-WriteResult writeSolo(const std::vector<ModelCage>& cages) {
+WriteResult writeSolo(const std::vector<ModelCage>& cages, const ModelGivens& givens) {
   if (std::optional<FormatError> cannot = soloCannotHold(cages)) return *cannot;
   std::array<int, kModelCells> cageOf{};
   std::array<int, kModelCells> clues{};
@@ -275,7 +275,7 @@ WriteResult writeSolo(const std::vector<ModelCage>& cages) {
     for (int cell : cages[c].cells) cageOf[static_cast<std::size_t>(cell)] = static_cast<int>(c);
     clues[static_cast<std::size_t>(cages[c].cells.front())] = *cages[c].sum;
   }
-  return "3x3k:" + encodeGrid({}) + "," + encodeBorders(cageOf) + "," + encodeGrid(clues);
+  return "3x3k:" + encodeGrid(givens) + "," + encodeBorders(cageOf) + "," + encodeGrid(clues);
 }
 
 }  // namespace ks

@@ -18,7 +18,7 @@ namespace ks {
 
 bool looksLikeSolo(std::string_view text);
 ReadResult readSolo(std::string_view text);
-// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given.
-WriteResult writeSolo(const std::vector<ModelCage>& cages);
+// The puzzle's cages as every writer starts from them (cagesOfPuzzle), sums all given, and its givens.
+WriteResult writeSolo(const std::vector<ModelCage>& cages, const ModelGivens& givens);
 
 }  // namespace ks

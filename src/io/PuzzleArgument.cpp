@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "formats/FormatText.h"
 #include "formats/PuzzleImport.h"
+#include "io/LoadProblem.h"
 
 namespace ks {
 
@@ -20,22 +22,31 @@ std::variant<std::string, LoadFailure> readStandardInput() {
 
 }  // namespace
 
-std::variant<std::string, LoadFailure> readPuzzleText(const std::string& path) {
-  if (path == kStandardInputName) return readStandardInput();
+std::variant<std::string, PuzzleArgumentError> readPuzzleText(const std::string& path) {
+  if (path == kStandardInputName) {
+    auto text = readStandardInput();
+    if (std::holds_alternative<LoadFailure>(text))
+      return PuzzleArgumentError{"standard input cannot be read to its end, or holds more than 1 MiB"};
+    return std::get<std::string>(text);
+  }
   std::string content;
-  if (std::optional<LoadFailure> failure = readPuzzleFile(path, content)) return *failure;
+  if (std::optional<LoadFailure> failure = readPuzzleFile(path, content))
+    return PuzzleArgumentError{loadProblemWords(path, *failure)};
   return content;
 }
 
-PuzzleArgumentResult readPuzzleArgument(const std::string& path, std::vector<std::string>& warnings) {
-  auto text = readPuzzleText(path);
-  if (const LoadFailure* failure = std::get_if<LoadFailure>(&text))
-    return PuzzleArgumentError{loadFailureMessage(*failure, path)};
-  ImportResult imported = importPuzzleText(std::get<std::string>(text));
+PuzzleArgumentResult puzzleOfText(std::string_view text, std::vector<std::string>& warnings) {
+  ImportResult imported = importPuzzleText(text);
   if (const FormatError* error = std::get_if<FormatError>(&imported)) return PuzzleArgumentError{error->message};
   ImportedPuzzle& puzzle = std::get<ImportedPuzzle>(imported);
   warnings.insert(warnings.end(), puzzle.warnings.begin(), puzzle.warnings.end());
   return puzzle.puzzle;
+}
+
+PuzzleArgumentResult readPuzzleArgument(const std::string& path, std::vector<std::string>& warnings) {
+  auto text = readPuzzleText(path);
+  if (auto* error = std::get_if<PuzzleArgumentError>(&text)) return *error;
+  return puzzleOfText(std::get<std::string>(text), warnings);
 }
 
 PuzzleArgumentResult readPuzzleArgument(const std::string& path) {
@@ -52,7 +63,7 @@ bool importProgramPuzzle(const std::string& path, std::optional<Puzzle>& importe
   if (format == FormatId::PuzzleFile) return true;
   ImportResult result = importPuzzleText(content, format);
   if (const FormatError* error = std::get_if<FormatError>(&result)) {
-    std::fprintf(stderr, "killer-sudoku: %s: %s\n", path.c_str(), error->message.c_str());
+    std::fprintf(stderr, "killer-sudoku: %s: %s\n", printable(path).c_str(), error->message.c_str());
     return false;
   }
   writeWarnings(path, std::get<ImportedPuzzle>(result).warnings);
@@ -62,7 +73,7 @@ bool importProgramPuzzle(const std::string& path, std::optional<Puzzle>& importe
 
 void writeWarnings(const std::string& path, const std::vector<std::string>& warnings) {
   for (const std::string& warning : warnings)
-    std::fprintf(stderr, "killer-sudoku: %s: warning: %s\n", path.c_str(), warning.c_str());
+    std::fprintf(stderr, "killer-sudoku: %s: warning: %s\n", printable(path).c_str(), printable(warning).c_str());
 }
 
 }  // namespace ks

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,8 +26,11 @@ PuzzleArgumentResult readPuzzleArgument(const std::string& path);
 // The same, with the warnings handed back instead of written.
 PuzzleArgumentResult readPuzzleArgument(const std::string& path, std::vector<std::string>& warnings);
 
-// The content of the file (standard input for "-"), or its loading failure.
-std::variant<std::string, LoadFailure> readPuzzleText(const std::string& path);
+// The content of the file (standard input for "-"), or why it cannot be read, in words.
+std::variant<std::string, PuzzleArgumentError> readPuzzleText(const std::string& path);
+
+// A text already read (what check read from standard input, say) to its puzzle; warnings handed back.
+PuzzleArgumentResult puzzleOfText(std::string_view text, std::vector<std::string>& warnings);
 
 // The PUZZLE of the interactive program, before any window opens. A file in another exchange format is
 // imported: its puzzle is handed back, or the refusal is written to standard error and the result is false.

@@ -48,7 +48,7 @@ class Search {
     Frame& root = stack->frames[0];
     root.domains.fill(kAllDigits);
     propagator_.queueEverything();
-    if (!propagator_.run(root.domains) || enter(root) != FrameState::Open) return result_;
+    if (!fixGivens(root.domains) || !propagator_.run(root.domains) || enter(root) != FrameState::Open) return result_;
     int depth = 0;
     while (depth >= 0) {
       if (outOfLimits()) return result_;
@@ -89,6 +89,14 @@ class Search {
       if (state == FrameState::Open) return depth;
     }
     return depth;
+  }
+
+  // A given is the one digit of its cell; two givens that clash leave no solution.
+  bool fixGivens(Domains& domains) {
+    for (int cell = 0; cell < kCells; ++cell)
+      if (const int digit = model_.givens[static_cast<std::size_t>(cell)]; digit != 0)
+        if (!propagator_.narrow(domains, cell, digitBit(digit))) return false;
+    return true;
   }
 
   // Narrows `domains` to the guess: its digit, or its first set left.

@@ -218,7 +218,9 @@ SearchModel buildSearchModel(const Puzzle& puzzle) {
   for (std::size_t k = 1; k < cages.size(); ++k) builder.add(cages[k].cells, cages[k].sum, true);
   builder.markCages();
   for (const Region& region : regions()) addRegionSums(builder, region, cages);
-  return builder.finish();
+  SearchModel model = builder.finish();
+  model.givens = puzzle.givens;
+  return model;
 }
 
 }  // namespace ks

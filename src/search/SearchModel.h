@@ -38,6 +38,7 @@ struct SearchModel {
   // The rules a cell belongs to: cellRules[cellRuleStart[c] .. cellRuleStart[c + 1]).
   std::vector<int> cellRuleStart;
   std::vector<std::uint16_t> cellRules;
+  Givens givens{};  // fixed before the search starts
 };
 
 SearchModel buildSearchModel(const Puzzle& puzzle);

@@ -82,9 +82,22 @@ void runPass(SolverState& state, Sink& sink) {
   turnBoardBack(state);
 }
 
+// Givens are the puzzle's, not deductions: they stand on the board before the first pass, and leave their
+// column, row, box and cage as any placed digit does. A puzzle without givens starts from every digit open.
+void placeGivens(SolverState& state) {
+  bool placed = false;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (const int digit = state.givens[static_cast<std::size_t>(cell)]; digit != 0) {
+      placeDigit(state, cell / kSide, cell % kSide, digit);
+      placed = true;
+    }
+  }
+  if (placed) state.candidateTotal = countCandidates(state);
+}
+
 template <DeductionSink Sink>
 int solveWith(SolverState& state, Sink& sink) {
-  resetCandidates(state);
+  startSolve(state);
   // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
   int passes = 0;
   while (passes <= kFullTotal) {
@@ -105,6 +118,11 @@ int solveWith(SolverState& state, Sink& sink) {
 }
 
 }  // namespace
+
+void startSolve(SolverState& state) {
+  resetCandidates(state);
+  placeGivens(state);
+}
 
 int solvePuzzleReporting(SolverState& state, DeductionLog& log) { return solveWith(state, log); }
 

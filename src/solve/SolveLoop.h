@@ -10,6 +10,9 @@ namespace ks {
 
 class DeductionLog;
 
+// What every solve starts from: every digit open, then the puzzle's givens placed.
+void startSolve(SolverState& state);
+
 // One application of every technique, in the fixed order of a pass, each behind its switch.
 void TechniquePass(SolverState& state);
 

@@ -46,7 +46,8 @@ std::string bytesOf(const std::filesystem::path& file) {
 }
 
 TEST(FuzzRegression, TargetsAreRegistered) {
-  for (const char* name : {"loader", "command_loop", "command_line", "formats", "search"})
+  for (const char* name :
+       {"loader", "command_loop", "command_line", "formats", "search", "tool_command_line", "json_writers"})
     EXPECT_EQ(fuzz::targets().count(name), 1u) << name;
 }
 

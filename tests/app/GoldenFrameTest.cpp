@@ -16,6 +16,7 @@
 #include "display/Palette.h"
 #include "display/PngReadBack.h"
 #include "display/PngWriter.h"
+#include "io/WholeFile.h"
 #include "support/ScriptedHost.h"
 #include "support/TestSupport.h"
 
@@ -58,8 +59,9 @@ TEST(GoldenFrame, EverySamplePuzzleDrawsItsCheckedInFrame) {
     const fs::path golden = goldenFor(puzzle);
     if (update) {
       fs::create_directories(golden.parent_path());
-      std::string reason;
-      ASSERT_TRUE(writePng(canvas, golden.string(), reason)) << reason;
+      const Result<std::string> png = encodePng(canvas);
+      ASSERT_TRUE(png.ok()) << png.error();
+      ASSERT_TRUE(writeWholeFile(golden.string(), png.value()).ok());
       continue;
     }
     const test::PngReadBack png = test::readPng(golden.string());

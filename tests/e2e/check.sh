@@ -48,4 +48,22 @@ expect_status 2 "unknown option"
 check --help
 expect_status 0 "help"
 
+# `check -` reads standard input once: the leading-blank warning comes from what was read, and a file that
+# happens to be called "-" in the working folder is never opened.
+lead="$(sed '2s/^/ /' "$puzzles/sample.txt")"
+printf 'junk\n' >"$work/-"
+cd "$work" || exit 1
+run "$lead\n" check -
+cd - >/dev/null || exit 1
+grep -q "warning: grid line 2 starts with a blank" <<<"$out" || fail "check -: no leading-blank warning in: $out"
+grep -q "cannot load" <<<"$out" && fail "check -: read the file called -: $out"
+
+# A cage without a sum is a rule the import drops: the report and the JSON problems say so.
+printf '.Cage~0~R1C1~R1C2.Cage~5~R2C1~R2C2' >"$work/sumless.iss"
+check --json "$work/sumless.iss"
+grep -q '"kind":"import","level":"warning","message":"the cage of r1c1 has no sum' <<<"$out" ||
+  fail "dropped rule not in the JSON problems: $out"
+check "$work/sumless.iss"
+grep -q "  warning: the cage of r1c1 has no sum" <<<"$out" || fail "dropped rule not in the report: $out"
+
 finish "check: all good"

@@ -9,6 +9,14 @@ cd "$work"
 
 expect_err() { grep -qF -- "$1" <<<"$err" || fail "$2: no '$1' on stderr: $err"; }
 
+# formats --json: one object per line with the name and example of each format, the same as the table.
+run '' formats --json
+expect_status 0 "formats --json"
+[ "$(wc -l <<<"$out")" -eq 8 ] || fail "formats --json: expected 8 lines, got: $out"
+for name in puzzlefile cages solo arrow ps fpuzzles sudokuwiki iss; do
+  grep -q "^{\"name\":\"$name\",\"example\":\"" <<<"$out" || fail "formats --json: no $name in: $out"
+done
+
 # formats: one line per format, each with its name and an example.
 run '' formats
 expect_status 0 "formats"

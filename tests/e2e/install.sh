@@ -18,12 +18,13 @@ if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
   fail "cmake --install failed"
 fi
 
-man_page=share/man/man6/killer-sudoku.6
+man_page=share/man/man6/killer-sudoku.6.gz
+docs=share/doc/killer-sudoku
 desktop=share/applications/killer-sudoku.desktop
 icon=share/icons/hicolor/128x128/apps/killer-sudoku.png
 puzzles=share/killer-sudoku/puzzles
-[ -x "$prefix/bin/killer-sudoku" ] || fail "no executable bin/killer-sudoku"
-for file in "$man_page" "$desktop" "$icon"; do
+[ -x "$prefix/games/killer-sudoku" ] || fail "no executable games/killer-sudoku"
+for file in "$man_page" "$desktop" "$icon" "$docs/copyright" "$docs/changelog.gz"; do
   [ -s "$prefix/$file" ] || fail "$file is missing or empty"
 done
 samples=0
@@ -43,9 +44,14 @@ grep -qx 'Icon=killer-sudoku' "$prefix/$desktop" || fail "desktop entry: Icon"
 grep -qx "Path=$prefix/$puzzles" "$prefix/$desktop" || fail "desktop entry: Path is not the installed samples"
 
 # The manual page renders without a single warning, tables included.
-warnings="$(groff -t -man -ww -z "$prefix/$man_page" 2>&1)"
+# Compressed as Debian keeps them: gzip -9 without a time stamp, so that two builds give the same bytes.
+gzip -t "$prefix/$man_page" || fail "the manual page is no gzip file"
+gzip -t "$prefix/$docs/changelog.gz" || fail "the changelog is no gzip file"
+[ "$(od -An -tx1 -j4 -N4 "$prefix/$man_page" | tr -d ' ')" = 00000000 ] || fail "the manual page's gzip has a time stamp"
+zcat "$prefix/$man_page" >"$work/killer-sudoku.6"
+warnings="$(groff -t -man -ww -z "$work/killer-sudoku.6" 2>&1)"
 [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
-warnings="$(groff -man -ww -z "$prefix/$man_page" 2>&1)"
+warnings="$(groff -man -ww -z "$work/killer-sudoku.6" 2>&1)"
 [ -z "$warnings" ] || fail "groff without tbl warns about the manual page: $warnings"
 
 # The icon is a 128 x 128 PNG, as its folder says.
@@ -55,7 +61,7 @@ size="$(od -An -tu4 --endian=big -j16 -N8 "$prefix/$icon" | tr -s ' ')"
 [ "$size" = " 128 128" ] || fail "the icon is$size pixels, not 128 128"
 
 # The installed program solves an installed sample: one cube line, the one pinned for the sample's start.
-cube="$(printf 'e' | "$prefix/bin/killer-sudoku" "$prefix/$puzzles/sample.txt" --headless --cube)"
+cube="$(printf 'e' | "$prefix/games/killer-sudoku" "$prefix/$puzzles/sample.txt" --headless --cube)"
 status=$?
 [ "$status" -eq 0 ] || fail "installed program: exit status $status"
 [ "$cube" = "$(cat "$source_dir/puzzles/golden/sample.start.cube")" ] || fail "installed program: cube line was '$cube'"
@@ -70,7 +76,8 @@ if [ -z "$deb" ]; then
   fail "cpack made no killer-sudoku_*.deb"
 else
   contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
-  for file in bin/killer-sudoku "$man_page" "$desktop" "$icon" "$puzzles/sample.txt" "$puzzles/sample.sol"; do
+  for file in games/killer-sudoku "$man_page" "$desktop" "$icon" "$puzzles/sample.txt" "$puzzles/sample.sol" \
+    "$docs/copyright" "$docs/changelog.gz"; do
     grep -qx "./usr/$file" <<<"$contents" || fail ".deb lacks /usr/$file"
   done
   [ "$(dpkg-deb -f "$deb" Package)" = killer-sudoku ] || fail ".deb: package name"
@@ -86,6 +93,11 @@ else
   fi
   dpkg-deb -x "$deb" "$work/unpacked"
   grep -qx 'Path=/usr/share/killer-sudoku/puzzles' "$work/unpacked/usr/$desktop" || fail ".deb: the desktop entry's Path"
+  # Debian's own checker finds no error in the package (its warnings and notes are listed in the README).
+  if command -v lintian >/dev/null; then
+    lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+    grep -q '^E: ' "$work/lintian.log" && fail "lintian reports errors: $(grep '^E: ' "$work/lintian.log")"
+  fi
 fi
 
 finish "install tree and .deb: all good"

@@ -77,5 +77,41 @@ TEST(Detection, OversizedTextIsRefusedByEveryReader) {
   }
 }
 
+// A PuzzleFile with notes after its sums, or sum lines written `23: cage 1`, stays a PuzzleFile: it loads the
+// same on the command line as at the prompt.
+TEST(Detection, PuzzleFileWithNotesOrLabelledSumsStaysAPuzzleFile) {
+  const std::string sample = test::fileText(std::filesystem::path(KS_SOURCE_DIR) / "puzzles/sample.txt");
+  const Puzzle loaded = test::puzzleFileText(sample);
+  std::string labelled;
+  int line = 0;
+  for (std::size_t at = 0; at < sample.size();) {
+    const std::size_t end = sample.find('\n', at);
+    std::string text = sample.substr(at, end - at);
+    if (++line > 9 && !text.empty() && text != "\r")
+      text = text.substr(0, text.find('\r')) + ": cage " + std::to_string(line - 9) + "\r";
+    labelled += text + "\n";
+    at = end == std::string::npos ? sample.size() : end + 1;
+  }
+  for (const std::string& text : {sample + "given to me by Ann, 12 May\r\n15: r1c1 r1c2\r\n", labelled}) {
+    SCOPED_TRACE(text.substr(text.size() - 60));
+    EXPECT_EQ(detectFormat(text), FormatId::PuzzleFile);
+    EXPECT_EQ(canonicalPuzzle(test::imported(text).puzzle), loaded);
+  }
+}
+
+// What Notepad writes in front of a file changes no detection and no reading.
+TEST(Detection, ByteOrderMarkIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& text :
+       {std::string("3: r1c12\n15: r1c345\n"), test::formatSample("EXAMPLE_EXTREME_KILLERS: tarek unsolvable #41"),
+        test::formatSample("'Arkham Basement' by BremSter")}) {
+    SCOPED_TRACE(text.substr(0, 40));
+    const FormatId plain = detectFormat(text);
+    EXPECT_NE(plain, FormatId::PuzzleFile);
+    EXPECT_EQ(detectFormat(bom + text), plain);
+    EXPECT_EQ(test::imported(bom + text).puzzle, test::imported(text).puzzle);
+  }
+}
+
 }  // namespace
 }  // namespace ks

@@ -21,9 +21,9 @@ std::string jsonWith(const std::string& first, const std::string& rest = "") {
 TEST(FPuzzlesFormat, OnlyMarkedValuesAreGivens) {
   EXPECT_EQ(test::imported(jsonWith(R"({"value":3})")).puzzle.cageCount, 1);  // a solver's entry, not a clue
   const Puzzle given = test::imported(jsonWith(R"({"value":3,"given":true})")).puzzle;
-  EXPECT_EQ(given.cageCount, 2);
-  EXPECT_EQ(given.cageSums[given.cageMap.at(0, 0)], 3);
-  EXPECT_EQ(given.cageSums[given.cageMap.at(1, 0)], 7);
+  EXPECT_EQ(given.cageCount, 1);
+  EXPECT_EQ(given.cageMap.at(0, 0), given.cageMap.at(1, 0));
+  EXPECT_EQ(given.givens[cellIndex(0, 0)], 3);
   // The usual box of a cell is no jigsaw; another is.
   EXPECT_EQ(test::imported(jsonWith(R"({"region":0})")).puzzle.cageCount, 1);
   EXPECT_NE(test::refusal(jsonWith(R"({"region":4})")).find("jigsaw regions"), std::string::npos);
@@ -54,6 +54,29 @@ TEST(FPuzzlesFormat, RefusalsAndErrors) {
     EXPECT_NE(std::get<FormatError>(result).message.find(words), std::string::npos)
         << std::get<FormatError>(result).message;
   }
+}
+
+// Text labels, lines, rectangles and circles are drawing only: the puzzle imports, with a note of what was left.
+TEST(FPuzzlesFormat, DecorationsAreLeftOutWithANote) {
+  const ImportedPuzzle labelled = test::imported(
+      jsonWith("{}", R"(,"text":[{"cells":["R5C5"],"value":"start here"}],"line":[],"circle":[{"cells":["R1C1"]}])"));
+  EXPECT_EQ(labelled.puzzle.cageCount, 1);
+  ASSERT_EQ(labelled.warnings.size(), 2u);
+  EXPECT_EQ(labelled.warnings[0], "the f-puzzles circle decorations are drawing only, no rule: left out");
+  EXPECT_EQ(labelled.warnings[1], "the f-puzzles text decorations are drawing only, no rule: left out");
+}
+
+// A total too large for a sum is out of range, whether the JSON has it as a number or as a string.
+TEST(FPuzzlesFormat, LargeTotalsAreOutOfRange) {
+  for (const std::string value : {"40000", "\"40000\"", "\"4000000000\"", "99999999999999999999"}) {
+    SCOPED_TRACE(value);
+    const std::string message =
+        test::refusal(jsonWith("{}", R"(,"killercage":[{"cells":["R5C5"],"value":)" + value + "}]"));
+    EXPECT_NE(message.find("out of range (a sum is 1 to 32767)"), std::string::npos) << message;
+  }
+  EXPECT_NE(
+      test::refusal(jsonWith("{}", R"(,"killercage":[{"cells":["R5C5"],"value":"12a"}])")).find("no whole number"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -30,36 +30,29 @@ TEST(ImportRules, CagesNumberedInReadingOrderOfTheirFirstCell) {
   EXPECT_EQ(puzzle.cageSums[3], 17);
 }
 
-TEST(ImportRules, GivensBecomeOneCellCagesAndTheirCageKeepsTheRest) {
+// A given stays a given: its cage keeps every cell and its sum, so the cage's no-repeat rule still covers
+// the given digit and an impossible sum stays visible to the checks.
+TEST(ImportRules, GivensStayGivensAndTheirCageStaysWhole) {
   PuzzleModel model;
-  model.cages = {cage({0, 1, 2}, 15)};
-  model.givens[1] = 4;   // in the cage
-  model.givens[40] = 7;  // in no cage
+  model.cages = {cage({2, 3, 12}, 4)};  // 4: r1c3 r1c4 r2c4, a sum three distinct digits cannot make
+  model.givens[2] = 1;                  // given r1c3 = 1
+  model.givens[40] = 7;                 // in no cage
   const Puzzle puzzle = std::get<ImportedPuzzle>(importModel(model)).puzzle;
-  EXPECT_EQ(puzzle.cageCount, 3);
-  EXPECT_EQ(puzzle.cageMap.at(0, 0), puzzle.cageMap.at(2, 0));
-  EXPECT_EQ(puzzle.cageSums[puzzle.cageMap.at(0, 0)], 11);
-  EXPECT_EQ(puzzle.cageSums[puzzle.cageMap.at(1, 0)], 4);
-  EXPECT_EQ(puzzle.cageSums[puzzle.cageMap.at(4, 4)], 7);
+  EXPECT_EQ(puzzle.cageCount, 1);
+  EXPECT_EQ(puzzle.cageSums[1], 4);
+  EXPECT_EQ(puzzle.cageMap.at(2, 0), 1);
+  EXPECT_EQ(puzzle.cageMap.at(3, 0), 1);
+  EXPECT_EQ(puzzle.cageMap.at(3, 1), 1);
+  EXPECT_EQ(puzzle.givens[cellIndex(2, 0)], 1);
+  EXPECT_EQ(puzzle.givens[cellIndex(4, 4)], 7);
+  EXPECT_EQ(puzzle.cageMap.at(4, 4), 0);
 }
 
-TEST(ImportRules, GivensThatFillTheirCage) {
-  PuzzleModel fits;
-  fits.cages = {cage({0, 1}, 9)};
-  fits.givens[0] = 4;
-  fits.givens[1] = 5;
-  const Puzzle puzzle = std::get<ImportedPuzzle>(importModel(fits)).puzzle;
-  EXPECT_EQ(puzzle.cageCount, 2);
-  EXPECT_EQ(puzzle.cageSums[1] + puzzle.cageSums[2], 9);
-
-  PuzzleModel tooMuch;
-  tooMuch.cages = {cage({0, 1, 2}, 9)};
-  tooMuch.givens[0] = 4;
-  tooMuch.givens[1] = 5;
-  EXPECT_EQ(refused(tooMuch), "the givens in the cage of r1c1 do not fit its sum 9");
-  PuzzleModel tooLittle = fits;
-  tooLittle.givens[1] = 3;
-  EXPECT_EQ(refused(tooLittle), "the givens in the cage of r1c1 do not fit its sum 9");
+TEST(ImportRules, GivenThatIsNoDigitIsRefused) {
+  PuzzleModel model;
+  model.cages = {cage({0, 1}, 9)};
+  model.givens[1] = 12;
+  EXPECT_EQ(refused(model), "the given of r1c2 is no digit 1..9");
 }
 
 TEST(ImportRules, CagesWithoutSums) {

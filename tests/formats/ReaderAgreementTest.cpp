@@ -100,7 +100,7 @@ TEST(ReaderAgreement, FPuzzlesPayloadInEveryWrapping) {
   }
 }
 
-// The JSON itself, typed, with a given: the given is a one-cell cage, its cage keeps the rest of the sum.
+// The JSON itself, typed, with a given: the given stays a given, its cage keeps all its cells and its sum.
 TEST(ReaderAgreement, FPuzzlesJsonAgreesWithCages) {
   std::string grid = "[";
   for (int row = 1; row <= 9; ++row) {
@@ -115,10 +115,11 @@ TEST(ReaderAgreement, FPuzzlesJsonAgreesWithCages) {
   const std::string json = R"({"size":9,"title":"Tiny","grid":)" + grid +
                            R"(,"killercage":[{"cells":["R1C1","R1C2","R1C3"],"value":"12"},)"
                            R"({"cells":["R9C9","R8C9"],"value":"3"},{"cells":["R5C5"]}]})";
-  const std::string cages = "8: r1c12\n4: r1c3\n3: r89c9\n";
+  const std::string cages = "12: r1c123\n3: r89c9\ngiven r1c3 = 4\n";
   EXPECT_EQ(detectFormat(json), FormatId::FPuzzles);
   EXPECT_EQ(test::imported(json).puzzle, test::imported(cages).puzzle);
   EXPECT_EQ(test::imported("12: r1c123\n3: r8c9 r9c9\ngiven r1c3 = 4\n").puzzle, test::imported(cages).puzzle);
+  EXPECT_EQ(test::imported(cages).puzzle.givens[cellIndex(2, 0)], 4);
 }
 
 }  // namespace

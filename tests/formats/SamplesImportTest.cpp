@@ -1,6 +1,7 @@
 // Every sample string of samples.tsv, imported to the puzzle its source describes or refused for the
 // reason it must be. Where the formats notes give the puzzle as a PuzzleFile (worked examples checked there
 // against published solutions), the import must equal it; elsewhere the figures the sources give.
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -110,15 +111,14 @@ TEST(SampleImport, SoloSeedKillerHasTheGridOfTheNotes) {
 }
 
 // The given 5 at r1c2 leaves the 17-cage r1c1 r1c2 as a 5-cage of its own and a 12-cage at r1c1.
-TEST(SampleImport, SoloGivenBecomesAOneCellCage) {
+TEST(SampleImport, SoloGivenStaysAGiven) {
   const Puzzle plain = imported(formatSample("Solo 3x3k seed 12345")).puzzle;
   const Puzzle given =
       imported(formatSample("Solo 3x3k seed 12345 with a hand-added given (accepted by sgt-solo --print)")).puzzle;
-  EXPECT_EQ(given.cageCount, plain.cageCount + 1);
-  EXPECT_NE(given.cageMap.at(0, 0), given.cageMap.at(1, 0));
-  EXPECT_EQ(given.cageSums[given.cageMap.at(0, 0)], 12);
-  EXPECT_EQ(given.cageSums[given.cageMap.at(1, 0)], 5);
-  EXPECT_EQ(test::sumOfSums(given), 405);
+  EXPECT_EQ(given.cageMap, plain.cageMap);
+  EXPECT_EQ(given.cageSums, plain.cageSums);
+  EXPECT_EQ(given.givens[cellIndex(1, 0)], 5);
+  EXPECT_EQ(std::count(given.givens.begin(), given.givens.end(), 0), kCells - 1);
 }
 
 // Full killers: every cell caged, and the sums add up to the grid's 405.

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include "formats/PuzzleImport.h"
 #include "io/PuzzleArgument.h"
 
 namespace ks {
@@ -64,9 +66,32 @@ TEST_F(PuzzleArgumentFormats, MessagesAndWarnings) {
   };
   EXPECT_EQ(message(readPuzzleArgument(file("d.txt", diagonalPs()))),
             "the puzzle has diagonals, which this program cannot play (it plays plain killers only)");
-  EXPECT_EQ(message(readPuzzleArgument(file("e.txt", "0102\n"))), "invalid file");
+  EXPECT_EQ(message(readPuzzleArgument(file("e.txt", "0102\n"))), kMatchesNoFormat);
   const std::string missing = (dir_ / "none.txt").string();
   EXPECT_EQ(message(readPuzzleArgument(missing)), "I can't find a file called " + missing);
+}
+
+// What is not a file gets its own words, where the prompt says "bad filename" for all of them.
+TEST_F(PuzzleArgumentFormats, LoadErrorsSayWhatTheNameIs) {
+  const auto message = [](const std::string& path) {
+    const PuzzleArgumentResult result = readPuzzleArgument(path);
+    return std::holds_alternative<PuzzleArgumentError>(result) ? std::get<PuzzleArgumentError>(result).message
+                                                               : std::string("(a puzzle)");
+  };
+  const std::string folder = dir_.string();
+  EXPECT_EQ(message(folder), folder + " is a directory, not a puzzle file");
+  const std::string fifo = (dir_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(message(fifo), fifo + " is a pipe (FIFO), not a puzzle file; '-' reads standard input");
+  EXPECT_EQ(message("/dev/null"), "/dev/null is a device, not a puzzle file");
+  const std::string locked = file("locked.txt", "010203\n");
+  ::chmod(locked.c_str(), 0);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(message(locked), "cannot open " + locked + ": Permission denied");
+  }
+  EXPECT_EQ(message(std::string("a\x1b[2Jb\0c", 8)), "the file name a\\x1b[2Jb\\x00c holds a NUL byte");
+  const std::string big = file("big.txt", std::string(kMaxPuzzleFileBytes + 1, '0'));
+  EXPECT_EQ(message(big), big + " is larger than 1 MiB, which no puzzle is");
 }
 
 // The program imports another format itself; a PuzzleFile, or a file that cannot be read, it leaves to the

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Cell.h"
+#include "core/JsonText.h"
 #include "tools/check/CheckWords.h"
 
 namespace ks {
@@ -20,10 +21,10 @@ std::string reportAsJsonLine(const CheckReport& report) {
   }
   nlohmann::json solutions = nlohmann::json::array();
   for (const SolvedGrid& grid : report.solutions) solutions.push_back(readingOrder(grid));
-  nlohmann::json line = {{"file", report.file},       {"verdict", verdictWord(report.verdict)},
-                         {"solutions", solutions},    {"problems", problems},
-                         {"ms", report.milliseconds}, {"nodes", report.nodes}};
-  return line.dump() + "\n";
+  nlohmann::json line = {{"file", report.file},  {"verdict", verdictWord(report.verdict)}, {"solutions", solutions},
+                         {"problems", problems}, {"ms", report.milliseconds}, {"nodes", report.nodes}};
+  if (!report.whyNone.empty()) line["why"] = report.whyNone;
+  return jsonText(line) + "\n";
 }
 
 }  // namespace ks

@@ -1,13 +1,17 @@
 #include "tools/check/CheckPuzzle.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
+#include "core/Cell.h"
+#include "formats/PuzzleImport.h"
 #include "formats/PuzzleTextCheck.h"
 #include "io/PuzzleArgument.h"
 #include "io/PuzzleLoader.h"
 #include "search/LayoutCheck.h"
 #include "tools/check/CheckWords.h"
+#include "tools/check/NoSolutionReason.h"
 
 namespace ks {
 
@@ -26,12 +30,36 @@ std::string sumRange(int least, int most) {
   return least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
 }
 
-std::string layoutMessage(const LayoutProblem& problem) {
-  const std::string cage = problem.cages.empty() ? "" : "cage " + std::to_string(problem.cages.front());
+// Whole rows by number ("rows 1 to 8", "row 3"), the cells of the other rows by name, in reading order.
+std::string cellsByRow(const std::vector<int>& cells) {
+  std::array<int, kSide> inRow{};
+  for (int cell : cells) ++inRow[static_cast<std::size_t>(Cell::fromIndex(cell).row)];
+  std::vector<std::string> parts;
+  for (int row = 0; row < kSide;) {
+    if (inRow[static_cast<std::size_t>(row)] != kSide) {
+      for (int cell : cells)
+        if (Cell::fromIndex(cell).row == row) parts.push_back(Cell::fromIndex(cell).name());
+      ++row;
+      continue;
+    }
+    int last = row;
+    while (last + 1 < kSide && inRow[static_cast<std::size_t>(last + 1)] == kSide) ++last;
+    parts.push_back(last == row ? "row " + std::to_string(row + 1)
+                                : "rows " + std::to_string(row + 1) + " to " + std::to_string(last + 1));
+    row = last + 1;
+  }
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
+  return text;
+}
+
+// Cages are named as the user's text names them (ImportedPuzzle::cageNames), not by the import's numbers.
+std::string layoutMessage(const LayoutProblem& problem, const ImportedPuzzle& imported) {
+  const std::string cage = problem.cages.empty() ? "" : cageName(imported, problem.cages.front());
   switch (problem.issue) {
     case LayoutIssue::CellsInNoCage:
-      return plural(problem.cells.size(), "cell") +
-             " in no cage (allowed: plain sudoku cells): " + cellList(problem.cells);
+      return plural(problem.cells.size(), "cell") + " in no cage (allowed: plain sudoku cells): " +
+             cellsByRow(problem.cells);
     case LayoutIssue::NotConnected:
       return cage + " is not orthogonally connected (" + std::to_string(problem.parts) +
              " separate parts): " + cellList(problem.cells);
@@ -39,6 +67,9 @@ std::string layoutMessage(const LayoutProblem& problem) {
       return cage + " has " + std::to_string(problem.cells.size()) +
              " cells; distinct digits fill at most 9: " + cellList(problem.cells);
     case LayoutIssue::ImpossibleSum:
+      if (problem.cells.size() == 1)
+        return cage + " has sum " + std::to_string(problem.sum) + ", but one cell holds a digit from 1 to 9: " +
+               cellList(problem.cells);
       return cage + " has sum " + std::to_string(problem.sum) + ", but " + plural(problem.cells.size(), "cell") +
              " of distinct digits add up to " + sumRange(problem.least, problem.most) + ": " + cellList(problem.cells);
     case LayoutIssue::NumberWithoutCell:
@@ -66,9 +97,7 @@ ProblemKind problemKindOf(LayoutIssue issue) {
 }
 
 // Only a file in the native puzzle format has grid lines whose leading blank the loader skips.
-void addTextProblems(const std::string& path, const Puzzle& puzzle, std::vector<CheckProblem>& problems) {
-  std::string text;
-  if (readPuzzleFile(path, text)) return;
+void addTextProblems(std::string_view text, const Puzzle& puzzle, std::vector<CheckProblem>& problems) {
   const LoadResult parsed = parsePuzzle(text);
   if (!std::holds_alternative<Puzzle>(parsed) || !(std::get<Puzzle>(parsed) == puzzle)) return;
   for (int line : gridLinesStartingWithBlank(text)) {
@@ -96,18 +125,29 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
   CheckReport report;
   report.file = path;
   report.timeoutSeconds = timeoutSeconds.value_or(0);
-  PuzzleArgumentResult loaded = readPuzzleArgument(path);
-  if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) {
+  // Read once: the import and the text's own check see the same bytes, also from standard input.
+  auto text = readPuzzleText(path);
+  if (const auto* error = std::get_if<PuzzleArgumentError>(&text)) {
     report.verdict = CheckVerdict::LoadError;
     report.problems.push_back({ProblemKind::LoadError, ProblemLevel::Error, error->message, {}, {}});
     return report;
   }
-  const Puzzle& puzzle = std::get<Puzzle>(loaded);
+  const ImportResult result = importPuzzleText(std::get<std::string>(text));
+  if (const auto* error = std::get_if<FormatError>(&result)) {
+    report.verdict = CheckVerdict::LoadError;
+    report.problems.push_back({ProblemKind::LoadError, ProblemLevel::Error, error->message, {}, {}});
+    return report;
+  }
+  const ImportedPuzzle& imported = std::get<ImportedPuzzle>(result);
+  const Puzzle& puzzle = imported.puzzle;
+  // What the import left out is part of the verdict: it is read against the puzzle actually checked.
+  for (const std::string& warning : imported.warnings)
+    report.problems.push_back({ProblemKind::Import, ProblemLevel::Warning, warning, {}, {}});
   for (const LayoutProblem& problem : checkLayout(puzzle))
     report.problems.push_back({problemKindOf(problem.issue),
                                isLayoutError(problem.issue) ? ProblemLevel::Error : ProblemLevel::Note,
-                               layoutMessage(problem), problem.cells, problem.cages});
-  addTextProblems(path, puzzle, report.problems);
+                               layoutMessage(problem, imported), problem.cells, problem.cages});
+  addTextProblems(std::get<std::string>(text), puzzle, report.problems);
 
   SearchLimits limits;
   const auto start = std::chrono::steady_clock::now();
@@ -117,12 +157,13 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
     limits.deadline =
         start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
   }
-  const SearchResult result = searchSolutions(puzzle, limits);
+  const SearchResult found = searchSolutions(puzzle, limits);
   report.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  report.nodes = result.nodes;
-  report.verdict = verdictOf(result);
-  for (int k = 0; k < result.count && k < 2; ++k)
-    report.solutions.push_back(result.solutions[static_cast<std::size_t>(k)]);
+  report.nodes = found.nodes;
+  report.verdict = verdictOf(found);
+  for (int k = 0; k < found.count && k < 2; ++k)
+    report.solutions.push_back(found.solutions[static_cast<std::size_t>(k)]);
+  if (report.verdict == CheckVerdict::None) report.whyNone = whyNoSolution(puzzle);
   return report;
 }
 

@@ -23,6 +23,7 @@ enum class ProblemKind {
   CageNumberWithoutCell,
   TotalNot405,
   LeadingBlank,
+  Import,  // what the import of another format left out or changed, e.g. a cage without a sum
 };
 
 struct CheckProblem {
@@ -41,6 +42,7 @@ struct CheckReport {
   double milliseconds = 0;  // the search alone
   long long nodes = 0;
   double timeoutSeconds = 0;  // as asked, for the gave-up line
+  std::string whyNone;        // with no solution: what shows it without a search, when something does
 };
 
 // True when the file has exactly one solution and no layout error.

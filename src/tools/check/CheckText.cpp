@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "formats/FormatText.h"
 #include "tools/check/CheckWords.h"
 
 namespace ks {
@@ -23,14 +24,17 @@ std::string formatMilliseconds(double ms) {
 }  // namespace
 
 std::string reportForPeople(const CheckReport& report) {
-  std::string text = report.file + "\n";
+  // Names and messages may quote the input: shown escaped, no byte of them reaches the terminal as a control.
+  std::string text = printable(report.file) + "\n";
   if (report.verdict == CheckVerdict::LoadError)
-    return text + "  cannot load: " + report.problems.front().message + "\n";
+    return text + "  cannot load: " + printable(report.problems.front().message) + "\n";
   for (const CheckProblem& problem : report.problems)
-    text += "  " + std::string(levelWord(problem.level)) + ": " + problem.message + "\n";
-  if (report.verdict == CheckVerdict::GaveUp)
-    return text + "  gave up after " + formatSeconds(report.timeoutSeconds) + " s\n";
-  if (report.verdict == CheckVerdict::None) text += "  no solution\n";
+    text += "  " + std::string(levelWord(problem.level)) + ": " + printable(problem.message) + "\n";
+  if (report.verdict == CheckVerdict::GaveUp) return text + "  gave up after " + formatSeconds(report.timeoutSeconds) + " s\n";
+  if (report.verdict == CheckVerdict::None) {
+    text += "  no solution\n";
+    if (!report.whyNone.empty()) text += "  why: " + printable(report.whyNone) + "\n";
+  }
   if (report.verdict == CheckVerdict::Unique) {
     text += "  unique solution\n";
     for (int row = 0; row < kSide; ++row) text += "    " + gridRow(report.solutions[0], row) + "\n";

@@ -34,6 +34,7 @@ std::string_view kindWord(ProblemKind kind) {
     case ProblemKind::CageNumberWithoutCell: return "cage-number-without-cell";
     case ProblemKind::TotalNot405: return "total-not-405";
     case ProblemKind::LeadingBlank: return "leading-blank";
+    case ProblemKind::Import: return "import";
   }
   return "load-error";
 }

@@ -10,20 +10,13 @@
 #include "formats/FormatTable.h"
 #include "formats/PuzzleImport.h"
 #include "io/Output.h"
+#include "io/OutputFile.h"
 #include "io/PuzzleArgument.h"
-#include "io/WholeFile.h"
 #include "tools/SubCommandLine.h"
 
 namespace ks {
 
 namespace {
-
-struct ConvertOptions {
-  std::string puzzle;
-  std::optional<std::string> from;
-  std::string to;
-  std::optional<std::string> output;
-};
 
 int fail(ExitStatus status, const std::string& message) {
   std::fprintf(stderr, "killer-sudoku convert: %s\n", message.c_str());
@@ -32,8 +25,7 @@ int fail(ExitStatus status, const std::string& message) {
 
 int convert(const ConvertOptions& options) {
   auto text = readPuzzleText(options.puzzle);
-  if (const LoadFailure* failure = std::get_if<LoadFailure>(&text))
-    return fail(ExitStatus::Failed, loadFailureMessage(*failure, options.puzzle));
+  if (const PuzzleArgumentError* error = std::get_if<PuzzleArgumentError>(&text)) return fail(ExitStatus::Failed, error->message);
   std::optional<FormatId> from;
   if (options.from) from = findFormat(*options.from)->id;
   ImportResult imported = importPuzzleText(std::get<std::string>(text), from);
@@ -45,18 +37,19 @@ int convert(const ConvertOptions& options) {
     return fail(ExitStatus::Failed, "cannot write the puzzle as " + std::string(target.name) + ": " + error->message);
   std::string& out = std::get<std::string>(written);
   if (!out.ends_with('\n')) out += '\n';
-  if (!options.output) {
-    standardOutput().write(out);  // a failure is said by the channel
+  const std::string path = options.output.value_or(std::string(kStandardOutputName));
+  if (path == kStandardOutputName) {
+    writeOutputFile(path, out);  // a failure is said by the channel
     return standardOutput().exitStatus(ExitStatus::Ok);
   }
-  if (!writeWholeFile(*options.output, out).ok()) return fail(ExitStatus::Usage, "cannot write " + *options.output);
+  if (const Result<void> done = writeOutputFile(path, out); !done.ok())
+    return fail(ExitStatus::Usage, cannotWrite(path, done.error()));
   return exitCode(ExitStatus::Ok);
 }
 
 }  // namespace
 
-int runConvertCommand(int argc, const char* const* argv) {
-  ConvertOptions options;
+std::optional<int> parseConvertOptions(int argc, const char* const* argv, ConvertOptions& options) {
   std::vector<std::string> names;
   for (const FormatInfo& format : formatTable()) names.emplace_back(format.name);
   CLI::App app{"Converts a puzzle between exchange formats (killer-sudoku formats lists them).",
@@ -66,8 +59,15 @@ int runConvertCommand(int argc, const char* const* argv) {
       ->check(CLI::IsMember(names))
       ->type_name("FORMAT");
   app.add_option("--to", options.to, "Format to write")->required()->check(CLI::IsMember(names))->type_name("FORMAT");
-  app.add_option("-o,--output", options.output, "Write to FILE instead of standard output")->type_name("FILE");
-  if (std::optional<int> early = parseSubCommandLine(app, argc, argv)) return *early;
+  app.add_option("-o,--output", options.output,
+                 "Write to FILE (whole, or not at all) instead of standard output; - is standard output")
+      ->type_name("FILE");
+  return parseSubCommandLine(app, argc, argv);
+}
+
+int runConvertCommand(int argc, const char* const* argv) {
+  ConvertOptions options;
+  if (std::optional<int> early = parseConvertOptions(argc, argv, options)) return *early;
   return convert(options);
 }
 

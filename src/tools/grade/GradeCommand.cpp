@@ -9,6 +9,7 @@
 
 #include "io/Output.h"
 #include "io/PuzzleArgument.h"
+#include "tools/OptionValues.h"
 #include "tools/SubCommandLine.h"
 #include "tools/grade/GradeOutput.h"
 #include "tools/grade/GradeRun.h"
@@ -19,11 +20,7 @@ namespace ks {
 
 namespace {
 
-struct GradeOptions {
-  std::vector<std::string> files;
-  bool json = false;
-  int jobs = 0;
-};
+constexpr int kMostJobs = 1024;
 
 // One line of output: a file that failed to load, or one that was graded.
 struct Row {
@@ -37,20 +34,24 @@ std::string outputLine(const GradeOptions& options, const Row& row, const Puzzle
   return options.json ? loadFailureJsonLine(row.file, *row.loadError) : loadFailureTableRow(row.file, *row.loadError);
 }
 
-// The exit status when the command ends here: Ok after --help, Usage (with a one-line reason) for a command line it
-// cannot use; nothing when the grading should go ahead.
+}  // namespace
+
 std::optional<int> parseGradeOptions(int argc, const char* const* argv, GradeOptions& options) {
   CLI::App app{"Grade puzzles: the smallest sets of technique switches that solve each one.", "killer-sudoku grade"};
   app.add_option("PUZZLE", options.files, "Puzzle files")->required();
   app.add_flag("--json", options.json, "One JSON object per file and line instead of the table");
-  options.jobs = availableCores();
-  app.add_option("--jobs", options.jobs, "Threads that solve (default: the number of cores)")
-      ->check(CLI::Range(1, 1024))
+  std::string jobsText, timeoutText;
+  app.add_option("--jobs", jobsText, "Threads that solve (default: the number of cores)")
+      ->check(CLI::Validator([](std::string& value) { return wholeNumberProblem(value, 1, kMostJobs); }, ""))
       ->type_name("N");
-  return parseSubCommandLine(app, argc, argv);
+  app.add_option("--timeout", timeoutText, "Give up grading a puzzle after this many seconds")
+      ->check(CLI::Validator([](std::string& value) { return secondsProblem(value); }, ""))
+      ->type_name("SECONDS");
+  if (std::optional<int> status = parseSubCommandLine(app, argc, argv)) return status;
+  options.jobs = jobsText.empty() ? availableCores() : readWholeNumber(jobsText, 1, kMostJobs).value_or(1);
+  if (!timeoutText.empty()) options.timeoutSeconds = readSeconds(timeoutText);
+  return std::nullopt;
 }
-
-}  // namespace
 
 int runGradeCommand(int argc, const char* const* argv) {
   GradeOptions options;
@@ -84,15 +85,19 @@ int runGradeCommand(int argc, const char* const* argv) {
 
   if (!options.json) standardOutput().writeLine(gradeTableHeader());
   GradeObserver observer;
-  observer.graded = [&](std::size_t index, const PuzzleGrade& grade) { printReadyRows(index, &grade); };
   observer.tick = [&](const GradeProgress& figures) { progress.show(figures); };
   printReadyRows(0, nullptr);
-  gradePuzzles(puzzles, options.jobs, observer);
+  bool gaveUp = false;
+  observer.graded = [&](std::size_t index, const PuzzleGrade& grade) {
+    gaveUp = gaveUp || grade.gaveUp;
+    printReadyRows(index, &grade);
+  };
+  gradePuzzles(puzzles, options.jobs, observer, options.timeoutSeconds);
   progress.clear();
 
   const bool allLoaded =
       std::none_of(rows.begin(), rows.end(), [](const Row& row) { return row.loadError.has_value(); });
-  return standardOutput().exitStatus(allLoaded ? ExitStatus::Ok : ExitStatus::Failed);
+  return standardOutput().exitStatus(allLoaded && !gaveUp ? ExitStatus::Ok : ExitStatus::Failed);
 }
 
 }  // namespace ks

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonText.h"
+#include "formats/FormatText.h"
+
 namespace ks {
 
 namespace {
@@ -38,6 +41,17 @@ std::string millisecondsText(double ms) {
   return text;
 }
 
+// Why a row has no sets: the timeout, a puzzle on which all fourteen reach a contradiction (it has no
+// solution), or one they leave unsolved.
+std::string unsolvedWords(const PuzzleGrade& grade) {
+  if (grade.gaveUp) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", grade.timeoutSeconds);
+    return std::string("gave up after ") + seconds + " s";
+  }
+  return grade.result.allOn.contradiction ? "contradiction" : kNotSolved;
+}
+
 std::span<const SwitchSet> listedSets(const GradeResult& result) {
   return std::span(result.sets).first(std::min(result.sets.size(), kListedSets));
 }
@@ -50,7 +64,7 @@ std::string gradeTableHeader() {
 
 std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
   const GradeResult& result = grade.result;
-  std::string row = file + "\t" + (result.allOn.solved ? "yes" : "no") + "\t" +
+  std::string row = printable(file) + "\t" + (result.allOn.solved ? "yes" : "no") + "\t" +
                     std::to_string(result.allOn.candidatesLeft) + "\t" + std::to_string(result.allOn.passes) + "\t";
   if (result.minSwitches) {
     std::string sets;
@@ -62,7 +76,7 @@ std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
     row += std::to_string(*result.minSwitches) + "\t" + sets + "\t" + std::to_string(result.sets.size()) + "\t" +
            setText(result.common);
   } else {
-    row += std::string("-\t") + kNotSolved + "\t0\t-";
+    row += "-\t" + unsolvedWords(grade) + "\t0\t-";
   }
   return row + "\t" + std::to_string(result.solves) + "\t" + millisecondsText(grade.milliseconds);
 }
@@ -81,16 +95,19 @@ std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
       {"sets_total", result.sets.size()},
       {"common", result.minSwitches ? nlohmann::json(namesOf(result.common)) : nlohmann::json(nullptr)},
       {"solves", result.solves},
+      {"contradiction", result.allOn.contradiction},
+      {"gave_up", grade.gaveUp},
       {"ms", roundedMilliseconds(grade.milliseconds)}};
-  return line.dump();
+  return jsonText(line);
 }
 
 std::string loadFailureTableRow(const std::string& file, const std::string& message) {
-  return file + "\t-\t-\t-\t-\t" + message + "\t-\t-\t0\t-";
+  // A tab or line end in a name or message would break the table; shown escaped, they cannot.
+  return printable(file) + "\t-\t-\t-\t-\t" + printable(message) + "\t-\t-\t0\t-";
 }
 
 std::string loadFailureJsonLine(const std::string& file, const std::string& message) {
-  return nlohmann::json{{"file", file}, {"error", message}}.dump();
+  return jsonText(nlohmann::json{{"file", file}, {"error", message}});
 }
 
 }  // namespace ks

@@ -18,12 +18,15 @@ struct PuzzleWork {
   GradingSearch search;
   SolveBatch batch;
   bool finished = false;  // under the run's lock
+  bool gaveUp = false;
+  std::chrono::steady_clock::time_point started;
 };
 
 class GradeRun {
  public:
-  GradeRun(std::span<const Puzzle> puzzles, int threads)
-      : work_(puzzles.size()),
+  GradeRun(std::span<const Puzzle> puzzles, int threads, std::optional<double> timeoutSeconds)
+      : timeoutSeconds_(timeoutSeconds),
+        work_(puzzles.size()),
         inFlight_(static_cast<std::size_t>(std::max(1, threads)) * kPuzzlesPerThread),
         start_(std::chrono::steady_clock::now()) {
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
@@ -59,6 +62,7 @@ class GradeRun {
       if (started_ == work_.size()) return;
       index = started_++;
     }
+    work_[index]->started = std::chrono::steady_clock::now();
     submitRound(*work_[index]);
   }
 
@@ -71,7 +75,8 @@ class GradeRun {
   // On the pool thread that brought in the round's last outcome.
   void roundDone(PuzzleWork& item, SolveBatch& batch) {
     item.search.record(batch.outcomes);
-    if (!item.search.finished()) return submitRound(item);
+    item.gaveUp = !item.search.finished() && outOfTime(item);
+    if (!item.search.finished() && !item.gaveUp) return submitRound(item);
     batch.release();
     {
       std::lock_guard lock(mutex_);
@@ -82,8 +87,14 @@ class GradeRun {
     startNext();
   }
 
-  static PuzzleGrade gradeOf(const PuzzleWork& item) {
-    return PuzzleGrade{item.search.result(), static_cast<double>(item.batch.busyNanoseconds.load()) / 1e6};
+  bool outOfTime(const PuzzleWork& item) const {
+    return timeoutSeconds_ &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - item.started).count() >= *timeoutSeconds_;
+  }
+
+  PuzzleGrade gradeOf(const PuzzleWork& item) const {
+    return PuzzleGrade{item.search.result(), static_cast<double>(item.batch.busyNanoseconds.load()) / 1e6, item.gaveUp,
+                       timeoutSeconds_.value_or(0)};
   }
 
   GradeProgress progress() {
@@ -103,6 +114,7 @@ class GradeRun {
   // that the set-up puzzles stay small in memory and the grades come out early, in order.
   static constexpr int kPuzzlesPerThread = 4;
 
+  std::optional<double> timeoutSeconds_;
   std::vector<std::unique_ptr<PuzzleWork>> work_;
   std::size_t inFlight_;
   std::size_t started_ = 0;  // under the lock
@@ -115,8 +127,9 @@ class GradeRun {
 
 }  // namespace
 
-void gradePuzzles(std::span<const Puzzle> puzzles, int threads, const GradeObserver& observer) {
-  GradeRun(puzzles, threads).run(observer);
+void gradePuzzles(std::span<const Puzzle> puzzles, int threads, const GradeObserver& observer,
+                  std::optional<double> timeoutSeconds) {
+  GradeRun(puzzles, threads, timeoutSeconds).run(observer);
 }
 
 }  // namespace ks

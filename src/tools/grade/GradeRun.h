@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "core/Puzzle.h"
@@ -14,6 +15,8 @@ namespace ks {
 struct PuzzleGrade {
   GradeResult result;
   double milliseconds = 0;  // time the threads spent on this puzzle (set-up and solves), summed
+  bool gaveUp = false;      // the timeout ended its search after a round; the result is not complete
+  double timeoutSeconds = 0;
 };
 
 struct GradeProgress {
@@ -32,6 +35,9 @@ struct GradeObserver {
   std::function<void(const GradeProgress& progress)> tick;
 };
 
-void gradePuzzles(std::span<const Puzzle> puzzles, int threads, const GradeObserver& observer);
+// With a timeout, a puzzle whose search has run that long (from its first round) stops after the round
+// under way and is handed back as given up.
+void gradePuzzles(std::span<const Puzzle> puzzles, int threads, const GradeObserver& observer,
+                  std::optional<double> timeoutSeconds = std::nullopt);
 
 }  // namespace ks
