@@ -184,7 +184,7 @@ bool isWholeNumber(const json& value) {
   }
   if (!value.is_string()) return false;
   const std::string& text = value.get_ref<const std::string&>();
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return isDecimalDigit(ch); });
 }
 
 int standardBox(int row, int column) { return row / 3 * 3 + column / 3; }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/DigitChars.h"
 #include "formats/FormatText.h"
 
 namespace ks {
@@ -10,8 +11,6 @@ namespace ks {
 namespace {
 
 constexpr std::size_t kLongestShownValue = 40;
-
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // The value as the user typed it, escaped and cut, for a reason that stays one short line.
 std::string shown(std::string_view value) {
@@ -22,7 +21,7 @@ std::string shown(std::string_view value) {
 }
 
 std::size_t digitsFrom(std::string_view text, std::size_t at) {
-  while (at < text.size() && isDigit(text[at])) ++at;
+  while (at < text.size() && isDecimalDigit(text[at])) ++at;
   return at;
 }
 

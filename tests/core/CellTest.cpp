@@ -33,9 +33,9 @@ TEST(Cell, ParseReadsRowFirstInEitherCaseAndNothingElse) {
     const char* text;
     std::optional<Cell> cell;
   } cases[] = {
-      {"r1c1", Cell{0, 0}}, {"R9C9", Cell{8, 8}}, {"r3C4", Cell{3, 2}}, {"r03c04", std::nullopt},
-      {"r0c1", std::nullopt}, {"r1c10", std::nullopt}, {"r10c1", std::nullopt}, {"c1r1", std::nullopt},
-      {"r1c", std::nullopt},  {"r1c1 ", std::nullopt}, {"r+1c1", std::nullopt}, {"", std::nullopt},
+      {"r1c1", Cell{0, 0}},   {"R9C9", Cell{8, 8}},     {"r3C4", Cell{3, 2}},    {"r03c04", std::nullopt},
+      {"r0c1", std::nullopt}, {"r1c10", std::nullopt},  {"r10c1", std::nullopt}, {"c1r1", std::nullopt},
+      {"r1c", std::nullopt},  {"r1c1 ", std::nullopt},  {"r+1c1", std::nullopt}, {"", std::nullopt},
       {"rc11", std::nullopt}, {"r123c1", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(Cell::parse(c.text), c.cell) << c.text;

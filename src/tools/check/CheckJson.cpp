@@ -21,8 +21,9 @@ std::string reportAsJsonLine(const CheckReport& report) {
   }
   nlohmann::json solutions = nlohmann::json::array();
   for (const SolvedGrid& grid : report.solutions) solutions.push_back(readingOrder(grid));
-  nlohmann::json line = {{"file", report.file},  {"verdict", verdictWord(report.verdict)}, {"solutions", solutions},
-                         {"problems", problems}, {"ms", report.milliseconds}, {"nodes", report.nodes}};
+  nlohmann::json line = {{"file", report.file},       {"verdict", verdictWord(report.verdict)},
+                         {"solutions", solutions},    {"problems", problems},
+                         {"ms", report.milliseconds}, {"nodes", report.nodes}};
   if (!report.whyNone.empty()) line["why"] = report.whyNone;
   return jsonText(line) + "\n";
 }

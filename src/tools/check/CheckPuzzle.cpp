@@ -58,8 +58,8 @@ std::string layoutMessage(const LayoutProblem& problem, const ImportedPuzzle& im
   const std::string cage = problem.cages.empty() ? "" : cageName(imported, problem.cages.front());
   switch (problem.issue) {
     case LayoutIssue::CellsInNoCage:
-      return plural(problem.cells.size(), "cell") + " in no cage (allowed: plain sudoku cells): " +
-             cellsByRow(problem.cells);
+      return plural(problem.cells.size(), "cell") +
+             " in no cage (allowed: plain sudoku cells): " + cellsByRow(problem.cells);
     case LayoutIssue::NotConnected:
       return cage + " is not orthogonally connected (" + std::to_string(problem.parts) +
              " separate parts): " + cellList(problem.cells);
@@ -68,8 +68,8 @@ std::string layoutMessage(const LayoutProblem& problem, const ImportedPuzzle& im
              " cells; distinct digits fill at most 9: " + cellList(problem.cells);
     case LayoutIssue::ImpossibleSum:
       if (problem.cells.size() == 1)
-        return cage + " has sum " + std::to_string(problem.sum) + ", but one cell holds a digit from 1 to 9: " +
-               cellList(problem.cells);
+        return cage + " has sum " + std::to_string(problem.sum) +
+               ", but one cell holds a digit from 1 to 9: " + cellList(problem.cells);
       return cage + " has sum " + std::to_string(problem.sum) + ", but " + plural(problem.cells.size(), "cell") +
              " of distinct digits add up to " + sumRange(problem.least, problem.most) + ": " + cellList(problem.cells);
     case LayoutIssue::NumberWithoutCell:

@@ -30,7 +30,8 @@ std::string reportForPeople(const CheckReport& report) {
     return text + "  cannot load: " + printable(report.problems.front().message) + "\n";
   for (const CheckProblem& problem : report.problems)
     text += "  " + std::string(levelWord(problem.level)) + ": " + printable(problem.message) + "\n";
-  if (report.verdict == CheckVerdict::GaveUp) return text + "  gave up after " + formatSeconds(report.timeoutSeconds) + " s\n";
+  if (report.verdict == CheckVerdict::GaveUp)
+    return text + "  gave up after " + formatSeconds(report.timeoutSeconds) + " s\n";
   if (report.verdict == CheckVerdict::None) {
     text += "  no solution\n";
     if (!report.whyNone.empty()) text += "  why: " + printable(report.whyNone) + "\n";

@@ -57,8 +57,8 @@ std::string givensClash(const Puzzle& puzzle) {
       if (digit == 0) continue;
       int& first = firstCell[static_cast<std::size_t>(digit)];
       if (first >= 0)
-        return "two givens of " + std::to_string(digit) + " in " + group.name + " (" + Cell::fromIndex(first).name() + " " +
-               Cell::fromIndex(cell).name() + ")";
+        return "two givens of " + std::to_string(digit) + " in " + group.name + " (" + Cell::fromIndex(first).name() +
+               " " + Cell::fromIndex(cell).name() + ")";
       first = cell;
     }
   }

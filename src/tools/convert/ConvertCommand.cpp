@@ -25,7 +25,8 @@ int fail(ExitStatus status, const std::string& message) {
 
 int convert(const ConvertOptions& options) {
   auto text = readPuzzleText(options.puzzle);
-  if (const PuzzleArgumentError* error = std::get_if<PuzzleArgumentError>(&text)) return fail(ExitStatus::Failed, error->message);
+  if (const PuzzleArgumentError* error = std::get_if<PuzzleArgumentError>(&text))
+    return fail(ExitStatus::Failed, error->message);
   std::optional<FormatId> from;
   if (options.from) from = findFormat(*options.from)->id;
   ImportResult imported = importPuzzleText(std::get<std::string>(text), from);
