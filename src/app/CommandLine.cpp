@@ -117,6 +117,12 @@ std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* c
       ->check(CLI::Validator(wholeNumberOnly, ""))
       ->type_name("N");
   addExplainOptions(app, options);
+  app.add_option_function<std::string>(
+         "--logic", [&options](const std::string& value) { options.logic = *parseLogic(value); },
+         "panel: the techniques as switched (the default); killer: all of them, then the killer tier; all: the "
+         "tier with forcing")
+      ->check([](const std::string& value) { return parseLogic(value) ? std::string() : "panel, killer or all"; }, "")
+      ->type_name("LOGIC");
   app.set_version_flag("--version", std::string("killer-sudoku ") + KS_VERSION);
   try {
     app.parse(argc, argv);

@@ -8,6 +8,7 @@
 
 #include "core/ExitStatus.h"
 #include "explain/SolveExplainer.h"
+#include "solve/Logic.h"
 
 namespace ks {
 
@@ -20,6 +21,7 @@ struct ProgramOptions {
   int scale = 0;                                // 0 = the largest whole scale that fits the display
   ExplainFormat explain = ExplainFormat::None;  // --why alone asks for text
   std::optional<CellQuery> why;
+  Logic logic = Logic::Panel;
 };
 
 // What the command line asks for: a run, or text to print and the exit status to end with (help, version,

@@ -22,18 +22,19 @@ bool applyKey(TechniqueSwitches& switches, char key) {
 
 }  // namespace
 
-KeyOutcome runKey(SolverState& state, Console& console, const BoardPainter& painter, char key) {
+KeyOutcome runKey(SolverState& state, Console& console, const BoardPainter& painter, char key, Logic logic) {
   if (key == kEndKey) return KeyOutcome::End;
   if (!applyKey(state.switches, key)) return KeyOutcome::Ignored;
-  SolveDriver(state, console, painter);
+  SolveDriver(state, console, painter, logic);
   return KeyOutcome::Solved;
 }
 
-void CommandLoop(SolverState& state, Console& console, const BoardPainter& painter, const SolveObserver& afterSolve) {
+void CommandLoop(SolverState& state, Console& console, const BoardPainter& painter, const SolveObserver& afterSolve,
+                 Logic logic) {
   for (;;) {
     std::optional<char> key = keyOf(console.pollKey());
     if (!key) continue;  // the host already waited up to a frame for it
-    const KeyOutcome outcome = runKey(state, console, painter, *key);
+    const KeyOutcome outcome = runKey(state, console, painter, *key, logic);
     if (outcome == KeyOutcome::End) return;
     if (outcome == KeyOutcome::Solved) afterSolve(state);
   }

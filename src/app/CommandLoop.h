@@ -5,6 +5,7 @@
 #include "core/SolverState.h"
 #include "display/BoardPainter.h"
 #include "display/Console.h"
+#include "solve/Logic.h"
 
 namespace ks {
 
@@ -16,9 +17,11 @@ enum class KeyOutcome { Ignored, Solved, End };
 
 // One key of the command loop: a switch key flips its switch, "a" turns all switches off when all are on and
 // otherwise all on; either way the puzzle is solved again and redrawn. "e" ends; every other key is ignored.
-KeyOutcome runKey(SolverState& state, Console& console, const BoardPainter& painter, char key);
+KeyOutcome runKey(SolverState& state, Console& console, const BoardPainter& painter, char key,
+                  Logic logic = Logic::Panel);
 
 // Reads keys and runs each until "e".
-void CommandLoop(SolverState& state, Console& console, const BoardPainter& painter, const SolveObserver& afterSolve);
+void CommandLoop(SolverState& state, Console& console, const BoardPainter& painter, const SolveObserver& afterSolve,
+                 Logic logic = Logic::Panel);
 
 }  // namespace ks

@@ -12,18 +12,18 @@
 
 namespace ks {
 
-void startBoard(Console& console, SolverState& state, const BoardPainter& painter) {
+void startBoard(Console& console, SolverState& state, const BoardPainter& painter, Logic logic) {
   console.clearScreen();
   console.moveCursor(layout::kEndHintRow, layout::kEndHintColumn);
   console.printText("Press e to end");
   console.newLine();
   drawOptionsPanel(console, state.switches);
   drawBoardGrid(console);
-  SolveDriver(state, console, painter);
+  SolveDriver(state, console, painter, logic);
 }
 
 ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<std::string>& puzzlePath,
-                      const SolveObserver& afterSolve, const std::optional<Puzzle>& imported) {
+                      const SolveObserver& afterSolve, const std::optional<Puzzle>& imported, Logic logic) {
   console.setGraphicsMode();
   state = SolverState{};
   console.clearScreen();
@@ -40,9 +40,9 @@ ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<
   // Large, and made once per run before the first key.
   auto painter = std::make_unique<BoardPainter>();
   painter->prepare(state);
-  startBoard(console, state, *painter);
+  startBoard(console, state, *painter, logic);
   afterSolve(state);
-  CommandLoop(state, console, *painter, afterSolve);
+  CommandLoop(state, console, *painter, afterSolve, logic);
   return ProgramEnd::Finished;
 }
 

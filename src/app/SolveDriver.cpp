@@ -25,10 +25,17 @@ void showContradiction(SolverState& state, bool contradiction, Console& console)
   console.setColour(colour::kWhite);
 }
 
-void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter) {
-  const SolveOutcome outcome = solveWithSwitches(state, switchSetOf(state.switches));
+void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter, Logic logic) {
+  // The panel's logic is the one entry point's solve; the tier's logic runs the pass loop with the tier.
+  bool contradiction = false;
+  if (logic == Logic::Panel) {
+    contradiction = solveWithSwitches(state, switchSetOf(state.switches)).contradiction;
+  } else {
+    solvePuzzle(state, logic);
+    contradiction = hasContradiction(state);
+  }
   painter.paint(console, state);
-  showContradiction(state, outcome.contradiction, console);
+  showContradiction(state, contradiction, console);
 }
 
 }  // namespace ks

@@ -4,6 +4,7 @@
 #include "core/SolverState.h"
 #include "display/BoardPainter.h"
 #include "display/Console.h"
+#include "solve/Logic.h"
 
 namespace ks {
 
@@ -14,6 +15,6 @@ void showContradiction(SolverState& state, bool contradiction, Console& console)
 
 // Solve from scratch, draw the board (with the painter, prepared for the state's puzzle), check for a
 // contradiction.
-void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter);
+void SolveDriver(SolverState& state, Console& console, const BoardPainter& painter, Logic logic = Logic::Panel);
 
 }  // namespace ks

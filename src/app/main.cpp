@@ -110,12 +110,12 @@ int main(int argc, char** argv) {
       &shownConsole, [](const ks::Console** shown) { *shown = nullptr; });
   // The solver state is large (fixed-size scratch tables), so it lives on the heap, once, for the whole run.
   auto state = std::make_unique<ks::SolverState>();
-  ks::SolveExplainer explainer(options.explain, options.why);
+  ks::SolveExplainer explainer(options.explain, options.why, options.logic);
   ks::SolveObserver afterSolve = [&options, &explainer](const ks::SolverState& solved) {
     if (explainer.active()) ks::standardOutput().write(explainer.explainNext(solved));
     if (options.cube) ks::standardOutput().writeLine(ks::cubeLine(solved.cube));
   };
-  ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve, imported);
+  ks::ProgramEnd end = ks::runProgram(console, *state, options.puzzlePath, afterSolve, imported, options.logic);
 
   if (!writeWhatTheRunLeaves(console, options)) return ks::exitCode(ks::ExitStatus::Usage);
   return ks::standardOutput().exitStatus(end == ks::ProgramEnd::Finished ? ks::ExitStatus::Ok : ks::ExitStatus::Failed);

@@ -16,6 +16,7 @@ std::optional<Switch> guardOf(Technique technique, int size) {
     case Technique::XWing: return Switch::xw;
     case Technique::Swordfish: return Switch::sf;
     case Technique::Jellyfish: return Switch::jf;
+    default: break;  // the killer tier has no switch
   }
   return std::nullopt;
 }

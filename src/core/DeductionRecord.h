@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Board.h"
@@ -26,9 +27,29 @@ enum class Technique : std::uint8_t {
   XWing,
   Swordfish,
   Jellyfish,
+  // The killer tier, in its order of difficulty; it runs only where the pass loop is stuck.
+  CagePermutations,
+  CageSplit,
+  MinMax,
+  InnieOutieDifference,
+  Wide45,
+  CageComparison,
+  KillerSubset,
+  CommonPeer,
+  Leftovers,
+  Parity,
+  Chains,
+  Forcing,
 };
 
-inline constexpr int kTechniqueCount = 12;
+// The techniques of the pass come first; a summary lists those always and the tier's only where they worked,
+// so that an explanation of a solve without the tier reads as it always has.
+inline constexpr int kPassTechniqueCount = 12;
+inline constexpr int kTechniqueCount = 24;
+
+inline constexpr bool isTierTechnique(Technique technique) {
+  return static_cast<int>(technique) >= kPassTechniqueCount;
+}
 
 enum class UnitKind : std::uint8_t { None, Column, Row, Box };
 
@@ -80,6 +101,9 @@ struct DeductionRecord {
   std::vector<UnitRef> groupUnits;      // innie/outie group: the set of units it was worked out from
   std::vector<UnitRef> base;            // fish: the lines it was found in
   std::vector<UnitRef> cover;           // fish: the lines it clears
+  // Killer tier: what it found, in a few words a reader can check against the board ("r1c1+r1c2 = 9 from
+  // the 45 rule on row 1", a chain's links). Written only by a sink that keeps records.
+  std::string detail;
 
   // What it changed: flags that went from open to removed, cell by cell in the order the cells lost them,
   // and the digit it placed.

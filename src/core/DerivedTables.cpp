@@ -14,12 +14,17 @@ bool isCageLayoutComplete(const Puzzle& puzzle) {
 
 }  // namespace
 
-void deriveTables(const Puzzle& puzzle, DerivedTables& tables) {
+void deriveTables(const Puzzle& puzzle, DerivedTables& tables, InnieOutieTables innieOutie) {
   tables.cageCells.fill(CellSet{});
   for (int cell = 0; cell < kCells; ++cell) tables.cageCells[puzzle.cageMap.cells()[cell]].add(cell);
   for (int c = 0; c <= kMaxCage; ++c) tables.cageUnits[c] = cageInUnits(tables.cageCells[c]);
-  planInnieOutie(puzzle.cageMap, puzzle.cageSums, tables.innieOutie);
+  if (innieOutie == InnieOutieTables::Planned) {
+    planInnieOutie(puzzle.cageMap, puzzle.cageSums, tables.innieOutie);
+  } else {
+    tables.innieOutie.storedColumns.count = tables.innieOutie.turnedColumns.count = tables.innieOutie.boxes.count = 0;
+  }
   tables.cageLayoutComplete = isCageLayoutComplete(puzzle);
+  tables.houseGroups.reset();
 }
 
 }  // namespace ks

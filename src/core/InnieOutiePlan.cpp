@@ -22,41 +22,68 @@ struct UnitSet {
   int size = 0;
 };
 
-// Works out the group of one unit set exactly as the sweep would, from the cage map alone, and keeps it when
-// it could ever be acted on: 1..8 cells inside one row, one column or one box.
-void planUnitSet(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, UnitOfCell unitOf, UnitSet set,
-                 Form form, PlannedRun& run) {
-  std::array<bool, kMaxCage + 1> selected{};
+// The cells of each unit of the family's kind and of each cage, as cell sets, so that a unit set's group is
+// found by a few masks per cage instead of a walk over the board per unit set.
+struct RunCells {
+  std::array<CellSet, kSide> units{};
+  std::array<CellSet, kMaxCage + 1> cages{};
+  int cageCount = 0;  // the largest cage number any cell has
+};
+
+RunCells runCellsOf(const CageMap& map, UnitOfCell unitOf) {
+  RunCells cells;
   for (int column = 0; column < kSide; ++column) {
     for (int row = 0; row < kSide; ++row) {
-      bool inSet = (set.units >> unitOf(column, row)) & 1u;
-      if (inSet == (form == Form::Outie)) selected[map.at(column, row)] = true;
+      const int cage = map.at(column, row);
+      cells.units[static_cast<std::size_t>(unitOf(column, row))].add(cellIndex(column, row));
+      cells.cages[static_cast<std::size_t>(cage)].add(cellIndex(column, row));
+      if (cage > cells.cageCount) cells.cageCount = cage;
     }
   }
-  selected[0] = false;  // cage 0 is no cage; the sweep only runs when no cell has it
+  return cells;
+}
+
+CellSet operator|(CellSet a, CellSet b) { return {a.low | b.low, a.high | b.high}; }
+int sizeOf(CellSet set) { return std::popcount(set.low) + std::popcount(set.high); }
+constexpr CellSet kBoard{~std::uint64_t{0}, (std::uint64_t{1} << (kCells - 64)) - 1};
+
+// Works out the group of one unit set exactly as the sweep would, from the cage map alone, and keeps it when
+// it could ever be acted on: 1..8 cells inside one row, one column or one box. The group's cells come in
+// cellIndex order (column by column), the order of the sweep's walk.
+void planUnitSet(const RunCells& cells, const std::array<int, kMaxCage + 1>& sums, UnitSet set, Form form,
+                 PlannedRun& run) {
+  CellSet inSet;
+  for (unsigned units = set.units; units != 0; units &= units - 1)
+    inSet = inSet | cells.units[static_cast<std::size_t>(std::countr_zero(units))];
+  const CellSet outside = ~inSet & kBoard;
+  // Innie form: the cages that reach outside the set lend the group their cells inside it; outie form the
+  // other way round. Cage 0 is no cage; the sweep only runs when no cell has it.
+  const CellSet reaching = form == Form::Innie ? outside : inSet;
+  const CellSet kept = form == Form::Innie ? inSet : outside;
+  CellSet groupCells;
+  int total = 0;
+  for (int c = 1; c <= cells.cageCount; ++c) {
+    const CellSet cage = cells.cages[static_cast<std::size_t>(c)];
+    if ((cage & reaching).empty()) continue;
+    groupCells = groupCells | (cage & kept);
+    total += sums[static_cast<std::size_t>(c)];
+  }
+  const int size = sizeOf(groupCells);
+  if (size < 1 || size > 8) return;
 
   PlannedGroup group;
-  int size = 0;
+  int placed = 0;
   unsigned rows = 0, columns = 0, boxes = 0;
-  for (int column = 0; column < kSide; ++column) {
-    for (int row = 0; row < kSide; ++row) {
-      if (!selected[map.at(column, row)]) continue;
-      bool inSet = (set.units >> unitOf(column, row)) & 1u;
-      if (inSet != (form == Form::Innie)) continue;
-      rows |= 1u << row;
-      columns |= 1u << column;
-      boxes |= 1u << ReadingBoxes::boxOf(column, row);
-      if (size < 8)
-        group.cells[static_cast<std::size_t>(size)] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};
-      ++size;
-    }
-  }
+  groupCells.forEach([&](int cell) {
+    const int column = cell / kSide, row = cell % kSide;
+    rows |= 1u << row;
+    columns |= 1u << column;
+    boxes |= 1u << ReadingBoxes::boxOf(column, row);
+    group.cells[static_cast<std::size_t>(placed++)] = {static_cast<std::int8_t>(column), static_cast<std::int8_t>(row)};
+  });
   bool oneUnit = std::popcount(rows) == 1 || std::popcount(boxes) == 1 || std::popcount(columns) == 1;
-  if (size < 1 || size > 8 || !oneUnit) return;
+  if (!oneUnit) return;
 
-  int total = 0;
-  for (int c = 1; c <= kMaxCage; ++c)
-    if (selected[c]) total += sums[c];
   int unitsCounted = form == Form::Innie ? kSide - set.size : set.size;
   group.size = static_cast<std::int8_t>(size);
   group.outie = form == Form::Outie ? 1 : 0;
@@ -80,9 +107,10 @@ void forEachUnitSet(int m, F f) {
 
 void planRun(const CageMap& map, const std::array<int, kMaxCage + 1>& sums, UnitOfCell unitOf, PlannedRun& run) {
   run.count = 0;
+  const RunCells cells = runCellsOf(map, unitOf);
   for (int m = 1; m <= 4; ++m) {
     for (Form form : {Form::Innie, Form::Outie})
-      forEachUnitSet(m, [&](UnitSet set) { planUnitSet(map, sums, unitOf, set, form, run); });
+      forEachUnitSet(m, [&](UnitSet set) { planUnitSet(cells, sums, set, form, run); });
   }
 }
 

@@ -55,7 +55,12 @@ void addPatternDetails(json& out, const DeductionRecord& r) {
       out["base"] = unitArray(r.base);
       out["cover"] = unitArray(r.cover);
       break;
-    default: break;
+    default:
+      if (!isTierTechnique(r.technique)) break;
+      if (r.cage != 0) out["cage"] = r.cage;
+      if (r.sum != 0) out["sum"] = r.sum;
+      out["detail"] = r.detail;
+      break;
   }
 }
 
@@ -74,6 +79,7 @@ json summaryJson(const SolveExplanation& e) {
   json techniques = json::object();
   for (int t = 0; t < kTechniqueCount; ++t) {
     const TechniqueTotals& totals = e.totals[static_cast<std::size_t>(t)];
+    if (isTierTechnique(static_cast<Technique>(t)) && totals.removed == 0 && totals.placed == 0) continue;
     techniques[std::string(techniqueName(static_cast<Technique>(t)))] = {{"removed", totals.removed},
                                                                          {"placed", totals.placed}};
   }

@@ -78,6 +78,19 @@ std::string placedText(const DeductionRecord& record) {
   return concat(cellName(record.placed->cell), " = ", number(record.placed->digit));
 }
 
+// A killer tier record: its name, the cage or group it worked on, and what it found.
+std::string tierText(const DeductionRecord& r, const std::string& cells) {
+  std::string out(techniqueName(r.technique));
+  if (r.cage != 0) out.append(concat(" cage ", number(r.cage)));
+  if (!cells.empty()) {
+    out.append(concat(" (", cells));
+    if (r.sum != 0) out.append(concat(", sum ", number(r.sum)));
+    out += ')';
+  }
+  if (!r.detail.empty()) out.append(concat(": ", r.detail));
+  return out;
+}
+
 // What the record looked at and found, without the pass and the changes.
 std::string patternText(const DeductionRecord& r) {
   const std::string digits = digitList(r.digits, ",");
@@ -107,6 +120,7 @@ std::string patternText(const DeductionRecord& r) {
     case Technique::Jellyfish:
       return concat(techniqueName(r.technique), " ", digits, " in ", lineList(r.base), " over ", lineList(r.cover),
                     " (", cells, ")");
+    default: return tierText(r, cells);
   }
   return {};
 }

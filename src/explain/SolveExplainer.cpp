@@ -7,7 +7,7 @@ namespace ks {
 
 std::string SolveExplainer::explainNext(const SolverState& solved) {
   if (!active()) return {};
-  const SolveExplanation explanation = explainSolve(solved, ++solves_);
+  const SolveExplanation explanation = explainSolve(solved, ++solves_, logic_);
   return format_ == ExplainFormat::Json ? explanationJsonLines(explanation, why_) : explanationText(explanation, why_);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/SolverState.h"
 #include "explain/CellNames.h"
+#include "solve/Logic.h"
 
 namespace ks {
 
@@ -14,7 +15,8 @@ enum class ExplainFormat { None, Text, Json };
 
 class SolveExplainer {
  public:
-  SolveExplainer(ExplainFormat format, std::optional<CellQuery> why) : format_(format), why_(why) {}
+  SolveExplainer(ExplainFormat format, std::optional<CellQuery> why, Logic logic = Logic::Panel)
+      : format_(format), why_(why), logic_(logic) {}
 
   bool active() const { return format_ != ExplainFormat::None; }
 
@@ -25,6 +27,7 @@ class SolveExplainer {
  private:
   ExplainFormat format_;
   std::optional<CellQuery> why_;
+  Logic logic_;
   int solves_ = 0;
 };
 

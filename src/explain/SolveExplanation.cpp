@@ -36,10 +36,10 @@ void keepUpToFirstContradiction(const SolverState& puzzle, SolveExplanation& exp
 
 }  // namespace
 
-SolveExplanation explainSolve(const SolverState& state, int solveNumber) {
+SolveExplanation explainSolve(const SolverState& state, int solveNumber, Logic logic) {
   auto copy = std::make_unique<SolverState>(state);
   DeductionLog log(*copy);
-  solvePuzzleReporting(*copy, log);
+  solvePuzzleReporting(*copy, log, logic);
 
   SolveExplanation explanation;
   explanation.solve = solveNumber;
@@ -59,8 +59,11 @@ SolveExplanation explainSolve(const SolverState& state, int solveNumber) {
 
 std::string_view techniqueName(Technique technique) {
   constexpr std::array<std::string_view, kTechniqueCount> kNames{
-      "cage",     "cage-confinement", "innie-outie",   "naked-single", "hidden-single", "pointing",
-      "claiming", "naked-subset",     "hidden-subset", "x-wing",       "swordfish",     "jellyfish"};
+      "cage", "cage-confinement", "innie-outie", "naked-single", "hidden-single", "pointing", "claiming",
+      "naked-subset", "hidden-subset", "x-wing", "swordfish", "jellyfish",
+      // the killer tier
+      "cage-permutations", "cage-split", "min-max", "innie-outie-difference", "wide-45", "cage-comparison",
+      "killer-subset", "common-peer", "leftovers", "parity", "chains", "forcing"};
   return kNames[static_cast<std::size_t>(technique)];
 }
 

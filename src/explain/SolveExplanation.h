@@ -36,7 +36,7 @@ struct SolveExplanation {
 
 // Solves a copy of `state` (its puzzle and switches) from scratch with a DeductionLog; the state itself is
 // left alone.
-SolveExplanation explainSolve(const SolverState& state, int solveNumber);
+SolveExplanation explainSolve(const SolverState& state, int solveNumber, Logic logic = Logic::Panel);
 
 // The name of a technique in explanations: "cage", "naked-single", "x-wing", ...
 std::string_view techniqueName(Technique technique);

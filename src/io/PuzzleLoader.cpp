@@ -38,7 +38,7 @@ int openForReading(const std::string& fileName) {
 }  // namespace
 
 // Reads at most one byte more than the limit, so that a file that grows while it is read is still refused.
-std::optional<LoadFailure> readBounded(int fd, std::string& content) {
+std::optional<LoadFailure> readBounded(int fd, std::string& content, std::size_t limit) {
   std::array<char, 65536> chunk{};
   for (;;) {
     ssize_t got = ::read(fd, chunk.data(), chunk.size());
@@ -46,7 +46,7 @@ std::optional<LoadFailure> readBounded(int fd, std::string& content) {
     if (got < 0) return LoadFailure::InvalidFile;
     if (got == 0) return std::nullopt;
     content.append(chunk.data(), static_cast<std::size_t>(got));
-    if (content.size() > static_cast<std::size_t>(kMaxPuzzleFileBytes)) return LoadFailure::InvalidFile;
+    if (content.size() > limit) return LoadFailure::InvalidFile;
   }
 }
 

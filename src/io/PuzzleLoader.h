@@ -21,9 +21,11 @@ inline constexpr long kMaxPuzzleFileBytes = 1L << 20;
 // is BadFileName.
 LoadResult loadPuzzle(const std::string& fileName);
 
-// What the open descriptor gives up to its end: InvalidFile when that is more than kMaxPuzzleFileBytes or a
-// read fails. The one bounded reader of puzzle text, for files and standard input alike.
-std::optional<LoadFailure> readBounded(int fd, std::string& content);
+// What the open descriptor gives up to its end: InvalidFile when that is more than `limit` bytes or a read
+// fails. The one bounded reader of puzzle text, for files and standard input alike (a stream of many puzzles
+// on standard input is allowed more).
+std::optional<LoadFailure> readBounded(int fd, std::string& content,
+                                       std::size_t limit = static_cast<std::size_t>(kMaxPuzzleFileBytes));
 
 // The reading half of loadPuzzle: the whole content of the named file, or the failure loadPuzzle gives for it
 // (the same checks of name, type and size).

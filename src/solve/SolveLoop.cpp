@@ -8,6 +8,7 @@
 #include "deductions/InnieOutie.h"
 #include "deductions/QuarterTurn.h"
 #include "deductions/Singles.h"
+#include "killer/KillerTier.h"
 #include "linebox/BoxLineInteractions.h"
 #include "linebox/FishPatterns.h"
 #include "solve/FinishedBoard.h"
@@ -95,12 +96,12 @@ void placeGivens(SolverState& state) {
   if (placed) state.candidateTotal = countCandidates(state);
 }
 
+// Passes from the board as it stands until one removes nothing; `passes` counts on from the passes before.
 template <DeductionSink Sink>
-int solveWith(SolverState& state, Sink& sink) {
-  startSolve(state);
+int runPasses(SolverState& state, Sink& sink, int passes) {
   // Flags only ever fall, so the total falls with every pass but the last; the bound is a safety net.
-  int passes = 0;
-  while (passes <= kFullTotal) {
+  const int first = passes;
+  while (passes - first <= kFullTotal) {
     if constexpr (Sink::kRecords) sink.startPass(passes + 1);
     int previous = state.candidateTotal;
     runPass(state, sink);
@@ -117,6 +118,43 @@ int solveWith(SolverState& state, Sink& sink) {
   return passes;
 }
 
+bool tierWanted(const SolverState& state) {
+  for (std::uint8_t digit : state.cube.placedCells())
+    if (digit == 0) return !hasContradiction(state);
+  return false;
+}
+
+// The first technique of the tier, in its order, that removes something; forcing only when asked for.
+template <DeductionSink Sink>
+bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
+  for (const TierStep<Sink>& step : kKillerTier<Sink>) {
+    if (step.technique == Technique::Forcing && logic != Logic::All) continue;
+    if (step.run(state, sink)) return true;
+  }
+  return false;
+}
+
+template <DeductionSink Sink>
+int solveWith(SolverState& state, Sink& sink, Logic logic) {
+  startSolve(state);
+  if (logic == Logic::Panel) return runPasses(state, sink, 0);
+  const TechniqueSwitches asSwitched = state.switches;
+  state.switches.setAll(true);
+  int passes = runPasses(state, sink, 0);
+  while (tierWanted(state)) {
+    if constexpr (Sink::kRecords) sink.startPass(passes + 1);
+    if (!runTierStep(state, sink, logic)) {
+      if constexpr (Sink::kRecords) sink.startPass(passes);
+      break;
+    }
+    ++passes;
+    state.candidateTotal = countCandidates(state);
+    passes = runPasses(state, sink, passes);
+  }
+  state.switches = asSwitched;
+  return passes;
+}
+
 }  // namespace
 
 void startSolve(SolverState& state) {
@@ -124,16 +162,16 @@ void startSolve(SolverState& state) {
   placeGivens(state);
 }
 
-int solvePuzzleReporting(SolverState& state, DeductionLog& log) { return solveWith(state, log); }
+int solvePuzzleReporting(SolverState& state, DeductionLog& log, Logic logic) { return solveWith(state, log, logic); }
 
 void TechniquePass(SolverState& state) {
   NoRecords none;
   runPass(state, none);
 }
 
-int solvePuzzle(SolverState& state) {
+int solvePuzzle(SolverState& state, Logic logic) {
   NoRecords none;
-  return solveWith(state, none);
+  return solveWith(state, none, logic);
 }
 
 std::optional<Contradiction> findContradiction(const SolverState& state) {

@@ -5,6 +5,7 @@
 
 #include "core/DeductionRecord.h"
 #include "core/SolverState.h"
+#include "solve/Logic.h"
 
 namespace ks {
 
@@ -17,10 +18,13 @@ void startSolve(SolverState& state);
 void TechniquePass(SolverState& state);
 
 // From every digit open to the point where a whole pass removes nothing; no drawing. Returns the number of
-// passes run, the last one (which removed nothing) included.
-int solvePuzzle(SolverState& state);
+// passes run, the last one (which removed nothing) included. With the killer tier (Logic::Killer, All) the
+// fourteen all run whatever the switches say, and where the passes stall and the board is not finished, the
+// first tier technique that removes something is applied (counted as one pass) and the passes resume; the
+// switches are left as they were.
+int solvePuzzle(SolverState& state, Logic logic = Logic::Panel);
 // The same solve, with a record of every deduction in the log (an explained solve).
-int solvePuzzleReporting(SolverState& state, DeductionLog& log);
+int solvePuzzleReporting(SolverState& state, DeductionLog& log, Logic logic = Logic::Panel);
 
 // A cell with no open digit, or a digit with no open cell in some column, row or box.
 bool hasContradiction(const SolverState& state);

@@ -22,17 +22,17 @@ grade() {
 grade "${puzzles[0]}" missing.txt "${puzzles[@]:1}" --jobs 3
 [ "$status" -eq 1 ] || fail "load failure: exit status $status, expected 1"
 [ -z "$err" ] || fail "a pipe gets no progress, stderr was: $err"
-[ "$(head -n 1 <<<"$out")" = $'file\tsolved_all\tcandidates_left\tpasses\tmin_switches\tsets\tsets_total\tcommon\tsolves\tms' ] ||
+[ "$(head -n 1 <<<"$out")" = $'file\tsolved_all\tcandidates_left\tpasses\tmin_switches\tsets\tsets_total\tcommon\tsolves\tms\trating' ] ||
   fail "header: $(head -n 1 <<<"$out")"
 [ "$(wc -l <<<"$out")" -eq 7 ] || fail "expected a header and six rows: $out"
 [ "$(awk -F'\t' 'NR > 1 { print $1 }' <<<"$out" | xargs -n1 basename | tr '\n' ' ')" = \
   "seed25.txt missing.txt sample.txt seed30.txt small-cages.txt seed45.txt " ] || fail "row order: $out"
-[ "$(awk -F'\t' '{ print NF }' <<<"$out" | sort -u)" = "10" ] || fail "every row has ten fields: $out"
-grep -qxF $'missing.txt\t-\t-\t-\t-\tI can\'t find a file called missing.txt\t-\t-\t0\t-' <<<"$out" ||
+[ "$(awk -F'\t' '{ print NF }' <<<"$out" | sort -u)" = "11" ] || fail "every row has eleven fields: $out"
+grep -qxF $'missing.txt\t-\t-\t-\t-\tI can\'t find a file called missing.txt\t-\t-\t0\t-\t-' <<<"$out" ||
   fail "load failure row: $out"
-grep -qP "^\Q${puzzles[0]}\E\tyes\t81\t\d+\t3\t\{b1,nq,ic\} \{b2,nq,ic\} \{b2,hq,ic\} \{np,nq,ic\} \{np,hq,ic\}\t5\t\{ic\}\t471\t[0-9.]+$" <<<"$out" ||
+grep -qP "^\Q${puzzles[0]}\E\tyes\t81\t\d+\t3\t\{b1,nq,ic\} \{b2,nq,ic\} \{b2,hq,ic\} \{np,nq,ic\} \{np,hq,ic\}\t5\t\{ic\}\t471\t[0-9.]+\t\d+$" <<<"$out" ||
   fail "row of seed25: $out"
-grep -qP "^\Q${puzzles[2]}\E\tno\t339\t\d+\t-\tnot solved by the fourteen techniques\t0\t-\t1\t[0-9.]+$" <<<"$out" ||
+grep -qP "^\Q${puzzles[2]}\E\tno\t339\t\d+\t-\tnot solved by the fourteen techniques\t0\t-\t1\t[0-9.]+\t\d+$" <<<"$out" ||
   fail "row of the unsolved seed30: $out"
 grep -qP "^\Q${puzzles[3]}\E\tyes\t81\t\d+\t0\t\{\}\t1\t\{\}\t2\t" <<<"$out" || fail "row of small-cages: $out"
 
@@ -41,7 +41,7 @@ grade "${puzzles[@]}"
 [ "$status" -eq 0 ] || fail "all loaded: exit status $status"
 
 # The same rows and order for one job and for eight, apart from the time each file took.
-without_time() { awk -F'\t' 'BEGIN { OFS = "\t" } { NF = NF - 1; print }' "$1"; }
+without_time() { awk -F'\t' 'BEGIN { OFS = "\t" } { $10 = ""; print }' "$1"; }
 for form in "" "--json"; do
   "$binary" grade "${puzzles[@]}" ${form} --jobs 1 >"$work/one" 2>/dev/null
   "$binary" grade "${puzzles[@]}" ${form} --jobs 8 >"$work/eight" 2>/dev/null
@@ -66,7 +66,8 @@ assert [o["file"] for o in objects] == files, objects
 names = {"b1", "b2", "np", "hp", "nt", "ht", "nq", "hq", "xw", "sf", "jf", "io", "ic", "cc"}
 for o in objects[:-1]:
     assert {"file", "solved_all", "candidates_left", "passes", "min_switches", "sets", "sets_total", "common",
-            "solves", "ms"} <= o.keys(), o
+            "solves", "ms", "rating"} <= o.keys(), o
+    assert isinstance(o["rating"], int) and 10 <= o["rating"] <= 130, o
     assert isinstance(o["solved_all"], bool) and isinstance(o["passes"], int) and o["passes"] >= 1, o
     assert isinstance(o["ms"], (int, float)) and o["ms"] >= 0, o
     for s in o["sets"]:

@@ -88,8 +88,8 @@ std::string sampleArguments(const std::string& puzzle) {
 }
 
 // Replays every solve of one run and compares it with the cube line printed after its records.
-void expectReplaysMatch(const std::string& puzzle, const std::string& keys) {
-  const ProgramRun run = runProgram(sampleArguments(puzzle) + " --cube --explain-json", keys);
+void expectReplaysMatch(const std::string& puzzle, const std::string& keys, const std::string& logic = "") {
+  const ProgramRun run = runProgram(sampleArguments(puzzle) + " --cube --explain-json" + logic, keys);
   ASSERT_EQ(run.status, 0) << puzzle << " keys " << keys;
   Replay replay;
   int solves = 0;
@@ -133,6 +133,12 @@ TEST(ExplainReplay, EveryRecordedSolveOfEverySampleReplaysToItsCubeLine) {
     if (entry.path().extension() != ".txt") continue;
     for (const std::string& keys : keySequences()) expectReplaysMatch(entry.path().filename().string(), keys);
   }
+}
+
+// The killer tier's records replay the same way, on the samples and on hard puzzles where the tier does most.
+TEST(ExplainReplay, EveryRecordedSolveWithTheKillerTierReplaysToItsCubeLine) {
+  for (const char* puzzle : {"sample.txt", "mixed.txt", "hard49/k-01.txt", "hard49/k-31.txt", "hard49/k-33.txt"})
+    for (const char* logic : {" --logic killer", " --logic all"}) expectReplaysMatch(puzzle, "pa", logic);
 }
 
 TEST(ExplainReplay, WhyKeepsOnlyTheRecordsOfThatCandidate) {

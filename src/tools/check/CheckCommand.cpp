@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "io/Output.h"
+#include "io/PuzzleStream.h"
 #include "tools/OptionValues.h"
 #include "tools/SubCommandLine.h"
 #include "tools/check/CheckJson.h"
@@ -34,13 +35,37 @@ int runCheckCommand(int argc, const char* const* argv) {
   CheckOptions options;
   if (const std::optional<int> status = parseCheckOptions(argc, argv, options)) return *status;
   ExitStatus status = ExitStatus::Ok;
-  for (std::size_t k = 0; k < options.files.size(); ++k) {
-    const CheckReport report = checkPuzzleFile(options.files[k], options.timeoutSeconds);
+  std::size_t written = 0;
+  const auto say = [&](const CheckReport& report) {
     if (options.json)
       standardOutput().write(reportAsJsonLine(report));
     else
-      standardOutput().write((k > 0 ? "\n" : "") + reportForPeople(report));
+      standardOutput().write((written > 0 ? "\n" : "") + reportForPeople(report));
+    ++written;
     if (!isGood(report)) status = ExitStatus::Failed;
+  };
+  for (const std::string& file : options.files) {
+    if (file != "-") {
+      say(checkPuzzleFile(file, options.timeoutSeconds));
+      continue;
+    }
+    // Standard input may carry many puzzles (generate --json), each checked under its own name, or one text.
+    Result<std::string> text = readStandardInputText();
+    if (!text) {
+      say(loadErrorReport(file, text.error()));
+      continue;
+    }
+    if (!looksLikePuzzleStream(text.value())) {
+      say(checkPuzzleText(file, text.value(), options.timeoutSeconds));
+      continue;
+    }
+    Result<std::vector<NamedPuzzle>> piped = readPuzzleStream(text.value());
+    if (!piped) {
+      say(loadErrorReport(file, piped.error()));
+      continue;
+    }
+    for (NamedPuzzle& named : piped.value())
+      say(checkPuzzle(named.name, ImportedPuzzle{named.puzzle, std::move(named.warnings), {}}, options.timeoutSeconds));
   }
   return standardOutput().exitStatus(status);
 }

@@ -122,23 +122,35 @@ CheckVerdict verdictOf(const SearchResult& result) {
 }  // namespace
 
 CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds) {
-  CheckReport report;
-  report.file = path;
-  report.timeoutSeconds = timeoutSeconds.value_or(0);
-  // Read once: the import and the text's own check see the same bytes, also from standard input.
+  // Read once: the import and the text's own check see the same bytes.
   auto text = readPuzzleText(path);
-  if (const auto* error = std::get_if<PuzzleArgumentError>(&text)) {
-    report.verdict = CheckVerdict::LoadError;
-    report.problems.push_back({ProblemKind::LoadError, ProblemLevel::Error, error->message, {}, {}});
-    return report;
-  }
-  const ImportResult result = importPuzzleText(std::get<std::string>(text));
-  if (const auto* error = std::get_if<FormatError>(&result)) {
-    report.verdict = CheckVerdict::LoadError;
-    report.problems.push_back({ProblemKind::LoadError, ProblemLevel::Error, error->message, {}, {}});
-    return report;
-  }
+  if (const auto* error = std::get_if<PuzzleArgumentError>(&text)) return loadErrorReport(path, error->message);
+  return checkPuzzleText(path, std::get<std::string>(text), timeoutSeconds);
+}
+
+CheckReport checkPuzzleText(const std::string& name, std::string_view text, std::optional<double> timeoutSeconds) {
+  const ImportResult result = importPuzzleText(text);
+  if (const auto* error = std::get_if<FormatError>(&result)) return loadErrorReport(name, error->message);
   const ImportedPuzzle& imported = std::get<ImportedPuzzle>(result);
+  CheckReport report = checkPuzzle(name, imported, timeoutSeconds);
+  // The search adds no problems: the raw text's come after the layout's, as they always did.
+  addTextProblems(text, imported.puzzle, report.problems);
+  return report;
+}
+
+CheckReport loadErrorReport(const std::string& name, const std::string& message) {
+  CheckReport report;
+  report.file = name;
+  report.verdict = CheckVerdict::LoadError;
+  report.problems.push_back({ProblemKind::LoadError, ProblemLevel::Error, message, {}, {}});
+  return report;
+}
+
+CheckReport checkPuzzle(const std::string& name, const ImportedPuzzle& imported,
+                        std::optional<double> timeoutSeconds) {
+  CheckReport report;
+  report.file = name;
+  report.timeoutSeconds = timeoutSeconds.value_or(0);
   const Puzzle& puzzle = imported.puzzle;
   // What the import left out is part of the verdict: it is read against the puzzle actually checked.
   for (const std::string& warning : imported.warnings)
@@ -147,7 +159,6 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
     report.problems.push_back({problemKindOf(problem.issue),
                                isLayoutError(problem.issue) ? ProblemLevel::Error : ProblemLevel::Note,
                                layoutMessage(problem, imported), problem.cells, problem.cages});
-  addTextProblems(std::get<std::string>(text), puzzle, report.problems);
 
   SearchLimits limits;
   const auto start = std::chrono::steady_clock::now();

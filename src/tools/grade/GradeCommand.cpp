@@ -9,6 +9,7 @@
 
 #include "io/Output.h"
 #include "io/PuzzleArgument.h"
+#include "io/PuzzleStream.h"
 #include "tools/OptionValues.h"
 #include "tools/SubCommandLine.h"
 #include "tools/grade/GradeOutput.h"
@@ -60,6 +61,20 @@ int runGradeCommand(int argc, const char* const* argv) {
   std::vector<Row> rows;
   std::vector<Puzzle> puzzles;
   for (const std::string& file : options.files) {
+    if (file == "-") {
+      // Standard input may carry many puzzles (generate --json); each is graded under its own name.
+      Result<std::vector<NamedPuzzle>> piped = readStandardInputPuzzles();
+      if (!piped) {
+        rows.push_back(Row{file, piped.error(), 0});
+        continue;
+      }
+      for (NamedPuzzle& named : piped.value()) {
+        writeWarnings(named.name, named.warnings);
+        rows.push_back(Row{named.name, std::nullopt, puzzles.size()});
+        puzzles.push_back(named.puzzle);
+      }
+      continue;
+    }
     PuzzleArgumentResult read = readPuzzleArgument(file);
     if (auto* error = std::get_if<PuzzleArgumentError>(&read)) {
       rows.push_back(Row{file, error->message, 0});
@@ -69,7 +84,7 @@ int runGradeCommand(int argc, const char* const* argv) {
     }
   }
 
-  ProgressBar progress(stderr, static_cast<int>(options.files.size()));
+  ProgressBar progress(stderr, static_cast<int>(rows.size()));
   std::size_t printed = 0;
   // Prints the rows that are ready, in order: a load failure at once, a graded file when its grade comes.
   const auto printReadyRows = [&](std::size_t index, const PuzzleGrade* grade) {

@@ -59,7 +59,7 @@ std::span<const SwitchSet> listedSets(const GradeResult& result) {
 }  // namespace
 
 std::string gradeTableHeader() {
-  return "file\tsolved_all\tcandidates_left\tpasses\tmin_switches\tsets\tsets_total\tcommon\tsolves\tms";
+  return "file\tsolved_all\tcandidates_left\tpasses\tmin_switches\tsets\tsets_total\tcommon\tsolves\tms\trating";
 }
 
 std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
@@ -78,7 +78,8 @@ std::string gradeTableRow(const std::string& file, const PuzzleGrade& grade) {
   } else {
     row += "-\t" + unsolvedWords(grade) + "\t0\t-";
   }
-  return row + "\t" + std::to_string(result.solves) + "\t" + millisecondsText(grade.milliseconds);
+  return row + "\t" + std::to_string(result.solves) + "\t" + millisecondsText(grade.milliseconds) + "\t" +
+         std::to_string(grade.rating);
 }
 
 std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
@@ -97,13 +98,14 @@ std::string gradeJsonLine(const std::string& file, const PuzzleGrade& grade) {
       {"solves", result.solves},
       {"contradiction", result.allOn.contradiction},
       {"gave_up", grade.gaveUp},
-      {"ms", roundedMilliseconds(grade.milliseconds)}};
+      {"ms", roundedMilliseconds(grade.milliseconds)},
+      {"rating", grade.rating}};
   return jsonText(line);
 }
 
 std::string loadFailureTableRow(const std::string& file, const std::string& message) {
   // A tab or line end in a name or message would break the table; shown escaped, they cannot.
-  return printable(file) + "\t-\t-\t-\t-\t" + printable(message) + "\t-\t-\t0\t-";
+  return printable(file) + "\t-\t-\t-\t-\t" + printable(message) + "\t-\t-\t0\t-\t-";
 }
 
 std::string loadFailureJsonLine(const std::string& file, const std::string& message) {

@@ -1,6 +1,7 @@
 #pragma once
 // The lines `killer-sudoku grade` prints: a tab-separated table with a header, or one JSON object per file.
-// Both list at most 20 of the smallest solving sets; the total counts them all.
+// Both list at most 20 of the smallest solving sets; the total counts them all. The rating (solve/Rating.h)
+// comes last in the table, so that the columns before it keep their places.
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/grade/SolvePool.h"
+#include "tools/solve/SolveReport.h"
 
 namespace ks {
 
@@ -20,6 +21,7 @@ struct PuzzleWork {
   bool finished = false;  // under the run's lock
   bool gaveUp = false;
   std::chrono::steady_clock::time_point started;
+  int rating = 0;
 };
 
 class GradeRun {
@@ -78,6 +80,7 @@ class GradeRun {
     item.gaveUp = !item.search.finished() && outOfTime(item);
     if (!item.search.finished() && !item.gaveUp) return submitRound(item);
     batch.release();
+    item.rating = solveAndReport(*batch.puzzle, Logic::Killer, kAllSwitches).rating;
     {
       std::lock_guard lock(mutex_);
       item.finished = true;
@@ -94,7 +97,7 @@ class GradeRun {
 
   PuzzleGrade gradeOf(const PuzzleWork& item) const {
     return PuzzleGrade{item.search.result(), static_cast<double>(item.batch.busyNanoseconds.load()) / 1e6, item.gaveUp,
-                       timeoutSeconds_.value_or(0)};
+                       timeoutSeconds_.value_or(0), item.rating};
   }
 
   GradeProgress progress() {

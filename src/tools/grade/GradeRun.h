@@ -17,6 +17,7 @@ struct PuzzleGrade {
   double milliseconds = 0;  // time the threads spent on this puzzle (set-up and solves), summed
   bool gaveUp = false;      // the timeout ended its search after a round; the result is not complete
   double timeoutSeconds = 0;
+  int rating = 0;           // of its solve with the killer tier (solve/Rating.h); not in the time
 };
 
 struct GradeProgress {
@@ -25,6 +26,9 @@ struct GradeProgress {
   std::int64_t solvesDone = 0;
   std::int64_t solvesQueued = 0;  // known work: the solves of the rounds under way
   double seconds = 0;             // since the start
+  // What the line calls the items and the units of work (generate counts puzzles for both).
+  const char* items = "files";
+  const char* work = "solves";
 };
 
 struct GradeObserver {

@@ -38,8 +38,9 @@ std::string progressLine(const GradeProgress& progress, int width) {
   const std::string bar(static_cast<std::size_t>(filled), '#');
   const std::string rest(static_cast<std::size_t>(kBarWidth - filled), '.');
   char line[256];
-  std::snprintf(line, sizeof line, "[%s%s] %d/%d files, %ld solves/s, %s left", bar.c_str(), rest.c_str(),
-                progress.puzzlesDone, progress.puzzles, std::lround(rate), timeLeft(progress, rate).c_str());
+  std::snprintf(line, sizeof line, "[%s%s] %d/%d %s, %ld %s/s, %s left", bar.c_str(), rest.c_str(),
+                progress.puzzlesDone, progress.puzzles, progress.items, std::lround(rate), progress.work,
+                timeLeft(progress, rate).c_str());
   std::string text = line;
   if (static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(std::max(0, width)));
   return text;

@@ -28,12 +28,13 @@ PuzzleGrade gradeWithPairs(int count) {
   grade.result.common = setOf({Switch::ic});
   grade.result.solves = 107;
   grade.milliseconds = 12.345;
+  grade.rating = 42;
   return grade;
 }
 
 TEST(GradeOutput, TableRowOfASolvedPuzzle) {
   EXPECT_EQ(gradeTableRow("a.txt", gradeWithPairs(3)),
-            "a.txt\tyes\t81\t6\t2\t{b1,ic} {b2,ic} {np,ic}\t3\t{ic}\t107\t12.3");
+            "a.txt\tyes\t81\t6\t2\t{b1,ic} {b2,ic} {np,ic}\t3\t{ic}\t107\t12.3\t42");
 }
 
 TEST(GradeOutput, ListStopsAtTwentyAndTheTotalCountsAll) {
@@ -44,7 +45,7 @@ TEST(GradeOutput, ListStopsAtTwentyAndTheTotalCountsAll) {
   for (std::size_t tab; (tab = row.find('\t', start)) != std::string::npos; start = tab + 1)
     fields.push_back(row.substr(start, tab - start));
   fields.push_back(row.substr(start));
-  ASSERT_EQ(fields.size(), 10u) << row;
+  ASSERT_EQ(fields.size(), 11u) << row;
   EXPECT_EQ(std::count(fields[5].begin(), fields[5].end(), '{'), 20) << fields[5];
   EXPECT_TRUE(fields[5].ends_with("{ic,cc} ...")) << fields[5];
   EXPECT_EQ(fields[6], "25");
@@ -55,13 +56,15 @@ TEST(GradeOutput, ListStopsAtTwentyAndTheTotalCountsAll) {
   EXPECT_EQ(line["sets_total"], 25);
   EXPECT_EQ(line["common"], (std::vector<std::string>{"ic"}));
   EXPECT_EQ(line["ms"], 12.3);
+  EXPECT_EQ(line["rating"], 42);
 }
 
 TEST(GradeOutput, UnsolvedPuzzleSaysSoInBothForms) {
   PuzzleGrade grade;
   grade.result.allOn = SolveOutcome{false, 465, 5};
   grade.result.solves = 1;
-  EXPECT_EQ(gradeTableRow("m.txt", grade), "m.txt\tno\t465\t5\t-\tnot solved by the fourteen techniques\t0\t-\t1\t0.0");
+  EXPECT_EQ(gradeTableRow("m.txt", grade),
+            "m.txt\tno\t465\t5\t-\tnot solved by the fourteen techniques\t0\t-\t1\t0.0\t0");
   const nlohmann::json line = nlohmann::json::parse(gradeJsonLine("m.txt", grade));
   EXPECT_EQ(line["solved_all"], false);
   EXPECT_TRUE(line["min_switches"].is_null());
@@ -76,7 +79,7 @@ TEST(GradeOutput, EmptySetIsShownAsBraces) {
   grade.result.minSwitches = 0;
   grade.result.sets = {0};
   grade.result.solves = 2;
-  EXPECT_EQ(gradeTableRow("s.txt", grade), "s.txt\tyes\t81\t3\t0\t{}\t1\t{}\t2\t0.0");
+  EXPECT_EQ(gradeTableRow("s.txt", grade), "s.txt\tyes\t81\t3\t0\t{}\t1\t{}\t2\t0.0\t0");
   EXPECT_EQ(nlohmann::json::parse(gradeJsonLine("s.txt", grade))["sets"], nlohmann::json::parse("[[]]"));
 }
 
@@ -84,7 +87,7 @@ TEST(GradeOutput, FileNamesAreQuotedInJson) {
   const nlohmann::json line = nlohmann::json::parse(loadFailureJsonLine("we\"ird\n.txt", "invalid file"));
   EXPECT_EQ(line["file"], "we\"ird\n.txt");
   EXPECT_EQ(line["error"], "invalid file");
-  EXPECT_EQ(loadFailureTableRow("x.txt", "invalid file"), "x.txt\t-\t-\t-\t-\tinvalid file\t-\t-\t0\t-");
+  EXPECT_EQ(loadFailureTableRow("x.txt", "invalid file"), "x.txt\t-\t-\t-\t-\tinvalid file\t-\t-\t0\t-\t-");
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// The generator, one puzzle at a time and on many threads:
+//
+//   Generate/<target>            puzzles 0 .. N-1 of seed 1 made one after the other on one thread, each timed
+//                                alone: median_ms, slowest_ms, and the cage counts median_cages, fewest_cages
+//   GenerateThreads/hard/threads:T   a batch of hard puzzles on T threads: puzzles_per_s (real time)
+//
+// The targets are those of the command line (easy .. expert with their default shapes; sparse = --cages 10-16).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "tools/generate/GenerateRequestParse.h"
+#include "tools/generate/GenerateRun.h"
+
+namespace {
+
+struct Target {
+  std::string name;
+  ks::GenerateWords words;
+  int puzzles;
+};
+
+std::vector<Target> targets() {
+  std::vector<Target> all;
+  for (const char* level : {"easy", "medium", "hard", "expert"}) {
+    ks::GenerateWords words;
+    words.level = level;
+    all.push_back({level, words, 40});
+  }
+  ks::GenerateWords sparse;
+  sparse.cages = "10-16";
+  all.push_back({"sparse", sparse, 20});
+  return all;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void generateOneByOne(benchmark::State& timer, const Target& target) {
+  const ks::GenerateRequest request = ks::requestFrom(target.words).value();
+  std::vector<double> ms, cages;
+  int gaveUp = 0;
+  for (auto _ : timer) {
+    ks::PuzzleGenerator generator(request);
+    ms.clear();
+    cages.clear();
+    for (int index = 0; index < target.puzzles; ++index) {
+      const ks::GenerateOutcome outcome = generator.make(1, static_cast<std::uint64_t>(index));
+      if (const auto* made = std::get_if<ks::GeneratedPuzzle>(&outcome)) {
+        ms.push_back(made->milliseconds);
+        cages.push_back(made->puzzle.cageCount);
+      } else {
+        ++gaveUp;
+      }
+    }
+  }
+  timer.counters["median_ms"] = median(ms);
+  timer.counters["slowest_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+  timer.counters["median_cages"] = median(cages);
+  timer.counters["fewest_cages"] = cages.empty() ? 0 : *std::min_element(cages.begin(), cages.end());
+  timer.counters["gave_up"] = gaveUp;
+}
+
+void generateOnThreads(benchmark::State& timer) {
+  ks::GenerateWords words;
+  words.level = "hard";
+  const int threads = static_cast<int>(timer.range(0));
+  ks::GenerateBatch batch{ks::requestFrom(words).value(), 1, 0, 20 * threads, threads};
+  std::int64_t made = 0;
+  for (auto _ : timer) {
+    ks::GenerateObserver observer;
+    observer.made = [&made](int, const ks::GenerateResult& result) {
+      made += std::holds_alternative<ks::PuzzleReport>(result) ? 1 : 0;
+    };
+    ks::generatePuzzles(batch, observer);
+  }
+  timer.counters["puzzles_per_s"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Target& target : targets())
+    benchmark::RegisterBenchmark(("Generate/" + target.name).c_str(),
+                                 [target](benchmark::State& timer) { generateOneByOne(timer, target); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  auto* threads = benchmark::RegisterBenchmark("GenerateThreads/hard", generateOnThreads);
+  threads->ArgName("threads")->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+  for (int count : {1, 15}) threads->Arg(count);
+  return ks::bench::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,56 @@
+// Times solves with the killer tier: each Solo Extreme puzzle of puzzles/solo/extreme.txt (one game ID per
+// line) and each of the 49 hard puzzles of puzzles/hard49, with --logic killer. The puzzle's tables of the
+// tier are worked out by the first solve, before the timing starts.
+//
+//   KillerSolve/extreme-NN, KillerSolve/k-NN   the mean over many solves, repeated: its median is the typical
+//                                              solve, the slowest repetition bounds it
+#include <fstream>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "BenchSupport.h"
+#include "formats/PuzzleImport.h"
+#include "solve/SolveLoop.h"
+
+namespace {
+
+void solveKiller(benchmark::State& timer, const ks::Puzzle& puzzle) {
+  auto state = std::make_unique<ks::SolverState>();
+  ks::setPuzzle(*state, puzzle);
+  ks::solvePuzzle(*state, ks::Logic::Killer);
+  for (auto _ : timer) {
+    ks::solvePuzzle(*state, ks::Logic::Killer);
+    benchmark::DoNotOptimize(state->candidateTotal);
+  }
+}
+
+void registerSolve(const std::string& name, const ks::Puzzle& puzzle) {
+  benchmark::RegisterBenchmark(("KillerSolve/" + name).c_str(),
+                               [puzzle](benchmark::State& timer) { solveKiller(timer, puzzle); })
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(0.05)
+      ->Repetitions(5);
+}
+
+void registerPuzzles() {
+  const std::filesystem::path root(KS_SOURCE_DIR);
+  std::ifstream extreme(root / "puzzles" / "solo" / "extreme.txt");
+  std::string line;
+  for (int n = 1; std::getline(extreme, line); ++n) {
+    const ks::ImportResult imported = ks::importPuzzleText(line);
+    if (const auto* puzzle = std::get_if<ks::ImportedPuzzle>(&imported))
+      registerSolve("extreme-" + std::string(n < 10 ? "0" : "") + std::to_string(n), puzzle->puzzle);
+  }
+  for (const auto& file : ks::bench::puzzlesIn(root / "puzzles" / "hard49")) {
+    const ks::LoadResult loaded = ks::loadPuzzle(file.string());
+    if (const auto* puzzle = std::get_if<ks::Puzzle>(&loaded)) registerSolve(file.stem().string(), *puzzle);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  registerPuzzles();
+  return ks::bench::runBenchmarks(argc, argv);
+}

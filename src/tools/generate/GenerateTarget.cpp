@@ -1,0 +1,100 @@
+#include "tools/generate/GenerateTarget.h"
+
+#include <algorithm>
+
+#include "solve/SolveLoop.h"
+
+namespace ks {
+
+namespace {
+
+constexpr SwitchSet bitOf(Switch s) { return static_cast<SwitchSet>(1u << static_cast<int>(s)); }
+
+// Medium adds what looks at one more cell or one unit's lines: the one-cell innies and outies, the two
+// box/line interactions and cage confinement. Hard is all fourteen.
+constexpr SwitchSet kMediumSwitches = bitOf(Switch::io) | bitOf(Switch::b1) | bitOf(Switch::b2) | bitOf(Switch::cc);
+
+}  // namespace
+
+std::optional<Level> parseLevel(std::string_view name) {
+  for (int i = 0; i < kLevelCount; ++i)
+    if (kLevelNames[static_cast<std::size_t>(i)] == name) return static_cast<Level>(i);
+  return std::nullopt;
+}
+
+std::string_view levelName(Level level) { return kLevelNames[static_cast<std::size_t>(level)]; }
+
+SolveSpec levelSolve(Level level) {
+  if (static_cast<int>(level) >= kPanelLevels) return SolveSpec{Logic::Killer, kAllSwitches};
+  return SolveSpec{Logic::Panel, levelSwitches(level)};
+}
+
+SwitchSet levelSwitches(Level level) {
+  switch (level) {
+    case Level::Easy: return 0;
+    case Level::Medium: return kMediumSwitches;
+    default: return kAllSwitches;
+  }
+}
+
+LogicCheck::LogicCheck() : state_(std::make_unique<SolverState>()) {}
+
+void LogicCheck::load(const Puzzle& puzzle, bool innieOutie) {
+  if (loaded_ && *loaded_ == puzzle && (planned_ || !innieOutie)) return;
+  state_->cageMap = puzzle.cageMap;
+  state_->cageSums = puzzle.cageSums;
+  state_->cageCount = puzzle.cageCount;
+  deriveTables(puzzle, state_->derived, innieOutie ? InnieOutieTables::Planned : InnieOutieTables::Empty);
+  loaded_ = puzzle;
+  planned_ = innieOutie;
+}
+
+bool LogicCheck::solves(const Puzzle& puzzle, const SolveSpec& solve) {
+  // The tier turns all fourteen on; otherwise only io and ic read the innie/outie plan.
+  constexpr SwitchSet kInnieOutie = bitOf(Switch::io) | bitOf(Switch::ic);
+  load(puzzle, solve.logic != Logic::Panel || (solve.switches & kInnieOutie) != 0);
+  if (solve.logic == Logic::Panel) return solveWithSwitches(*state_, solve.switches).solved;
+  applySwitches(state_->switches, solve.switches);
+  solvePuzzle(*state_, solve.logic);
+  const auto& placed = state_->cube.placedCells();
+  return std::none_of(placed.begin(), placed.end(), [](auto digit) { return digit == 0; }) &&
+         !hasContradiction(*state_);
+}
+
+std::optional<SolveSpec> keptSolve(const Target& target) {
+  switch (target.kind) {
+    case Target::Kind::Unique: return std::nullopt;
+    case Target::Kind::Level: return levelSolve(target.level);
+    case Target::Kind::Needs: return SolveSpec{Logic::Panel, kAllSwitches};
+    case Target::Kind::Switches: return SolveSpec{Logic::Panel, target.switches};
+  }
+  return std::nullopt;
+}
+
+bool hardEnough(const Target& target, const Puzzle& puzzle, LogicCheck& logic) {
+  switch (target.kind) {
+    case Target::Kind::Unique: return true;
+    case Target::Kind::Level:
+      return target.level == Level::Easy ||
+             !logic.solves(puzzle, levelSolve(static_cast<Level>(static_cast<int>(target.level) - 1)));
+    case Target::Kind::Needs: return !logic.solves(puzzle, kAllSwitches & ~bitOf(target.needs));
+    case Target::Kind::Switches: {
+      // Sets one switch short fail most often: they go first.
+      for (SwitchSet s = target.switches; s != 0; s &= static_cast<SwitchSet>(s - 1))
+        if (logic.solves(puzzle, target.switches & ~static_cast<SwitchSet>(s & -s))) return false;
+      for (int size = 0; size < switchCount(target.switches); ++size)
+        for (SwitchSet set : setsOfSize(size))
+          if (logic.solves(puzzle, set)) return false;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<Level> levelOf(const Puzzle& puzzle, LogicCheck& logic) {
+  for (int i = 0; i < kLevelsMade; ++i)
+    if (logic.solves(puzzle, levelSolve(static_cast<Level>(i)))) return static_cast<Level>(i);
+  return std::nullopt;
+}
+
+}  // namespace ks

@@ -1,0 +1,185 @@
+#include "tools/solve/SolveCommand.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "core/ExitStatus.h"
+#include "explain/ExplanationText.h"
+#include "explain/SolveExplanation.h"
+#include "io/Output.h"
+#include "io/PuzzleArgument.h"
+#include "io/PuzzleStream.h"
+#include "tools/SubCommandLine.h"
+#include "tools/grade/ProgressBar.h"
+#include "tools/grade/SolvePool.h"
+#include "tools/solve/SolveOutput.h"
+
+namespace ks {
+
+namespace {
+
+struct SolveOptions {
+  std::vector<std::string> files;
+  Logic logic = Logic::Panel;
+  SwitchSet switches = kAllSwitches;
+  bool json = false;
+  bool explain = false;
+  int jobs = 0;
+};
+
+// "b1,np,io" (braces allowed, as grade prints them; "{}" or "" for none).
+std::optional<SwitchSet> parseSwitchSet(std::string text) {
+  if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
+  SwitchSet set = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(',', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string name = text.substr(at, end - at);
+    bool known = false;
+    for (const SwitchInfo& info : kSwitchTable) {
+      if (switchName(info) != name) continue;
+      set = static_cast<SwitchSet>(set | (1u << static_cast<int>(info.id)));
+      known = true;
+    }
+    if (!known) return std::nullopt;
+    at = end + 1;
+  }
+  return set;
+}
+
+std::optional<int> parseSolveOptions(int argc, const char* const* argv, SolveOptions& options) {
+  CLI::App app{"Solve puzzles logically and report how far the logic gets and what it needed.", "killer-sudoku solve"};
+  app.add_option("PUZZLE", options.files, "Puzzle files")->required();
+  app.add_option_function<std::string>(
+         "--logic", [&options](const std::string& value) { options.logic = *parseLogic(value); },
+         "panel: the switches of --switches (default all fourteen); killer: all fourteen, then the killer tier; "
+         "all: the tier with forcing")
+      ->check([](const std::string& value) { return parseLogic(value) ? std::string() : "panel, killer or all"; }, "")
+      ->type_name("LOGIC");
+  app.add_option_function<std::string>(
+         "--switches", [&options](const std::string& value) { options.switches = *parseSwitchSet(value); },
+         "The switches that are on with --logic panel, as grade names them (b1,np,io)")
+      ->check([](const std::string& value) { return parseSwitchSet(value) ? std::string() : "switch names"; }, "")
+      ->type_name("SET");
+  app.add_flag("--json", options.json, "One JSON object per file and line instead of the table");
+  app.add_flag("--explain", options.explain, "Before each file's line, the records of its solve");
+  options.jobs = availableCores();
+  app.add_option("--jobs", options.jobs, "Threads that solve (default: the number of cores)")
+      ->check(CLI::Range(1, 1024))
+      ->type_name("N");
+  return parseSubCommandLine(app, argc, argv);
+}
+
+struct Job {
+  std::string file;
+  std::optional<Puzzle> puzzle;
+  std::string loadError;
+  SolveReport report;
+  std::string explanation;
+  bool done = false;
+};
+
+std::string explanationOf(const Puzzle& puzzle, const SolveOptions& options) {
+  auto state = std::make_unique<SolverState>();
+  setPuzzle(*state, puzzle);
+  applySwitches(state->switches, options.switches);
+  return explanationText(explainSolve(*state, 1, options.logic), std::nullopt);
+}
+
+std::string outputLine(const SolveOptions& options, const Job& job) {
+  if (!job.puzzle)
+    return options.json ? loadFailureJson(job.file, job.loadError) : loadFailureRow(job.file, job.loadError);
+  return options.json ? solveJsonLine(job.file, job.report) : solveTableRow(job.file, job.report);
+}
+
+}  // namespace
+
+int runSolveCommand(int argc, const char* const* argv) {
+  SolveOptions options;
+  if (std::optional<int> status = parseSolveOptions(argc, argv, options)) return *status;
+
+  std::vector<Job> jobs;
+  for (const std::string& file : options.files) {
+    Job& job = jobs.emplace_back();
+    job.file = file;
+    if (file == "-") {
+      // Standard input may carry many puzzles (generate --json); each is solved under its own name.
+      Result<std::vector<NamedPuzzle>> piped = readStandardInputPuzzles();
+      if (!piped) {
+        job.loadError = piped.error();
+        continue;
+      }
+      jobs.pop_back();
+      for (const NamedPuzzle& named : piped.value()) {
+        writeWarnings(named.name, named.warnings);
+        Job& one = jobs.emplace_back();
+        one.file = named.name;
+        one.puzzle = named.puzzle;
+      }
+      continue;
+    }
+    PuzzleArgumentResult read = readPuzzleArgument(file);
+    if (auto* error = std::get_if<PuzzleArgumentError>(&read))
+      job.loadError = error->message;
+    else
+      job.puzzle = std::get<Puzzle>(read);
+  }
+
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      Job& job = jobs[i];
+      if (job.puzzle) {
+        job.report = solveAndReport(*job.puzzle, options.logic, options.switches);
+        if (options.explain) job.explanation = explanationOf(*job.puzzle, options);
+      }
+      std::lock_guard lock(mutex);
+      job.done = true;
+      ready.notify_all();
+    }
+  };
+  std::vector<std::thread> threads;
+  const int count = std::max(1, std::min<int>(options.jobs, static_cast<int>(jobs.size())));
+  for (int t = 0; t < count; ++t) threads.emplace_back(work);
+
+  if (!options.json) standardOutput().writeLine(solveTableHeader());
+  ProgressBar progress(stderr, static_cast<int>(jobs.size()));
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t printed = 0;
+  while (printed < jobs.size()) {
+    std::unique_lock lock(mutex);
+    ready.wait_for(lock, std::chrono::milliseconds(100), [&] { return jobs[printed].done; });
+    if (!jobs[printed].done) {
+      GradeProgress figures;
+      figures.puzzles = static_cast<int>(jobs.size());
+      for (const Job& job : jobs) figures.puzzlesDone += job.done ? 1 : 0;
+      figures.solvesDone = figures.puzzlesDone;
+      figures.solvesQueued = figures.puzzles - figures.puzzlesDone;
+      figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      progress.show(figures);
+      continue;
+    }
+    progress.clear();
+    for (; printed < jobs.size() && jobs[printed].done; ++printed) {
+      if (options.explain) standardOutput().write(jobs[printed].explanation);
+      standardOutput().writeLine(outputLine(options, jobs[printed]));
+    }
+  }
+  for (std::thread& thread : threads) thread.join();
+  progress.clear();
+  bool allLoaded = true;
+  for (const Job& job : jobs) allLoaded = allLoaded && job.puzzle.has_value();
+  return standardOutput().exitStatus(allLoaded ? ExitStatus::Ok : ExitStatus::Failed);
+}
+
+}  // namespace ks

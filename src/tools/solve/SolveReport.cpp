@@ -1,0 +1,38 @@
+#include "tools/solve/SolveReport.h"
+
+#include <chrono>
+#include <memory>
+
+#include "explain/SolveExplanation.h"
+#include "solve/SolveLoop.h"
+
+namespace ks {
+
+SolveReport solveAndReport(const Puzzle& puzzle, Logic logic, SwitchSet switches) {
+  auto state = std::make_unique<SolverState>();
+  setPuzzle(*state, puzzle);
+  applySwitches(state->switches, switches);
+  SolveReport report;
+  // The time includes working out the tier's tables of the puzzle, which its first solve does.
+  const auto start = std::chrono::steady_clock::now();
+  solvePuzzle(*state, logic);
+  report.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+  const auto& placed = state->cube.placedCells();
+  bool everyCellPlaced = true;
+  for (std::uint8_t digit : placed) everyCellPlaced = everyCellPlaced && digit != 0;
+  report.solved = everyCellPlaced && !hasContradiction(*state);
+  report.candidatesLeft = state->candidateTotal;
+  for (int row = 0; row < kSide; ++row)
+    for (int column = 0; column < kSide; ++column)
+      report.open[static_cast<std::size_t>(row * kSide + column)] = state->cube.openMask(column, row);
+
+  const SolveExplanation explanation = explainSolve(*state, 1, logic);
+  report.steps = static_cast<int>(explanation.records.size());
+  for (const DeductionRecord& record : explanation.records) ++report.uses[static_cast<std::size_t>(record.technique)];
+  report.hardest = hardestTechnique(report.uses);
+  report.rating = ratingOf(report.uses, report.solved);
+  return report;
+}
+
+}  // namespace ks
