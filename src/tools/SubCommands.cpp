@@ -5,9 +5,9 @@
 #include "tools/formats/FormatsCommand.h"
 #include "tools/generate/GenerateCommand.h"
 #include "tools/grade/GradeCommand.h"
-#include "tools/solve/SolveCommand.h"
 #include "tools/picture/PictureCommand.h"
 #include "tools/print/PrintCommand.h"
+#include "tools/solve/SolveCommand.h"
 #include "tools/walkthrough/WalkthroughCommand.h"
 
 namespace ks {

@@ -6,8 +6,8 @@
 
 #include "core/DeductionLog.h"
 #include "fuzz/FuzzTarget.h"
-#include "search/ExactSolver.h"
 #include "io/PuzzleLoader.h"
+#include "search/ExactSolver.h"
 #include "solve/SolveLoop.h"
 
 namespace {

@@ -146,8 +146,7 @@ CheckReport loadErrorReport(const std::string& name, const std::string& message)
   return report;
 }
 
-CheckReport checkPuzzle(const std::string& name, const ImportedPuzzle& imported,
-                        std::optional<double> timeoutSeconds) {
+CheckReport checkPuzzle(const std::string& name, const ImportedPuzzle& imported, std::optional<double> timeoutSeconds) {
   CheckReport report;
   report.file = name;
   report.timeoutSeconds = timeoutSeconds.value_or(0);

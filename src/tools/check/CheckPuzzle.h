@@ -19,8 +19,7 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
 CheckReport checkPuzzleText(const std::string& name, std::string_view text, std::optional<double> timeoutSeconds);
 
 // A puzzle already imported (one of a stream of them), reported under `name`.
-CheckReport checkPuzzle(const std::string& name, const ImportedPuzzle& imported,
-                        std::optional<double> timeoutSeconds);
+CheckReport checkPuzzle(const std::string& name, const ImportedPuzzle& imported, std::optional<double> timeoutSeconds);
 
 // The report of a puzzle that did not load.
 CheckReport loadErrorReport(const std::string& name, const std::string& message);

@@ -17,7 +17,7 @@ struct PuzzleGrade {
   double milliseconds = 0;  // time the threads spent on this puzzle (set-up and solves), summed
   bool gaveUp = false;      // the timeout ended its search after a round; the result is not complete
   double timeoutSeconds = 0;
-  int rating = 0;           // of its solve with the killer tier (solve/Rating.h); not in the time
+  int rating = 0;  // of its solve with the killer tier (solve/Rating.h); not in the time
 };
 
 struct GradeProgress {
