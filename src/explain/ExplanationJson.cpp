@@ -5,8 +5,6 @@
 
 namespace ks {
 
-namespace {
-
 using json = nlohmann::ordered_json;
 
 json digitArray(DigitMask digits) {
@@ -16,17 +14,19 @@ json digitArray(DigitMask digits) {
   return out;
 }
 
+json cellArray(const std::vector<std::uint8_t>& cells) {
+  json out = json::array();
+  for (const std::string& name : cellNamesInReadingOrder(cells)) out.push_back(name);
+  return out;
+}
+
+namespace {
+
 json unitJson(UnitRef unit) { return unit.kind == UnitKind::None ? json(nullptr) : json(unitName(unit)); }
 
 json unitArray(const std::vector<UnitRef>& units) {
   json out = json::array();
   for (UnitRef unit : units) out.push_back(unitName(unit));
-  return out;
-}
-
-json cellArray(const std::vector<std::uint8_t>& cells) {
-  json out = json::array();
-  for (const std::string& name : cellNamesInReadingOrder(cells)) out.push_back(name);
   return out;
 }
 

@@ -4,12 +4,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "explain/SolveExplanation.h"
 
 namespace ks {
+
+// The digits of a mask, 1..9 ascending; cells by name in reading order. Every JSON that lists them uses these.
+nlohmann::ordered_json digitArray(DigitMask digits);
+nlohmann::ordered_json cellArray(const std::vector<std::uint8_t>& cells);
 
 nlohmann::ordered_json recordJson(int solve, const DeductionRecord& record);
 

@@ -13,19 +13,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-json digitArray(DigitMask digits) {
-  json out = json::array();
-  for (int d = 1; d <= 9; ++d)
-    if ((digits & digitBit(d)) != 0) out.push_back(d);
-  return out;
-}
-
-json cellArray(const std::vector<std::uint8_t>& cells) {
-  json out = json::array();
-  for (std::uint8_t cell : cells) out.push_back(Cell::fromIndex(cell).name());
-  return out;
-}
-
 json breakJson(const RuleBreak& broken) {
   json out;
   out["kind"] = breakKindName(broken.kind);
