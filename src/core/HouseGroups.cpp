@@ -15,6 +15,8 @@ struct CageTable {
   std::array<int, kMaxCage + 1> size{};
   int count = 0;
   const Puzzle* puzzle = nullptr;
+  std::array<int, kCells / 9> nonets{};  // cages of nine cells (sum 45, so each a house of its own)
+  int nonetCount = 0;
 };
 
 class Collector {
@@ -44,9 +46,29 @@ class Collector {
     add({without(region, inside), {}, total - insideSum}, narrow);
     add({without(touching, region), {}, touchingSum - total}, narrow);
     add({without(region, mostly), without(mostly, region), total - mostlySum}, narrow);
+    for (int n = 0; n < cages_.nonetCount; ++n) addLessNonet(region, houses, cages_.nonets[n]);
   }
 
  private:
+  // The region less a nine-cell cage that crosses its edge: both hold 45 per house, so the region's cells
+  // outside the cage, less the cages lying wholly among them, balance the cage's cells outside the region.
+  // A cage wholly inside or outside the region gives nothing new: it only adds 45 to both sides.
+  void addLessNonet(CellSet region, int houses, int nonet) {
+    const CellSet cage = cages_.cells[nonet];
+    const CellSet rest = without(region, cage);
+    const CellSet beyond = without(cage, region);
+    if ((rest.low == region.low && rest.high == region.high) || beyond.empty()) return;
+    CellSet inside;
+    int insideSum = 0;
+    for (int c = 1; c <= cages_.count; ++c) {
+      const CellSet in = cages_.cells[c] & rest;
+      if (in.empty() || cellCount(in) != cages_.size[c]) continue;
+      inside = unite(inside, cages_.cells[c]);
+      insideSum += cages_.puzzle->cageSums[c];
+    }
+    add({without(rest, inside), beyond, 45 * (houses - 1) - insideSum}, false);
+  }
+
   void add(HouseGroup group, bool narrow) {
     const int size = cellCount(group.plus) + cellCount(group.minus);
     if (size == 0 || size > kMaxHouseGroupCells) return;
@@ -156,6 +178,9 @@ std::vector<HouseGroup> deriveHouseGroups(const Puzzle& puzzle) {
     cages.cells[c].add(cell);
     ++cages.size[c];
   }
+  for (int c = 1; c <= cages.count; ++c)
+    if (cages.size[c] == 9 && puzzle.cageSums[c] == 45 && cages.nonetCount < static_cast<int>(cages.nonets.size()))
+      cages.nonets[static_cast<std::size_t>(cages.nonetCount++)] = c;
   Collector collector(cages, out);
   addNarrowSets(collector, columnCells);
   addNarrowSets(collector, rowCells);

@@ -7,6 +7,8 @@
 //   outies   the cells outside of the cages that touch it:    sum = cages touching - 45k
 //   mixed    the region's cells outside the cages at least half inside, minus those cages' cells outside:
 //            plus - minus = 45k - those cages
+//   less a nine-cell cage crossing the region's edge (a house too): the region's cells outside it, less the
+//            cages wholly among them, minus the cage's cells outside the region = 45(k - 1) - those cages
 //
 // Worked out once per puzzle, on first use by the killer tier (the solve of the fourteen never asks for them,
 // so it allocates nothing), from the cage map alone, so they hold whatever the board holds; a user of a group

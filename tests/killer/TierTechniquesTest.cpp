@@ -142,6 +142,20 @@ TEST(TierTechniques, PatternsAndNearMisses) {
         {"r6c3", "r7c3"}},
        "c7r0=89 c2r5=1",
        {{"r1c9", "123456789"}}},
+      // The nine-cell cage box 4 less r4c2, r4c3 plus r7c1, r7c2 holds 45 like box 4, so r4c2 + r4c3 (in the
+      // cage r3c3+r4c2+r4c3, crossing out of box 4) = r7c1 + r7c2; with r4c2, r4c3 down to {3,4} the two cells of
+      // row 7 make 7, and only 3 + 4 does.
+      {"wide-45: a box less a cage of nine cells",
+       wide,
+       {{"r4c1", "r5c1", "r5c2", "r5c3", "r6c1", "r6c2", "r6c3", "r7c1", "r7c2"}, {"r3c3", "r4c2", "r4c3"}},
+       "c1r3=34 c2r3=34 c0r6=1234 c1r6=1234",
+       {{"r7c1", "34"}, {"r7c2", "34"}}},
+      // The same cells as a seven-cell cage and two cells of their own: no house other than box 4 balances them.
+      {"wide-45 near miss: the nine cells are two cages",
+       wide,
+       {{"r4c1", "r5c1", "r5c2", "r5c3", "r6c1", "r6c2", "r6c3"}, {"r7c1"}, {"r7c2"}, {"r3c3", "r4c2", "r4c3"}},
+       "c1r3=34 c2r3=34 c0r6=1234 c1r6=1234",
+       {{"r7c1", "1234"}, {"r7c2", "1234"}}},
   };
   for (const TechniqueCase& c : cases) {
     auto state = puzzleWith(c.cages);
