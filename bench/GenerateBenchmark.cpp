@@ -4,9 +4,11 @@
 //                                alone: median_ms, slowest_ms, and the cage counts median_cages, fewest_cages
 //   GenerateThreads/hard/threads:T   a batch of hard puzzles on T threads: puzzles_per_s (real time)
 //
-// The targets are those of the command line (easy .. expert with their default shapes; sparse = --cages 10-16).
+// The targets are those of the command line (easy .. extreme with their default shapes; sparse = --cages 10-16);
+// extreme's puzzles take seconds each, so it makes fewer.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -25,10 +27,10 @@ struct Target {
 
 std::vector<Target> targets() {
   std::vector<Target> all;
-  for (const char* level : {"easy", "medium", "hard", "expert"}) {
+  for (const char* level : {"easy", "medium", "hard", "expert", "extreme"}) {
     ks::GenerateWords words;
     words.level = level;
-    all.push_back({level, words, 40});
+    all.push_back({level, words, std::string_view(level) == "extreme" ? 20 : 40});
   }
   ks::GenerateWords sparse;
   sparse.cages = "10-16";

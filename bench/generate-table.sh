@@ -32,7 +32,7 @@ print("%.1f %.1f %g" % (statistics.median(ms), ms[-1], statistics.median(r[1] fo
 
 echo "| level | median | slowest | cages (median, fewest) | Solo's nearest | its median | its slowest | its cages | ours faster by |"
 echo "| --- | ---: | ---: | ---: | --- | ---: | ---: | ---: | ---: |"
-for pair in easy:t:Trivial medium:b:Basic hard:i:Intermediate expert:e:Extreme sparse:-:-; do
+for pair in easy:t:Trivial medium:b:Basic hard:i:Intermediate expert:e:Extreme extreme:-:- sparse:-:-; do
   IFS=: read -r level letter name <<<"$pair"
   read -r median slowest cages fewest < <(/usr/bin/python3 -c '
 import json, sys
@@ -41,7 +41,8 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
         print("%.1f %.1f %g %g" % (b["median_ms"], b["slowest_ms"], b["median_cages"], b["fewest_cages"]))' \
     "$work/ours.json" "$level")
   if [ "$letter" = - ]; then
-    echo "| $level (--cages 10-16) | $median ms | $slowest ms | $cages, $fewest | | | | | |"
+    [ "$level" = sparse ] && level="sparse (--cages 10-16)"
+    echo "| $level | $median ms | $slowest ms | $cages, $fewest | | | | | |"
     continue
   fi
   read -r solo_median solo_slowest solo_cages < <(solo_figures "$letter")

@@ -51,6 +51,10 @@ inline constexpr bool isTierTechnique(Technique technique) {
   return static_cast<int>(technique) >= kPassTechniqueCount;
 }
 
+inline constexpr std::uint16_t tierBit(Technique technique) {
+  return static_cast<std::uint16_t>(1u << (static_cast<int>(technique) - kPassTechniqueCount));
+}
+
 enum class UnitKind : std::uint8_t { None, Column, Row, Box };
 
 // A column or row by its index, a box by its number in reading order (ReadingBoxes), all 0-based.

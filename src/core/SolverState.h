@@ -12,6 +12,7 @@
 //           the rows by running again on the turned board; between passes the board is always as stored.
 
 #include <array>
+#include <cstdint>
 
 #include "core/Board.h"
 #include "core/DerivedTables.h"
@@ -21,6 +22,10 @@
 #include "core/TechniqueSwitches.h"
 
 namespace ks {
+
+// Techniques of the killer tier by bit, bit 0 its first (Technique::CagePermutations) and forcing the last: a
+// solve with the tier leaves out those whose bits are set.
+using TierMask = std::uint16_t;
 
 struct SolverState {
   // The puzzle as loaded (setPuzzle); only the quarter turn moves CageMap entries, and it always puts them back.
@@ -36,6 +41,7 @@ struct SolverState {
   int quarterTurns = 0;  // how far turnBoard has turned the board from its stored orientation, 0..3
 
   TechniqueSwitches switches;
+  TierMask tierLeftOut = 0;  // none: the tier as a whole, as every solve of the program uses it
 
   // Scratch and derived tables of the deductions; fixed size so that a solve never allocates.
   SumGroup sumGroup;

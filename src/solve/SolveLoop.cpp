@@ -132,8 +132,14 @@ bool tierWanted(const SolverState& state) {
 constexpr int kForcingSteps = 6;
 
 template <DeductionSink Sink>
-constexpr std::array<TierRun<Sink>, 6> kForcingTier{cagePermutations<Sink>, commonPeer<Sink>, cageComparison<Sink>,
-                                                    leftovers<Sink>,        parity<Sink>,     minMax<Sink>};
+constexpr std::array<TierStep<Sink>, 6> kForcingTier{{{Technique::CagePermutations, cagePermutations<Sink>},
+                                                      {Technique::CommonPeer, commonPeer<Sink>},
+                                                      {Technique::CageComparison, cageComparison<Sink>},
+                                                      {Technique::Leftovers, leftovers<Sink>},
+                                                      {Technique::Parity, parity<Sink>},
+                                                      {Technique::MinMax, minMax<Sink>}}};
+
+bool leftOut(const SolverState& state, Technique technique) { return (state.tierLeftOut & tierBit(technique)) != 0; }
 
 // Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption.
 constexpr int kForcingMinMax = 1;
@@ -144,9 +150,10 @@ void propagateAssumption(SolverState& state, Sink& sink) {
   int minMaxLeft = kForcingMinMax;
   for (int step = 0; step < kForcingSteps && tierWanted(state); ++step) {
     bool removed = false;
-    for (TierRun<Sink> run : kForcingTier<Sink>) {
-      if (run == minMax<Sink> && minMaxLeft-- <= 0) break;
-      if ((removed = run(state, sink))) break;
+    for (const TierStep<Sink>& tier : kForcingTier<Sink>) {
+      if (tier.technique == Technique::MinMax && minMaxLeft-- <= 0) break;
+      if (leftOut(state, tier.technique)) continue;
+      if ((removed = tier.run(state, sink))) break;
     }
     if (!removed) return;
     state.candidateTotal = countCandidates(state);
@@ -167,8 +174,8 @@ void propagateForForcing(void*, SolverState& state, DeductionLog* log) {
 template <DeductionSink Sink>
 bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
   for (const TierStep<Sink>& step : kKillerTier<Sink>)
-    if (step.run(state, sink)) return true;
-  if (logic != Logic::All) return false;
+    if (!leftOut(state, step.technique) && step.run(state, sink)) return true;
+  if (logic != Logic::All || leftOut(state, Technique::Forcing)) return false;
   const ForcingPropagation propagation{nullptr, propagateForForcing};
   return forcing(state, propagation, sink);
 }

@@ -52,7 +52,7 @@ grep -qE '^[0-9]+: r[1-9]c' "$work/one.txt" || fail "--to cages: $(cat "$work/on
   fail "a temporary file was left behind: $(ls "$work")"
 
 # Impossible requests: one line, exit 2, at once.
-for request in "--cages 2-3" "--max-cage 1" "--switches b1,zz" "--level fiendish" "--level expert --logic panel" "--level extreme"; do
+for request in "--cages 2-3" "--max-cage 1" "--switches b1,zz" "--level fiendish" "--level expert --logic panel" "--level extreme --logic panel" "--needs forcing --logic killer"; do
   # shellcheck disable=SC2086
   run "" generate $request
   expect_status 2 "generate $request"

@@ -107,7 +107,10 @@ std::optional<int> parseGenerateOptions(int argc, const char* const* argv, Gener
   auto* level = app.add_option("--level", words.level, "easy, medium, hard, expert or extreme: what a solve needs")
                     ->type_name("L");
   auto* needs =
-      app.add_option("--needs", words.needs, "A switch the puzzle cannot be solved without (the other thirteen on)")
+      app.add_option(
+             "--needs", words.needs,
+             "A switch the puzzle cannot be solved without (the other thirteen on), or a technique of the killer "
+             "tier (--logic killer or all) the rest of that logic cannot do without")
           ->type_name("TECHNIQUE");
   auto* switches =
       app.add_option("--switches", words.switches, "Solved by exactly these switches (b1,np,io) and by no set of fewer")

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "explain/SolveExplanation.h"
+
 namespace ks {
 
 namespace {
@@ -21,6 +23,19 @@ std::string switchNames() {
   return names;
 }
 
+std::optional<Technique> tierTechniqueNamed(std::string_view name) {
+  for (int t = kPassTechniqueCount; t < kTechniqueCount; ++t)
+    if (techniqueName(static_cast<Technique>(t)) == name) return static_cast<Technique>(t);
+  return std::nullopt;
+}
+
+std::string tierTechniqueNames() {
+  std::string names;
+  for (int t = kPassTechniqueCount; t < kTechniqueCount; ++t)
+    names += (names.empty() ? "" : ", ") + std::string(techniqueName(static_cast<Technique>(t)));
+  return names;
+}
+
 std::optional<int> numberOf(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -33,13 +48,17 @@ Result<Target> targetFrom(const GenerateWords& words) {
   if (words.level) {
     const std::optional<Level> level = parseLevel(*words.level);
     if (!level) return Error{"no level called " + *words.level + " (easy, medium, hard, expert, extreme)"};
-    if (static_cast<int>(*level) >= kLevelsMade)
-      return Error{"level " + *words.level + " needs chains, which this build's killer tier does not have"};
     target.kind = Target::Kind::Level;
     target.level = *level;
   } else if (words.needs) {
+    if (const std::optional<Technique> tier = tierTechniqueNamed(*words.needs)) {
+      target.kind = Target::Kind::TierNeeds;
+      target.tierNeeds = *tier;
+      return target;
+    }
     const std::optional<Switch> needed = switchNamed(*words.needs);
-    if (!needed) return Error{"no technique called " + *words.needs + " (" + switchNames() + ")"};
+    if (!needed)
+      return Error{"no technique called " + *words.needs + " (" + switchNames() + ", " + tierTechniqueNames() + ")"};
     target.kind = Target::Kind::Needs;
     target.needs = *needed;
   } else if (words.switches) {
@@ -118,12 +137,21 @@ GenerateShape defaultShape(const Target& target) {
   return shape;
 }
 
-// The logic asked for must reach the target: the levels from expert on need the tier, and a switch can only
-// be needed or left out where the switches decide (panel logic; the tier turns all fourteen on).
+// The logic asked for must reach the target: the levels from expert on need the tier, a switch can only be
+// needed or left out where the switches decide (panel logic; the tier turns all fourteen on), a tier
+// technique only where the tier runs, and forcing only with the whole tier.
 Result<Logic> logicFor(const GenerateWords& words, const Target& target) {
-  if (!words.logic) return target.kind == Target::Kind::Level ? levelSolve(target.level).logic : Logic::Panel;
+  const bool forcing = target.kind == Target::Kind::TierNeeds && target.tierNeeds == Technique::Forcing;
+  if (!words.logic) {
+    if (target.kind == Target::Kind::Level) return levelSolve(target.level).logic;
+    if (target.kind == Target::Kind::TierNeeds) return forcing ? Logic::All : Logic::Killer;
+    return Logic::Panel;
+  }
   const std::optional<Logic> logic = parseLogic(*words.logic);
   if (!logic) return Error{"--logic " + *words.logic + ": panel, killer or all"};
+  if (target.kind == Target::Kind::TierNeeds && *logic == Logic::Panel)
+    return Error{"--needs " + *words.needs + " is a technique of the killer tier, which --logic panel does not run"};
+  if (forcing && *logic != Logic::All) return Error{"--needs forcing needs --logic all"};
   if (target.kind == Target::Kind::Level && *logic == Logic::Panel && static_cast<int>(target.level) >= kPanelLevels)
     return Error{"level " + std::string(levelName(target.level)) + " is beyond what --logic panel can solve"};
   if ((target.kind == Target::Kind::Needs || target.kind == Target::Kind::Switches) && *logic != Logic::Panel)

@@ -24,8 +24,9 @@ std::optional<Level> parseLevel(std::string_view name) {
 
 std::string_view levelName(Level level) { return kLevelNames[static_cast<std::size_t>(level)]; }
 
-SolveSpec levelSolve(Level level) {
-  if (static_cast<int>(level) >= kPanelLevels) return SolveSpec{Logic::Killer, kAllSwitches};
+SolveSpec levelSolve(Level level, Logic tier) {
+  if (level == Level::Extreme) return SolveSpec{tier == Logic::All ? Logic::All : Logic::Killer, kAllSwitches, 0};
+  if (level == Level::Expert) return SolveSpec{Logic::Killer, kAllSwitches, tierBit(Technique::Chains)};
   return SolveSpec{Logic::Panel, levelSwitches(level)};
 }
 
@@ -55,7 +56,9 @@ bool LogicCheck::solves(const Puzzle& puzzle, const SolveSpec& solve) {
   load(puzzle, solve.logic != Logic::Panel || (solve.switches & kInnieOutie) != 0);
   if (solve.logic == Logic::Panel) return solveWithSwitches(*state_, solve.switches).solved;
   applySwitches(state_->switches, solve.switches);
+  state_->tierLeftOut = solve.tierLeftOut;
   solvePuzzle(*state_, solve.logic);
+  state_->tierLeftOut = 0;
   const auto& placed = state_->cube.placedCells();
   return std::none_of(placed.begin(), placed.end(), [](auto digit) { return digit == 0; }) &&
          !hasContradiction(*state_);
@@ -64,8 +67,9 @@ bool LogicCheck::solves(const Puzzle& puzzle, const SolveSpec& solve) {
 std::optional<SolveSpec> keptSolve(const Target& target) {
   switch (target.kind) {
     case Target::Kind::Unique: return std::nullopt;
-    case Target::Kind::Level: return levelSolve(target.level);
+    case Target::Kind::Level: return levelSolve(target.level, target.logic);
     case Target::Kind::Needs: return SolveSpec{Logic::Panel, kAllSwitches};
+    case Target::Kind::TierNeeds: return SolveSpec{target.logic, kAllSwitches};
     case Target::Kind::Switches: return SolveSpec{Logic::Panel, target.switches};
   }
   return std::nullopt;
@@ -76,8 +80,10 @@ bool hardEnough(const Target& target, const Puzzle& puzzle, LogicCheck& logic) {
     case Target::Kind::Unique: return true;
     case Target::Kind::Level:
       return target.level == Level::Easy ||
-             !logic.solves(puzzle, levelSolve(static_cast<Level>(static_cast<int>(target.level) - 1)));
+             !logic.solves(puzzle, levelSolve(static_cast<Level>(static_cast<int>(target.level) - 1), target.logic));
     case Target::Kind::Needs: return !logic.solves(puzzle, kAllSwitches & ~bitOf(target.needs));
+    case Target::Kind::TierNeeds:
+      return !logic.solves(puzzle, SolveSpec{target.logic, kAllSwitches, tierBit(target.tierNeeds)});
     case Target::Kind::Switches: {
       // Sets one switch short fail most often: they go first.
       for (SwitchSet s = target.switches; s != 0; s &= static_cast<SwitchSet>(s - 1))
@@ -91,9 +97,9 @@ bool hardEnough(const Target& target, const Puzzle& puzzle, LogicCheck& logic) {
   return false;
 }
 
-std::optional<Level> levelOf(const Puzzle& puzzle, LogicCheck& logic) {
-  for (int i = 0; i < kLevelsMade; ++i)
-    if (logic.solves(puzzle, levelSolve(static_cast<Level>(i)))) return static_cast<Level>(i);
+std::optional<Level> levelOf(const Puzzle& puzzle, LogicCheck& logic, Logic tier) {
+  for (int i = 0; i < kLevelCount; ++i)
+    if (logic.solves(puzzle, levelSolve(static_cast<Level>(i), tier))) return static_cast<Level>(i);
   return std::nullopt;
 }
 

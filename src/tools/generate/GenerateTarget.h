@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/DeductionRecord.h"
 #include "core/Puzzle.h"
 #include "core/SolverState.h"
 #include "solve/Grading.h"
@@ -22,29 +23,31 @@ inline constexpr std::array<std::string_view, kLevelCount> kLevelNames{"easy", "
 std::optional<Level> parseLevel(std::string_view name);
 std::string_view levelName(Level level);
 
-// One logical solve: the fourteen behind the switches, or (Logic::Killer, All) all fourteen and the tier.
+// One logical solve: the fourteen behind the switches, or (Logic::Killer, All) all fourteen and the tier
+// without the techniques of tierLeftOut.
 struct SolveSpec {
   Logic logic = Logic::Panel;
   SwitchSet switches = kAllSwitches;
+  TierMask tierLeftOut = 0;
   bool operator==(const SolveSpec&) const = default;
 };
 
-// The solve a level's puzzles are solved by (the harder levels use the killer tier).
-SolveSpec levelSolve(Level level);
+// The solve a level's puzzles are solved by (the harder levels use the killer tier: expert without chains,
+// extreme with them, and with forcing too where `tier` is Logic::All).
+SolveSpec levelSolve(Level level, Logic tier = Logic::Killer);
 // The switches of the levels the fourteen reach (easy .. hard).
 SwitchSet levelSwitches(Level level);
 // The levels the fourteen switches can tell apart; expert needs the tier.
 inline constexpr int kPanelLevels = 3;
-// The levels this build can make: extreme needs chains, which the tier does not have yet.
-inline constexpr int kLevelsMade = 4;
 
 struct Target {
-  enum class Kind { Unique, Level, Needs, Switches };
+  enum class Kind { Unique, Level, Needs, TierNeeds, Switches };
   Kind kind = Kind::Unique;
-  Level level = Level::Easy;   // Kind::Level
-  Switch needs = Switch::b1;   // Kind::Needs
-  SwitchSet switches = 0;      // Kind::Switches
-  Logic logic = Logic::Panel;  // what --logic asked for; the levels' solves follow from the level
+  Level level = Level::Easy;                // Kind::Level
+  Switch needs = Switch::b1;                // Kind::Needs
+  SwitchSet switches = 0;                   // Kind::Switches
+  Logic logic = Logic::Panel;               // what --logic asked for; the levels' solves follow from the level
+  Technique tierNeeds = Technique::Chains;  // Kind::TierNeeds: a technique of the killer tier
 };
 
 // Solves puzzles with chosen switches, one SolverState for all of them; a puzzle's derived tables are worked
@@ -72,6 +75,6 @@ std::optional<SolveSpec> keptSolve(const Target& target);
 bool hardEnough(const Target& target, const Puzzle& puzzle, LogicCheck& logic);
 
 // The easiest level whose solve finishes the puzzle; none when none does.
-std::optional<Level> levelOf(const Puzzle& puzzle, LogicCheck& logic);
+std::optional<Level> levelOf(const Puzzle& puzzle, LogicCheck& logic, Logic tier = Logic::Killer);
 
 }  // namespace ks

@@ -11,8 +11,9 @@ namespace {
 
 SolveSpec reportedSolve(const Target& target, std::optional<Level> level) {
   if (target.kind == Target::Kind::Switches) return SolveSpec{Logic::Panel, target.switches};
-  if (target.kind == Target::Kind::Level) return levelSolve(target.level);
-  if (level) return levelSolve(*level);
+  if (target.kind == Target::Kind::Level) return levelSolve(target.level, target.logic);
+  if (target.kind == Target::Kind::TierNeeds) return SolveSpec{target.logic, kAllSwitches};
+  if (level) return levelSolve(*level, target.logic);
   return SolveSpec{Logic::Killer, kAllSwitches};
 }
 
@@ -28,9 +29,9 @@ std::string solutionDigits(const SolvedGrid& grid) {
 
 PuzzleReport reportOn(std::uint64_t seed, std::uint64_t index, const GeneratedPuzzle& made, const Target& target,
                       LogicCheck& logic) {
-  PuzzleReport report{seed, index, made, levelOf(made.puzzle, logic), {}, std::nullopt, 0};
+  PuzzleReport report{seed, index, made, levelOf(made.puzzle, logic, target.logic), {}, std::nullopt, 0};
   const SolveSpec solve = reportedSolve(target, report.level);
-  const SolveReport used = solveAndReport(made.puzzle, solve.logic, solve.switches);
+  const SolveReport used = solveAndReport(made.puzzle, solve.logic, solve.switches, solve.tierLeftOut);
   report.techniqueUses = used.uses;
   report.hardest = used.hardest;
   report.rating = used.rating;

@@ -7,9 +7,10 @@
 
 namespace ks {
 
-SolveReport solveAndReport(const Puzzle& puzzle, Logic logic, SwitchSet switches) {
+SolveReport solveAndReport(const Puzzle& puzzle, Logic logic, SwitchSet switches, TierMask tierLeftOut) {
   auto state = std::make_unique<SolverState>();
   setPuzzle(*state, puzzle);
+  state->tierLeftOut = tierLeftOut;
   SolveReport report;
   // The time includes working out the tier's tables of the puzzle, which its first solve does.
   const auto start = std::chrono::steady_clock::now();

@@ -25,7 +25,8 @@ struct SolveReport {
   double milliseconds = 0;  // the plain solve, without records
 };
 
-// Logic::Panel solves with the switches of `switches`; the tier's logic turns all fourteen on itself.
-SolveReport solveAndReport(const Puzzle& puzzle, Logic logic, SwitchSet switches);
+// Logic::Panel solves with the switches of `switches`; the tier's logic turns all fourteen on itself and
+// leaves out the tier techniques of `tierLeftOut`.
+SolveReport solveAndReport(const Puzzle& puzzle, Logic logic, SwitchSet switches, TierMask tierLeftOut = 0);
 
 }  // namespace ks

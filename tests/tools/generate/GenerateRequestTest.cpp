@@ -31,7 +31,21 @@ TEST(GenerateRequest, ImpossibleRequestsAreRefusedWithTheReason) {
          w.logic = "panel";
        }),
        "beyond what --logic panel can solve"},
-      {"chains not in the tier", with([](GenerateWords& w) { w.level = "extreme"; }), "needs chains"},
+      {"extreme under the panel", with([](GenerateWords& w) {
+         w.level = "extreme";
+         w.logic = "panel";
+       }),
+       "beyond what --logic panel can solve"},
+      {"a tier technique under the panel", with([](GenerateWords& w) {
+         w.needs = "chains";
+         w.logic = "panel";
+       }),
+       "technique of the killer tier"},
+      {"forcing without the whole tier", with([](GenerateWords& w) {
+         w.needs = "forcing";
+         w.logic = "killer";
+       }),
+       "--needs forcing needs --logic all"},
       {"unknown logic", with([](GenerateWords& w) { w.logic = "psychic"; }), "--logic psychic"},
       {"switches under the tier", with([](GenerateWords& w) {
          w.switches = "b1";
@@ -57,12 +71,13 @@ TEST(GenerateRequest, ImpossibleRequestsAreRefusedWithTheReason) {
 }
 
 TEST(GenerateRequest, WordsBecomeTheTargetAndShape) {
-  GenerateWords words;
-  words.switches = "b1,np,io";
-  words.cages = "10-16";
-  words.maxCage = 9;
-  words.givens = 2;
-  words.symmetry = "rotate";
+  const GenerateWords words = with([](GenerateWords& w) {
+    w.switches = "b1,np,io";
+    w.cages = "10-16";
+    w.maxCage = 9;
+    w.givens = 2;
+    w.symmetry = "rotate";
+  });
   const Result<GenerateRequest> request = requestFrom(words);
   ASSERT_TRUE(request.ok()) << request.error();
   EXPECT_EQ(request.value().target.kind, Target::Kind::Switches);
@@ -82,6 +97,38 @@ TEST(GenerateRequest, WordsBecomeTheTargetAndShape) {
   EXPECT_EQ(requestFrom(level).value().target.level, Level::Medium);
   level.level = "expert";
   EXPECT_EQ(requestFrom(level).value().target.logic, Logic::Killer);
+  level.level = "extreme";
+  EXPECT_EQ(requestFrom(level).value().target.level, Level::Extreme);
+  EXPECT_EQ(requestFrom(level).value().target.logic, Logic::Killer);
+}
+
+GenerateWords needing(const char* needs, const char* logic) {
+  GenerateWords words;
+  words.needs = needs;
+  if (logic != nullptr) words.logic = logic;
+  return words;
+}
+
+TEST(GenerateRequest, ATierTechniqueIsNeededUnderTheTiersLogic) {
+  const struct {
+    const char* needs;
+    const char* logic;  // nullptr: not given
+    Technique technique;
+    Logic expected;
+  } cases[] = {
+      {"chains", nullptr, Technique::Chains, Logic::Killer},
+      {"cage-permutations", "all", Technique::CagePermutations, Logic::All},
+      {"forcing", nullptr, Technique::Forcing, Logic::All},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.needs);
+    const Result<GenerateRequest> request = requestFrom(needing(c.needs, c.logic));
+    ASSERT_TRUE(request.ok()) << request.error();
+    EXPECT_EQ(request.value().target.kind, Target::Kind::TierNeeds);
+    EXPECT_EQ(request.value().target.tierNeeds, c.technique);
+    EXPECT_EQ(request.value().target.logic, c.expected);
+  }
+  EXPECT_EQ(requestFrom(needing("xw", nullptr)).value().target.kind, Target::Kind::Needs);
 }
 
 }  // namespace

@@ -28,6 +28,17 @@ struct Case {
 
 Target levelTarget(Level level) { return Target{Target::Kind::Level, level, Switch::b1, 0}; }
 Target needsTarget(Switch s) { return Target{Target::Kind::Needs, Level::Easy, s, 0}; }
+Target tierNeedsTarget(Technique t, Logic logic) {
+  Target target{Target::Kind::TierNeeds, Level::Easy, Switch::b1, 0};
+  target.tierNeeds = t;
+  target.logic = logic;
+  return target;
+}
+Target extremeTarget(Logic logic) {
+  Target target = levelTarget(Level::Extreme);
+  target.logic = logic;
+  return target;
+}
 Target switchesTarget(SwitchSet set) { return Target{Target::Kind::Switches, Level::Easy, Switch::b1, set}; }
 GenerateShape shape(int minCages, int maxCages, int givens = 0, Symmetry symmetry = Symmetry::None) {
   GenerateShape s;
@@ -62,7 +73,7 @@ GeneratedPuzzle makeOne(const Case& c, std::uint64_t seed, std::uint64_t index) 
 
 // Solved again the way `solve` solves it, not by the generator's own check.
 bool solvedBy(const Puzzle& puzzle, const SolveSpec& solve) {
-  return solveAndReport(puzzle, solve.logic, solve.switches).solved;
+  return solveAndReport(puzzle, solve.logic, solve.switches, solve.tierLeftOut).solved;
 }
 bool solvedBy(const Puzzle& puzzle, SwitchSet set) { return solvedBy(puzzle, SolveSpec{Logic::Panel, set}); }
 
@@ -83,10 +94,15 @@ void expectTargetMet(const Target& target, const Puzzle& puzzle) {
   switch (target.kind) {
     case Target::Kind::Unique: break;
     case Target::Kind::Level:
-      EXPECT_TRUE(solvedBy(puzzle, levelSolve(target.level)));
+      EXPECT_TRUE(solvedBy(puzzle, levelSolve(target.level, target.logic)));
       if (target.level != Level::Easy) {
-        EXPECT_FALSE(solvedBy(puzzle, levelSolve(static_cast<Level>(static_cast<int>(target.level) - 1))));
+        EXPECT_FALSE(
+            solvedBy(puzzle, levelSolve(static_cast<Level>(static_cast<int>(target.level) - 1), target.logic)));
       }
+      break;
+    case Target::Kind::TierNeeds:
+      EXPECT_TRUE(solvedBy(puzzle, SolveSpec{target.logic, kAllSwitches}));
+      EXPECT_FALSE(solvedBy(puzzle, SolveSpec{target.logic, kAllSwitches, tierBit(target.tierNeeds)}));
       break;
     case Target::Kind::Needs:
       EXPECT_TRUE(solvedBy(puzzle, kAllSwitches));
@@ -136,6 +152,41 @@ TEST(PuzzleGenerator, EveryPuzzleIsUniqueOfItsShapeAndMeetsItsTarget) {
       expectTargetMet(c.target, made.puzzle);
     }
   }
+}
+
+// The targets beyond expert take seconds a puzzle: one each, at an index found quick to make.
+TEST(PuzzleGenerator, TheTiersTargetsAreMetAndUnique) {
+  const struct {
+    Case c;
+    std::uint64_t index;
+  } tierCases[] = {
+      {{"extreme", extremeTarget(Logic::Killer), shape(18, 26)}, 1},
+      {{"extreme-with-forcing", extremeTarget(Logic::All), shape(18, 26)}, 2},
+      {{"needs-innie-outie-difference", tierNeedsTarget(Technique::InnieOutieDifference, Logic::Killer), shape(18, 26)},
+       1},
+      {{"needs-forcing", tierNeedsTarget(Technique::Forcing, Logic::All), shape(18, 26)}, 2},
+  };
+  for (const auto& [c, index] : tierCases) {
+    SCOPED_TRACE(c.name);
+    const GeneratedPuzzle made = makeOne(c, 11, index);
+    const SearchResult search = searchSolutions(made.puzzle);
+    ASSERT_EQ(search.count, 1);
+    EXPECT_EQ(search.solutions[0], made.solution);
+    expectShape(c.shape, made.puzzle);
+    expectTargetMet(c.target, made.puzzle);
+  }
+}
+
+// Expert is the tier without chains: a puzzle that needs them is extreme, and says so.
+TEST(GeneratedReport, AnExtremePuzzleNeedsChainsAndSaysSo) {
+  const Case c{"extreme", extremeTarget(Logic::Killer), shape(18, 26)};
+  LogicCheck logic;
+  const PuzzleReport report = reportOn(11, 1, makeOne(c, 11, 1), c.target, logic);
+  ASSERT_TRUE(report.level.has_value());
+  EXPECT_EQ(*report.level, Level::Extreme);
+  EXPECT_GT(report.techniqueUses[static_cast<std::size_t>(Technique::Chains)], 0);
+  EXPECT_GE(report.rating, 110);
+  EXPECT_LE(report.rating, 119);
 }
 
 TEST(GeneratedReport, ALevelsPuzzlesRateInItsRangeAndSayTheirLevel) {
