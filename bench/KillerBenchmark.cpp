@@ -44,7 +44,7 @@ void registerPuzzles() {
   }
   for (const auto& file : ks::bench::puzzlesIn(root / "puzzles" / "hard49")) {
     const ks::LoadResult loaded = ks::loadPuzzle(file.string());
-    if (const auto* puzzle = std::get_if<ks::Puzzle>(&loaded)) registerSolve(file.stem().string(), *puzzle);
+    if (loaded.ok()) registerSolve(file.stem().string(), loaded.value());
   }
 }
 

@@ -48,9 +48,9 @@ ImportResult throughModel(std::string_view text) {
 
 ImportResult readPuzzleFileText(std::string_view text) {
   LoadResult loaded = parsePuzzle(text);
-  if (failureOf(loaded))
+  if (!loaded.ok())
     return FormatError{"the text is no complete PuzzleFile (nine grid lines, then one sum line per cage)"};
-  return ImportedPuzzle{std::get<Puzzle>(std::move(loaded)), {}, {}};
+  return ImportedPuzzle{std::move(loaded).value(), {}, {}};
 }
 
 constexpr char kArrowHolder[] = "an arrow string";

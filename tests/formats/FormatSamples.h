@@ -32,8 +32,8 @@ inline std::string formatSample(const std::string& name) {
 // A PuzzleFile text read by the program's loader, renumbered as an import numbers cages.
 inline Puzzle puzzleFileText(std::string_view text) {
   const LoadResult loaded = parsePuzzle(text);
-  EXPECT_FALSE(failureOf(loaded).has_value()) << text;
-  return failureOf(loaded) ? Puzzle{} : canonicalPuzzle(std::get<Puzzle>(loaded));
+  EXPECT_FALSE(!loaded.ok()) << text;
+  return !loaded.ok() ? Puzzle{} : canonicalPuzzle(loaded.value());
 }
 
 // The text imported by detection; a refusal fails the test and gives an empty puzzle.

@@ -99,7 +99,7 @@ ProblemKind problemKindOf(LayoutIssue issue) {
 // Only a file in the native puzzle format has grid lines whose leading blank the loader skips.
 void addTextProblems(std::string_view text, const Puzzle& puzzle, std::vector<CheckProblem>& problems) {
   const LoadResult parsed = parsePuzzle(text);
-  if (!std::holds_alternative<Puzzle>(parsed) || !(std::get<Puzzle>(parsed) == puzzle)) return;
+  if (!parsed.ok() || !(parsed.value() == puzzle)) return;
   for (int line : gridLinesStartingWithBlank(text)) {
     std::vector<int> cells;
     for (int column = 0; column < kSide; ++column) cells.push_back(cellIndex(column, line - 1));
