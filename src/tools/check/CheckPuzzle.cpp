@@ -123,9 +123,9 @@ CheckVerdict verdictOf(const SearchResult& result) {
 
 CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds) {
   // Read once: the import and the text's own check see the same bytes.
-  auto text = readPuzzleText(path);
-  if (const auto* error = std::get_if<PuzzleArgumentError>(&text)) return loadErrorReport(path, error->message);
-  return checkPuzzleText(path, std::get<std::string>(text), timeoutSeconds);
+  Result<std::string> text = readPuzzleText(path);
+  if (!text.ok()) return loadErrorReport(path, text.error());
+  return checkPuzzleText(path, text.value(), timeoutSeconds);
 }
 
 CheckReport checkPuzzleText(const std::string& name, std::string_view text, std::optional<double> timeoutSeconds) {

@@ -24,12 +24,11 @@ int fail(ExitStatus status, const std::string& message) {
 }
 
 int convert(const ConvertOptions& options) {
-  auto text = readPuzzleText(options.puzzle);
-  if (const PuzzleArgumentError* error = std::get_if<PuzzleArgumentError>(&text))
-    return fail(ExitStatus::Failed, error->message);
+  Result<std::string> text = readPuzzleText(options.puzzle);
+  if (!text.ok()) return fail(ExitStatus::Failed, text.error());
   std::optional<FormatId> from;
   if (options.from) from = findFormat(*options.from)->id;
-  ImportResult imported = importPuzzleText(std::get<std::string>(text), from);
+  ImportResult imported = importPuzzleText(text.value(), from);
   if (const FormatError* error = std::get_if<FormatError>(&imported)) return fail(ExitStatus::Failed, error->message);
   writeWarnings(options.puzzle, std::get<ImportedPuzzle>(imported).warnings);
   const FormatInfo& target = *findFormat(options.to);
