@@ -42,8 +42,8 @@ template <ReadResult (*Read)(std::string_view)>
 ImportResult throughModel(std::string_view text) {
   if (text.size() > kMaxFormatTextBytes) return FormatError{"the text is larger than 1 MiB, which no puzzle is"};
   ReadResult read = Read(withoutByteOrderMark(text));
-  if (auto* error = std::get_if<FormatError>(&read)) return *error;
-  return importModel(std::get<PuzzleModel>(read));
+  if (!read.ok()) return FormatError{read.error()};
+  return importModel(read.value());
 }
 
 ImportResult readPuzzleFileText(std::string_view text) {
