@@ -167,8 +167,8 @@ std::optional<Error> checkSamePuzzle(std::string_view text, const json& object, 
   const ReadResult read = readFPuzzles(text);
   if (!read.ok()) return Error{read.error()};
   const ImportResult imported = importModel(read.value());
-  if (const auto* error = std::get_if<FormatError>(&imported)) return Error{error->message};
-  if (canonicalPuzzle(std::get<ImportedPuzzle>(imported).puzzle) != canonicalPuzzle(puzzle))
+  if (!imported.ok()) return Error{imported.error()};
+  if (canonicalPuzzle(imported.value().puzzle) != canonicalPuzzle(puzzle))
     return Error{"the f-puzzles progress carries another puzzle than the one it is for"};
   return std::nullopt;
 }

@@ -20,9 +20,9 @@ Result<UserPosition> readPositionArguments(const std::string& puzzlePath, const 
   if (!text.ok()) return about(puzzlePath, text.error());
   const std::string& puzzleText = text.value();
   ImportResult imported = importPuzzleText(puzzleText);
-  if (const FormatError* error = std::get_if<FormatError>(&imported)) return about(puzzlePath, error->message);
-  writeWarnings(puzzlePath, std::get<ImportedPuzzle>(imported).warnings);
-  UserPosition position{std::get<ImportedPuzzle>(imported).puzzle, {}};
+  if (!imported.ok()) return about(puzzlePath, imported.error());
+  writeWarnings(puzzlePath, imported.value().warnings);
+  UserPosition position{imported.value().puzzle, {}};
   if (progressPath.empty()) {
     if (detectFormat(puzzleText) != FormatId::FPuzzles) return position;
     Result<Progress> own = readProgress(puzzleText, nullptr);

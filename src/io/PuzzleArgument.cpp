@@ -36,8 +36,8 @@ Result<std::string> readPuzzleText(const std::string& path) {
 
 Result<Puzzle> puzzleOfText(std::string_view text, std::vector<std::string>& warnings) {
   ImportResult imported = importPuzzleText(text);
-  if (const FormatError* error = std::get_if<FormatError>(&imported)) return Error{error->message};
-  ImportedPuzzle& puzzle = std::get<ImportedPuzzle>(imported);
+  if (!imported.ok()) return Error{imported.error()};
+  ImportedPuzzle& puzzle = imported.value();
   warnings.insert(warnings.end(), puzzle.warnings.begin(), puzzle.warnings.end());
   return puzzle.puzzle;
 }
@@ -61,12 +61,12 @@ bool importProgramPuzzle(const std::string& path, std::optional<Puzzle>& importe
   const FormatId format = detectFormat(content);
   if (format == FormatId::PuzzleFile) return true;
   ImportResult result = importPuzzleText(content, format);
-  if (const FormatError* error = std::get_if<FormatError>(&result)) {
-    std::fprintf(stderr, "killer-sudoku: %s: %s\n", printable(path).c_str(), error->message.c_str());
+  if (!result.ok()) {
+    std::fprintf(stderr, "killer-sudoku: %s: %s\n", printable(path).c_str(), result.error().c_str());
     return false;
   }
-  writeWarnings(path, std::get<ImportedPuzzle>(result).warnings);
-  imported = std::get<ImportedPuzzle>(result).puzzle;
+  writeWarnings(path, result.value().warnings);
+  imported = result.value().puzzle;
   return true;
 }
 

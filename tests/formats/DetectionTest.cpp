@@ -73,8 +73,8 @@ TEST(Detection, OversizedTextIsRefusedByEveryReaderButThePuzzleFiles) {
   for (const FormatInfo& format : formatTable()) {
     if (format.id == FormatId::PuzzleFile) continue;
     const ImportResult read = readFormat(format.id, huge);
-    ASSERT_TRUE(std::holds_alternative<FormatError>(read)) << format.name;
-    EXPECT_NE(std::get<FormatError>(read).message.find("1 MiB"), std::string::npos);
+    ASSERT_FALSE(read.ok()) << format.name;
+    EXPECT_NE(read.error().find("1 MiB"), std::string::npos);
   }
 }
 

@@ -130,8 +130,8 @@ CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeo
 
 CheckReport checkPuzzleText(const std::string& name, std::string_view text, std::optional<double> timeoutSeconds) {
   const ImportResult result = importPuzzleText(text);
-  if (const auto* error = std::get_if<FormatError>(&result)) return loadErrorReport(name, error->message);
-  const ImportedPuzzle& imported = std::get<ImportedPuzzle>(result);
+  if (!result.ok()) return loadErrorReport(name, result.error());
+  const ImportedPuzzle& imported = result.value();
   CheckReport report = checkPuzzle(name, imported, timeoutSeconds);
   // The search adds no problems: the raw text's come after the layout's, as they always did.
   addTextProblems(text, imported.puzzle, report.problems);
