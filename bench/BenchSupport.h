@@ -50,11 +50,11 @@ inline std::optional<int> expectedCandidatesLeft(const std::filesystem::path& fi
 // Loads the puzzle into the state; false (and the benchmark skipped) when it does not load.
 inline bool loadForBench(benchmark::State& timer, const std::string& file, SolverState& state) {
   const LoadResult loaded = loadPuzzle(file);
-  if (failureOf(loaded)) {
+  if (!loaded.ok()) {
     timer.SkipWithError("puzzle does not load");
     return false;
   }
-  setPuzzle(state, std::get<Puzzle>(loaded));
+  setPuzzle(state, loaded.value());
   return true;
 }
 

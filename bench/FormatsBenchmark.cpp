@@ -30,7 +30,7 @@ void importSample(benchmark::State& state, std::string text) {
 void writeSample(benchmark::State& state, ks::FormatId format) {
   const ks::ImportResult sample =
       ks::importPuzzleText(ks::test::fileText(std::filesystem::path(KS_SOURCE_DIR) / "puzzles/sample.txt"));
-  const ks::Puzzle& puzzle = std::get<ks::ImportedPuzzle>(sample).puzzle;
+  const ks::Puzzle& puzzle = sample.value().puzzle;
   for (auto _ : state) benchmark::DoNotOptimize(ks::formatInfo(format).write(puzzle));
 }
 

@@ -29,7 +29,7 @@ std::vector<ks::Puzzle> loadAll(const std::vector<std::filesystem::path>& files,
   for (int copy = 0; copy < copies; ++copy)
     for (const auto& file : files) {
       const ks::LoadResult loaded = ks::loadPuzzle(file.string());
-      if (!ks::failureOf(loaded)) puzzles.push_back(std::get<ks::Puzzle>(loaded));
+      if (loaded.ok()) puzzles.push_back(loaded.value());
     }
   return puzzles;
 }

@@ -58,8 +58,8 @@ void hint(benchmark::State& timer, const ks::Puzzle& puzzle, const std::string& 
 int main(int argc, char** argv) {
   for (const std::filesystem::path& file : ks::bench::puzzlesIn(hintFolder())) {
     const ks::LoadResult loaded = ks::loadPuzzle(file.string());
-    if (ks::failureOf(loaded)) continue;
-    const ks::Puzzle puzzle = std::get<ks::Puzzle>(loaded);
+    if (!loaded.ok()) continue;
+    const ks::Puzzle puzzle = loaded.value();
     const std::string half = halfSolvedGrid(file);
     for (const auto& [start, text] : {std::pair<std::string, std::string>{"empty", std::string(81, '0')},
                                       std::pair<std::string, std::string>{"half", half}}) {

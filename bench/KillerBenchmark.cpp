@@ -39,12 +39,12 @@ void registerPuzzles() {
   std::string line;
   for (int n = 1; std::getline(extreme, line); ++n) {
     const ks::ImportResult imported = ks::importPuzzleText(line);
-    if (const auto* puzzle = std::get_if<ks::ImportedPuzzle>(&imported))
-      registerSolve("extreme-" + std::string(n < 10 ? "0" : "") + std::to_string(n), puzzle->puzzle);
+    if (imported.ok())
+      registerSolve("extreme-" + std::string(n < 10 ? "0" : "") + std::to_string(n), imported.value().puzzle);
   }
   for (const auto& file : ks::bench::puzzlesIn(root / "puzzles" / "hard49")) {
     const ks::LoadResult loaded = ks::loadPuzzle(file.string());
-    if (const auto* puzzle = std::get_if<ks::Puzzle>(&loaded)) registerSolve(file.stem().string(), *puzzle);
+    if (loaded.ok()) registerSolve(file.stem().string(), loaded.value());
   }
 }
 

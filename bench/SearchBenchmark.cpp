@@ -62,8 +62,8 @@ void search(benchmark::State& timer, const ks::Puzzle& puzzle) {
 void registerSet(const std::string& set, const std::filesystem::path& folder, bool single) {
   for (const auto& file : ks::bench::puzzlesIn(folder)) {
     const ks::LoadResult loaded = ks::loadPuzzle(file.string());
-    if (ks::failureOf(loaded)) continue;
-    const ks::Puzzle puzzle = std::get<ks::Puzzle>(loaded);
+    if (!loaded.ok()) continue;
+    const ks::Puzzle puzzle = loaded.value();
     auto* bench = benchmark::RegisterBenchmark(("Search/" + set + "/" + file.stem().string()).c_str(),
                                                [puzzle](benchmark::State& timer) { search(timer, puzzle); });
     bench->Unit(benchmark::kMillisecond);

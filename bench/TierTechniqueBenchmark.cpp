@@ -58,8 +58,8 @@ void registerTechniques() {
   const std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles" / "hard49";
   for (const char* name : {"k-01", "k-22", "k-34"}) {
     const ks::LoadResult loaded = ks::loadPuzzle((folder / (std::string(name) + ".txt")).string());
-    const auto* puzzle = std::get_if<ks::Puzzle>(&loaded);
-    if (puzzle == nullptr) continue;
+    if (!loaded.ok()) continue;
+    const ks::Puzzle* puzzle = &loaded.value();
     for (const auto& [technique, run] : techniques) {
       benchmark::RegisterBenchmark(
           ("TierTechnique/" + std::string(technique) + "/" + name).c_str(),

@@ -41,12 +41,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const ks::LoadResult loaded = ks::loadPuzzle(argv[1]);
-  if (ks::failureOf(loaded)) {
+  if (!loaded.ok()) {
     std::fprintf(stderr, "make_icon: cannot load %s\n", argv[1]);
     return 1;
   }
   auto state = std::make_unique<ks::SolverState>();
-  ks::setPuzzle(*state, std::get<ks::Puzzle>(loaded));
+  ks::setPuzzle(*state, loaded.value());
   ks::solveWithSwitches(*state, ks::kAllSwitches);
 
   ks::NullHost host;

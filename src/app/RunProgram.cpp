@@ -31,11 +31,11 @@ ProgramEnd runProgram(Console& console, SolverState& state, const std::optional<
   std::optional<std::string> name = puzzlePath ? puzzlePath : askFileName(console);
   if (!name) return ProgramEnd::Finished;  // input ended (window closed) before a name was given
   const LoadResult loaded = imported ? LoadResult(*imported) : loadPuzzle(*name);
-  if (std::optional<LoadFailure> failure = failureOf(loaded)) {
-    reportFileError(console, *failure, *name);
+  if (!loaded.ok()) {
+    reportFileError(console, loaded.error(), *name);
     return ProgramEnd::LoadFailed;
   }
-  setPuzzle(state, std::get<Puzzle>(loaded));
+  setPuzzle(state, loaded.value());
 
   // Large, and made once per run before the first key.
   auto painter = std::make_unique<BoardPainter>();

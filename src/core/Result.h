@@ -1,9 +1,11 @@
 #pragma once
 // The one way a function that can fail says so: a Result holds its value or the reason it has none, one
 // line in the program's own words. `return Error{"cannot write x: Permission denied"};` converts to any
-// Result; a Result<void> holds nothing on success.
+// Result; a Result<void> holds nothing on success. A caller that acts on the kind of failure, not only its
+// words, names the kind as E: then error() gives that kind.
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -13,11 +15,11 @@ struct Error {
   std::string message;
 };
 
-template <class T>
+template <class T, class E = Error>
 class Result {
  public:
-  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}      // NOLINT: implicit by design
-  Result(Error error) : state_(std::in_place_index<1>, std::move(error)) {}  // NOLINT: implicit by design
+  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit by design
+  Result(E error) : state_(std::in_place_index<1>, std::move(error)) {}  // NOLINT: implicit by design
 
   static Result success(T value) { return Result(std::move(value)); }
   static Result failure(std::string message) { return Result(Error{std::move(message)}); }
@@ -30,14 +32,21 @@ class Result {
   const T& value() const& { return std::get<0>(state_); }
   T&& value() && { return std::get<0>(std::move(state_)); }
   // Only when !ok().
-  const std::string& error() const { return std::get<1>(state_).message; }
+  const auto& error() const {
+    if constexpr (std::is_same_v<E, Error>)
+      return std::get<1>(state_).message;
+    else
+      return std::get<1>(state_);
+  }
+
+  friend bool operator==(const Result&, const Result&) = default;
 
  private:
-  std::variant<T, Error> state_;
+  std::variant<T, E> state_;
 };
 
 template <>
-class Result<void> {
+class Result<void, Error> {
  public:
   Result() = default;
   Result(Error error) : error_(std::move(error.message)), ok_(false) {}  // NOLINT: implicit by design

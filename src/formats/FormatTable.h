@@ -2,14 +2,16 @@
 // Every exchange format in one table: its name on the command line, an example line for `formats`, its reader
 // and its writer; and the detection that picks a format by content.
 //
-// The PuzzleFile has no reader here: formats/PuzzleFileReader.h is its one reader, and it gives a Puzzle, not
-// a model, so that a file that is none of the other formats is read exactly as it always was.
+// A reader gives the puzzle the program plays. The PuzzleFile's goes straight from its parser to the Puzzle,
+// without the model and its import rules, so that a file that is none of the other formats is read exactly as
+// the program's loader reads it (any cage numbers and sums, no length bound, a byte-order mark left in place).
 
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "core/Puzzle.h"
+#include "formats/ImportRules.h"
 #include "formats/PuzzleModel.h"
 
 namespace ks {
@@ -23,7 +25,7 @@ struct FormatInfo {
   FormatId id;
   std::string_view name;
   std::string_view example;
-  ReadResult (*read)(std::string_view text);  // nothing for the PuzzleFile (see above)
+  ImportResult (*read)(std::string_view text);
   WriteResult (*write)(const Puzzle& puzzle);
 };
 
@@ -32,11 +34,11 @@ const FormatInfo& formatInfo(FormatId id);
 const FormatInfo* findFormat(std::string_view name);
 
 // The format whose look the text has, in a fixed order from the most particular look to the least; the
-// PuzzleFile when it has none of them. A byte-order mark in front is skipped, here and by readFormat (the
-// PuzzleFile's loader ignores it anyway: it stands in front of the last 18 characters of the first line).
+// PuzzleFile when it has none of them. A byte-order mark in front is skipped, here and by every reader but the
+// PuzzleFile's.
 FormatId detectFormat(std::string_view text);
 
-// The reader of the format; a text over the length bound is refused first.
-ReadResult readFormat(FormatId id, std::string_view text);
+// The reader of the format; every reader but the PuzzleFile's refuses a text over the length bound first.
+ImportResult readFormat(FormatId id, std::string_view text);
 
 }  // namespace ks

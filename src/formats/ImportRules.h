@@ -33,7 +33,7 @@ struct ImportedPuzzle {
 // The cage as the user's text names it; "cage N" when the text numbers its cages itself.
 std::string cageName(const ImportedPuzzle& imported, int cage);
 
-using ImportResult = std::variant<ImportedPuzzle, FormatError>;
+using ImportResult = Result<ImportedPuzzle>;
 
 ImportResult importModel(const PuzzleModel& model);
 

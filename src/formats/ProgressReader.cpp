@@ -165,10 +165,10 @@ std::optional<Error> checkSamePuzzle(std::string_view text, const json& object, 
   const auto cages = object.find("killercage");
   if (cages == object.end() || !cages->is_array() || cages->empty()) return std::nullopt;
   const ReadResult read = readFPuzzles(text);
-  if (const auto* error = std::get_if<FormatError>(&read)) return Error{error->message};
-  const ImportResult imported = importModel(std::get<PuzzleModel>(read));
-  if (const auto* error = std::get_if<FormatError>(&imported)) return Error{error->message};
-  if (canonicalPuzzle(std::get<ImportedPuzzle>(imported).puzzle) != canonicalPuzzle(puzzle))
+  if (!read.ok()) return Error{read.error()};
+  const ImportResult imported = importModel(read.value());
+  if (!imported.ok()) return Error{imported.error()};
+  if (canonicalPuzzle(imported.value().puzzle) != canonicalPuzzle(puzzle))
     return Error{"the f-puzzles progress carries another puzzle than the one it is for"};
   return std::nullopt;
 }

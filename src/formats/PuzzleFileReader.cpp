@@ -68,11 +68,6 @@ LoadResult parsePuzzle(std::string_view content) {
   return puzzle;
 }
 
-std::optional<LoadFailure> failureOf(const LoadResult& result) {
-  if (const LoadFailure* failure = std::get_if<LoadFailure>(&result)) return *failure;
-  return std::nullopt;
-}
-
 std::string loadFailureMessage(LoadFailure failure, const std::string& name) {
   switch (failure) {
     case LoadFailure::MissingFile: return "I can't find a file called " + name;

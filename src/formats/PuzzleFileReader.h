@@ -13,21 +13,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "core/Puzzle.h"
+#include "core/Result.h"
 
 namespace ks {
 
 enum class LoadFailure { MissingFile, BadFileName, InvalidFile };
 
 // The puzzle, or why the file cannot be one.
-using LoadResult = std::variant<Puzzle, LoadFailure>;
+using LoadResult = Result<Puzzle, LoadFailure>;
 
 // The puzzle that the content describes (all sums above cageCount 0).
 LoadResult parsePuzzle(std::string_view content);
-
-std::optional<LoadFailure> failureOf(const LoadResult& result);
 
 // The program's message for a loading failure, on one line.
 std::string loadFailureMessage(LoadFailure failure, const std::string& name);

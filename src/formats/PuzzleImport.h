@@ -1,7 +1,6 @@
 #pragma once
 // A puzzle text in any exchange format, to the Puzzle the program plays: the format named, or the one its
-// content has; the PuzzleFile through its reader (formats/PuzzleFileReader.h), every other format through its reader
-// and the import rules.
+// content has, through that format's reader in the format table.
 
 #include <optional>
 #include <string_view>

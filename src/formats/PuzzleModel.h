@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/Result.h"
+
 namespace ks {
 
 inline constexpr int kModelSide = 9;
@@ -33,11 +35,9 @@ struct PuzzleModel {
 };
 
 // Why a text is not a puzzle of its format, or why a puzzle cannot be imported or written; one line.
-struct FormatError {
-  std::string message;
-};
+using FormatError = Error;
 
-using ReadResult = std::variant<PuzzleModel, FormatError>;
+using ReadResult = Result<PuzzleModel>;
 using WriteResult = std::variant<std::string, FormatError>;  // the text, or why the format cannot hold the puzzle
 
 inline int modelCell(int row, int column) { return row * kModelSide + column; }  // 0-based row and column

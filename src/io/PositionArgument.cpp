@@ -16,13 +16,13 @@ Error about(const std::string& path, const std::string& message) { return Error{
 }  // namespace
 
 Result<UserPosition> readPositionArguments(const std::string& puzzlePath, const std::string& progressPath) {
-  auto text = readPuzzleText(puzzlePath);
-  if (const auto* failure = std::get_if<PuzzleArgumentError>(&text)) return about(puzzlePath, failure->message);
-  const std::string& puzzleText = std::get<std::string>(text);
+  Result<std::string> text = readPuzzleText(puzzlePath);
+  if (!text.ok()) return about(puzzlePath, text.error());
+  const std::string& puzzleText = text.value();
   ImportResult imported = importPuzzleText(puzzleText);
-  if (const FormatError* error = std::get_if<FormatError>(&imported)) return about(puzzlePath, error->message);
-  writeWarnings(puzzlePath, std::get<ImportedPuzzle>(imported).warnings);
-  UserPosition position{std::get<ImportedPuzzle>(imported).puzzle, {}};
+  if (!imported.ok()) return about(puzzlePath, imported.error());
+  writeWarnings(puzzlePath, imported.value().warnings);
+  UserPosition position{imported.value().puzzle, {}};
   if (progressPath.empty()) {
     if (detectFormat(puzzleText) != FormatId::FPuzzles) return position;
     Result<Progress> own = readProgress(puzzleText, nullptr);
@@ -30,10 +30,9 @@ Result<UserPosition> readPositionArguments(const std::string& puzzlePath, const 
     position.progress = own.value();
     return position;
   }
-  auto progressText = readPuzzleText(progressPath);
-  if (const auto* failure = std::get_if<PuzzleArgumentError>(&progressText))
-    return about(progressPath, failure->message);
-  Result<Progress> progress = readProgress(std::get<std::string>(progressText), &position.puzzle);
+  Result<std::string> progressText = readPuzzleText(progressPath);
+  if (!progressText.ok()) return about(progressPath, progressText.error());
+  Result<Progress> progress = readProgress(progressText.value(), &position.puzzle);
   if (!progress.ok()) return about(progressPath, progress.error());
   position.progress = progress.value();
   return position;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kStandardInputName = "-";
 
-std::variant<std::string, LoadFailure> readStandardInput() {
+Result<std::string, LoadFailure> readStandardInput() {
   std::string content;
   if (std::optional<LoadFailure> failure = readBounded(STDIN_FILENO, content)) return *failure;
   return content;
@@ -22,36 +22,35 @@ std::variant<std::string, LoadFailure> readStandardInput() {
 
 }  // namespace
 
-std::variant<std::string, PuzzleArgumentError> readPuzzleText(const std::string& path) {
+Result<std::string> readPuzzleText(const std::string& path) {
   if (path == kStandardInputName) {
-    auto text = readStandardInput();
-    if (std::holds_alternative<LoadFailure>(text))
-      return PuzzleArgumentError{"standard input cannot be read to its end, or holds more than 1 MiB"};
-    return std::get<std::string>(text);
+    Result<std::string, LoadFailure> text = readStandardInput();
+    if (!text.ok()) return Error{"standard input cannot be read to its end, or holds more than 1 MiB"};
+    return std::move(text).value();
   }
   std::string content;
   if (std::optional<LoadFailure> failure = readPuzzleFile(path, content))
-    return PuzzleArgumentError{loadProblemWords(path, *failure)};
+    return Error{loadProblemWords(path, *failure)};
   return content;
 }
 
-PuzzleArgumentResult puzzleOfText(std::string_view text, std::vector<std::string>& warnings) {
+Result<Puzzle> puzzleOfText(std::string_view text, std::vector<std::string>& warnings) {
   ImportResult imported = importPuzzleText(text);
-  if (const FormatError* error = std::get_if<FormatError>(&imported)) return PuzzleArgumentError{error->message};
-  ImportedPuzzle& puzzle = std::get<ImportedPuzzle>(imported);
+  if (!imported.ok()) return Error{imported.error()};
+  ImportedPuzzle& puzzle = imported.value();
   warnings.insert(warnings.end(), puzzle.warnings.begin(), puzzle.warnings.end());
   return puzzle.puzzle;
 }
 
-PuzzleArgumentResult readPuzzleArgument(const std::string& path, std::vector<std::string>& warnings) {
-  auto text = readPuzzleText(path);
-  if (auto* error = std::get_if<PuzzleArgumentError>(&text)) return *error;
-  return puzzleOfText(std::get<std::string>(text), warnings);
+Result<Puzzle> readPuzzleArgument(const std::string& path, std::vector<std::string>& warnings) {
+  Result<std::string> text = readPuzzleText(path);
+  if (!text.ok()) return Error{text.error()};
+  return puzzleOfText(text.value(), warnings);
 }
 
-PuzzleArgumentResult readPuzzleArgument(const std::string& path) {
+Result<Puzzle> readPuzzleArgument(const std::string& path) {
   std::vector<std::string> warnings;
-  PuzzleArgumentResult result = readPuzzleArgument(path, warnings);
+  Result<Puzzle> result = readPuzzleArgument(path, warnings);
   writeWarnings(path, warnings);
   return result;
 }
@@ -62,12 +61,12 @@ bool importProgramPuzzle(const std::string& path, std::optional<Puzzle>& importe
   const FormatId format = detectFormat(content);
   if (format == FormatId::PuzzleFile) return true;
   ImportResult result = importPuzzleText(content, format);
-  if (const FormatError* error = std::get_if<FormatError>(&result)) {
-    std::fprintf(stderr, "killer-sudoku: %s: %s\n", printable(path).c_str(), error->message.c_str());
+  if (!result.ok()) {
+    std::fprintf(stderr, "killer-sudoku: %s: %s\n", printable(path).c_str(), result.error().c_str());
     return false;
   }
-  writeWarnings(path, std::get<ImportedPuzzle>(result).warnings);
-  imported = std::get<ImportedPuzzle>(result).puzzle;
+  writeWarnings(path, result.value().warnings);
+  imported = result.value().puzzle;
   return true;
 }
 

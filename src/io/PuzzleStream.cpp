@@ -38,8 +38,8 @@ Result<NamedPuzzle> puzzleOfLine(std::string_view text, int lineNumber) {
   const auto puzzle = line.find("puzzle");
   if (puzzle == line.end() || !puzzle->is_string()) return Error{where + "no \"puzzle\" text"};
   ImportResult imported = importPuzzleText(puzzle->get<std::string>(), FormatId::Cages);
-  if (const FormatError* error = std::get_if<FormatError>(&imported)) return Error{where + error->message};
-  ImportedPuzzle& made = std::get<ImportedPuzzle>(imported);
+  if (!imported.ok()) return Error{where + imported.error()};
+  ImportedPuzzle& made = imported.value();
   return NamedPuzzle{nameOf(line, lineNumber), made.puzzle, std::move(made.warnings)};
 }
 
@@ -56,8 +56,8 @@ Result<std::vector<NamedPuzzle>> readPuzzleStream(std::string_view text) {
   std::vector<NamedPuzzle> puzzles;
   if (!looksLikePuzzleStream(text)) {
     ImportResult imported = importPuzzleText(text);
-    if (const FormatError* error = std::get_if<FormatError>(&imported)) return Error{error->message};
-    ImportedPuzzle& made = std::get<ImportedPuzzle>(imported);
+    if (!imported.ok()) return Error{imported.error()};
+    ImportedPuzzle& made = imported.value();
     puzzles.push_back(NamedPuzzle{"-", made.puzzle, std::move(made.warnings)});
     return puzzles;
   }

@@ -37,9 +37,9 @@ TEST(ExplainContradiction, RecordsStopAtTheFirstContradictionAndNameIt) {
   for (int cage = 1; cage <= 27; ++cage) {
     SCOPED_TRACE("cage " + std::to_string(cage));
     const LoadResult loaded = parsePuzzle(mistypedSample(cage));
-    ASSERT_FALSE(failureOf(loaded).has_value());
+    ASSERT_FALSE(!loaded.ok());
     SolverState state;
-    setPuzzle(state, std::get<Puzzle>(loaded));
+    setPuzzle(state, loaded.value());
     const SolveExplanation explanation = explainSolve(state, 1);
     ASSERT_TRUE(explanation.contradiction.has_value());
     ASSERT_TRUE(explanation.lastRecord.has_value());
@@ -67,7 +67,7 @@ TEST(ExplainContradiction, RecordsStopAtTheFirstContradictionAndNameIt) {
 TEST(ExplainContradiction, SolvedSampleKeepsEveryRecord) {
   const LoadResult loaded = loadPuzzle(KS_SOURCE_DIR "/puzzles/sample.txt");
   SolverState state;
-  setPuzzle(state, std::get<Puzzle>(loaded));
+  setPuzzle(state, loaded.value());
   const SolveExplanation explanation = explainSolve(state, 1);
   EXPECT_FALSE(explanation.contradiction.has_value());
   EXPECT_EQ(explanation.unlisted, 0u);

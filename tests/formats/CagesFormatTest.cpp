@@ -33,8 +33,8 @@ TEST(CagesFormat, LineEnds) {
   EXPECT_EQ(test::imported("10: r1c1 r1c2\r\n5: r2c2\r\n").puzzle, lf);
   EXPECT_EQ(test::imported("10: r1c1 r1c2\r5: r2c2\r").puzzle, lf);
   const ReadResult read = readCages("10: r1c1\r\n\r5: r1c1");
-  ASSERT_TRUE(std::holds_alternative<FormatError>(read));
-  EXPECT_EQ(std::get<FormatError>(read).message, "line 3, column 4: r1c1 is already in the cage of line 1");
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error(), "line 3, column 4: r1c1 is already in the cage of line 1");
 }
 
 TEST(CagesFormat, RowAndColumnDigitsMakeEveryPair) {
@@ -65,15 +65,15 @@ TEST(CagesFormat, ErrorsNameLineAndColumn) {
   for (const auto& [text, message] : cases) {
     SCOPED_TRACE(text);
     const ReadResult read = readCages(text);
-    ASSERT_TRUE(std::holds_alternative<FormatError>(read));
-    EXPECT_EQ(std::get<FormatError>(read).message, message);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), message);
   }
 }
 
 TEST(CagesFormat, NoCageAtAllIsAnError) {
   const ReadResult read = readCages("# only comments\n\n");
-  ASSERT_TRUE(std::holds_alternative<FormatError>(read));
-  EXPECT_NE(std::get<FormatError>(read).message.find("no cage"), std::string::npos);
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().find("no cage"), std::string::npos);
 }
 
 // A cage list with a mistake on one line is still recognised as a cage list, so its error is the one shown.

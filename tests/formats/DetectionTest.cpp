@@ -67,13 +67,14 @@ TEST(Detection, LinksAndSeedsThatNeedTheSiteAreRefused) {
   }
 }
 
-TEST(Detection, OversizedTextIsRefusedByEveryReader) {
+// The PuzzleFile is read as the loader reads a file, whose size its file reader bounds.
+TEST(Detection, OversizedTextIsRefusedByEveryReaderButThePuzzleFiles) {
   const std::string huge = "10: r1c1\n" + std::string(kMaxFormatTextBytes, '#');
   for (const FormatInfo& format : formatTable()) {
-    if (format.read == nullptr) continue;
-    const ReadResult read = readFormat(format.id, huge);
-    ASSERT_TRUE(std::holds_alternative<FormatError>(read)) << format.name;
-    EXPECT_NE(std::get<FormatError>(read).message.find("1 MiB"), std::string::npos);
+    if (format.id == FormatId::PuzzleFile) continue;
+    const ImportResult read = readFormat(format.id, huge);
+    ASSERT_FALSE(read.ok()) << format.name;
+    EXPECT_NE(read.error().find("1 MiB"), std::string::npos);
   }
 }
 

@@ -50,9 +50,8 @@ TEST(FPuzzlesFormat, RefusalsAndErrors) {
       continue;
     }
     const ImportResult result = importPuzzleText(text);
-    ASSERT_TRUE(std::holds_alternative<FormatError>(result));
-    EXPECT_NE(std::get<FormatError>(result).message.find(words), std::string::npos)
-        << std::get<FormatError>(result).message;
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().find(words), std::string::npos) << result.error();
   }
 }
 

@@ -32,25 +32,24 @@ inline std::string formatSample(const std::string& name) {
 // A PuzzleFile text read by the program's loader, renumbered as an import numbers cages.
 inline Puzzle puzzleFileText(std::string_view text) {
   const LoadResult loaded = parsePuzzle(text);
-  EXPECT_FALSE(failureOf(loaded).has_value()) << text;
-  return failureOf(loaded) ? Puzzle{} : canonicalPuzzle(std::get<Puzzle>(loaded));
+  EXPECT_FALSE(!loaded.ok()) << text;
+  return !loaded.ok() ? Puzzle{} : canonicalPuzzle(loaded.value());
 }
 
 // The text imported by detection; a refusal fails the test and gives an empty puzzle.
 inline ImportedPuzzle imported(std::string_view text, std::optional<FormatId> format = std::nullopt) {
   ImportResult result = importPuzzleText(text, format);
-  if (const FormatError* error = std::get_if<FormatError>(&result)) {
-    ADD_FAILURE() << "refused: " << error->message;
+  if (!result.ok()) {
+    ADD_FAILURE() << "refused: " << result.error();
     return {};
   }
-  return std::get<ImportedPuzzle>(result);
+  return result.value();
 }
 
 inline std::string refusal(std::string_view text, std::optional<FormatId> format = std::nullopt) {
   ImportResult result = importPuzzleText(text, format);
-  const FormatError* error = std::get_if<FormatError>(&result);
-  EXPECT_NE(error, nullptr) << "imported, expected a refusal: " << text.substr(0, 80);
-  return error == nullptr ? std::string() : error->message;
+  EXPECT_FALSE(result.ok()) << "imported, expected a refusal: " << text.substr(0, 80);
+  return result.ok() ? std::string() : result.error();
 }
 
 inline int cellsInNoCage(const Puzzle& puzzle) {

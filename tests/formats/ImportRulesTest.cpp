@@ -11,15 +11,15 @@ ModelCage cage(std::vector<int> cells, std::optional<int> sum) { return ModelCag
 
 std::string refused(const PuzzleModel& model) {
   const ImportResult result = importModel(model);
-  EXPECT_TRUE(std::holds_alternative<FormatError>(result));
-  return std::holds_alternative<FormatError>(result) ? std::get<FormatError>(result).message : std::string();
+  EXPECT_FALSE(result.ok());
+  return !result.ok() ? result.error() : std::string();
 }
 
 // Cages come out numbered by the reading order of their first cell, whatever order the text had.
 TEST(ImportRules, CagesNumberedInReadingOrderOfTheirFirstCell) {
   PuzzleModel model;
   model.cages = {cage({80, 79}, 17), cage({10, 1}, 5), cage({9}, 3)};
-  const Puzzle puzzle = std::get<ImportedPuzzle>(importModel(model)).puzzle;
+  const Puzzle puzzle = importModel(model).value().puzzle;
   EXPECT_EQ(puzzle.cageCount, 3);
   EXPECT_EQ(puzzle.cageMap.at(1, 0), 1);  // r1c2, first cell of the 5-cage
   EXPECT_EQ(puzzle.cageMap.at(1, 1), 1);
@@ -37,7 +37,7 @@ TEST(ImportRules, GivensStayGivensAndTheirCageStaysWhole) {
   model.cages = {cage({2, 3, 12}, 4)};  // 4: r1c3 r1c4 r2c4, a sum three distinct digits cannot make
   model.givens[2] = 1;                  // given r1c3 = 1
   model.givens[40] = 7;                 // in no cage
-  const Puzzle puzzle = std::get<ImportedPuzzle>(importModel(model)).puzzle;
+  const Puzzle puzzle = importModel(model).value().puzzle;
   EXPECT_EQ(puzzle.cageCount, 1);
   EXPECT_EQ(puzzle.cageSums[1], 4);
   EXPECT_EQ(puzzle.cageMap.at(2, 0), 1);
@@ -58,7 +58,7 @@ TEST(ImportRules, GivenThatIsNoDigitIsRefused) {
 TEST(ImportRules, CagesWithoutSums) {
   PuzzleModel model;
   model.cages = {cage({0}, std::nullopt), cage({10, 11, 12}, std::nullopt), cage({20, 21}, 3)};
-  const ImportedPuzzle result = std::get<ImportedPuzzle>(importModel(model));
+  const ImportedPuzzle result = importModel(model).value();
   EXPECT_EQ(result.puzzle.cageCount, 1);
   EXPECT_EQ(test::cellsInNoCage(result.puzzle), 79);
   ASSERT_EQ(result.warnings.size(), 1u);  // the one-cell cage is just an uncaged cell

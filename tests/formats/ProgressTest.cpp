@@ -99,9 +99,9 @@ TEST(Progress, AnFPuzzlesProgressMustCarryThePuzzleItIsFor) {
   const std::string text = fpuzzles("{}", "{}", "{}", cages);
   PuzzleModel model;
   model.cages.push_back({{0, 1}, 8});
-  const Puzzle same = std::get<ImportedPuzzle>(importModel(model)).puzzle;
+  const Puzzle same = importModel(model).value().puzzle;
   model.cages[0].sum = 9;
-  const Puzzle other = std::get<ImportedPuzzle>(importModel(model)).puzzle;
+  const Puzzle other = importModel(model).value().puzzle;
   EXPECT_TRUE(readProgress(text, &same).ok());
   const Result<Progress> refused = readProgress(text, &other);
   ASSERT_FALSE(refused.ok());

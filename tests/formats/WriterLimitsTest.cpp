@@ -62,12 +62,12 @@ constexpr std::string_view kEmptyCage =
     "000000000000000000\n000000000000000000\n000000000000000000\n020000000000000000\n0\n3\n";
 
 TEST(WriterLimits, OnlyThePuzzleFileHoldsEmptyCagesAndZeroSums) {
-  const Puzzle empty = std::get<Puzzle>(parsePuzzle(kEmptyCage));
+  const Puzzle empty = parsePuzzle(kEmptyCage).value();
   for (const FormatInfo& format : formatTable()) {
     SCOPED_TRACE(std::string(format.name));
     const WriteResult written = format.write(empty);
     if (format.id == FormatId::PuzzleFile) {
-      EXPECT_EQ(std::get<Puzzle>(parsePuzzle(std::get<std::string>(written))), empty);
+      EXPECT_EQ(parsePuzzle(std::get<std::string>(written)).value(), empty);
     } else {
       ASSERT_TRUE(std::holds_alternative<FormatError>(written));
       EXPECT_NE(std::get<FormatError>(written).message.find("only a PuzzleFile can hold"), std::string::npos);

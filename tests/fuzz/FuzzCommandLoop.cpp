@@ -62,7 +62,7 @@ KS_FUZZ_TARGET("command_loop") {
       split == std::string_view::npos ? std::string_view{} : input.substr(split + 1, kMaxKeys);
   const ks::LoadResult parsed = ks::parsePuzzle(puzzle);
   if (ks::fuzz::checkLoaded(parsed) || !ks::fuzz::writeScratch(puzzle)) return;
-  const ks::Puzzle& loaded = std::get<ks::Puzzle>(parsed);
+  const ks::Puzzle& loaded = parsed.value();
   ks::SolverState prepared;
   ks::setPuzzle(prepared, loaded);
 

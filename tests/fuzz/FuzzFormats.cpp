@@ -47,7 +47,7 @@ void checkWritersRoundTrip(const ks::Puzzle& puzzle) {
     if (text == nullptr) continue;
     requireOf(format, ks::detectFormat(*text) == format.id, "a written text is detected as another format");
     const ks::ImportResult back = ks::importPuzzleText(*text);
-    const ks::ImportedPuzzle* imported = std::get_if<ks::ImportedPuzzle>(&back);
+    const ks::ImportedPuzzle* imported = (back.ok() ? &back.value() : nullptr);
     requireOf(format, imported != nullptr, "a written text does not read back");
     // The PuzzleFile keeps the cage numbers as they stand; every other format numbers them in reading order.
     const ks::Puzzle expected = format.id == ks::FormatId::PuzzleFile ? puzzle : ks::canonicalPuzzle(puzzle);
@@ -63,7 +63,7 @@ KS_FUZZ_TARGET("formats") {
   const ks::FormatId detected = ks::detectFormat(input);
   for (const ks::FormatInfo& format : ks::formatTable()) {
     const ks::ImportResult result = ks::importPuzzleText(input, format.id);
-    const ks::ImportedPuzzle* imported = std::get_if<ks::ImportedPuzzle>(&result);
+    const ks::ImportedPuzzle* imported = (result.ok() ? &result.value() : nullptr);
     if (imported == nullptr) continue;
     // A PuzzleFile comes as the loader reads it (the loader target checks that); every other import obeys the
     // import rules.

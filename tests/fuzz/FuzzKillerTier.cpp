@@ -23,8 +23,8 @@ constexpr int kMostCandidatesForForcing = 250;
 KS_FUZZ_TARGET("killer_tier") {
   using ks::fuzz::require;
   const ks::LoadResult loaded = ks::parsePuzzle(input);
-  if (!std::holds_alternative<ks::Puzzle>(loaded)) return;
-  const ks::Puzzle& puzzle = std::get<ks::Puzzle>(loaded);
+  if (!loaded.ok()) return;
+  const ks::Puzzle& puzzle = loaded.value();
   ks::SearchLimits limits;
   limits.nodeBudget = kNodeBudget;
   const ks::SearchResult exact = ks::searchSolutions(puzzle, limits);

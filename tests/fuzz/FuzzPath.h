@@ -23,11 +23,11 @@ namespace ks::fuzz {
 
 // Checks what the loader promises of a puzzle it accepted; the failure, if it was not accepted.
 inline std::optional<LoadFailure> checkLoaded(const LoadResult& result) {
-  if (std::optional<LoadFailure> failure = failureOf(result)) {
-    require(*failure == LoadFailure::InvalidFile, "parsing failed with something but InvalidFile");
-    return failure;
+  if (!result.ok()) {
+    require(result.error() == LoadFailure::InvalidFile, "parsing failed with something but InvalidFile");
+    return result.error();
   }
-  const Puzzle& puzzle = std::get<Puzzle>(result);
+  const Puzzle& puzzle = result.value();
   std::array<int, kMaxCage + 1> cells{};
   int largest = 0;
   for (std::uint8_t cage : puzzle.cageMap.cells()) {

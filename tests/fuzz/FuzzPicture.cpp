@@ -19,8 +19,8 @@ KS_FUZZ_TARGET("picture") {
   const std::string_view puzzleText = input.substr(0, split);
   const std::string_view progressText = split == std::string_view::npos ? std::string_view() : input.substr(split + 5);
   const ks::ImportResult imported = ks::importPuzzleText(puzzleText);
-  if (!std::holds_alternative<ks::ImportedPuzzle>(imported)) return;
-  const ks::Puzzle& puzzle = std::get<ks::ImportedPuzzle>(imported).puzzle;
+  if (!imported.ok()) return;
+  const ks::Puzzle& puzzle = imported.value().puzzle;
   const ks::Result<ks::Progress> progress = ks::readProgress(progressText, &puzzle);
   ks::BoardPicture picture = ks::positionPicture(puzzle, progress.ok() ? progress.value() : ks::Progress{}, true);
   // The user's digits and notes double as highlights: cells shaded, notes struck, the first digit placed.

@@ -23,8 +23,8 @@ constexpr long long kNodeBudget = 200;
 KS_FUZZ_TARGET("search") {
   using ks::fuzz::require;
   const ks::LoadResult loaded = ks::parsePuzzle(input);
-  if (!std::holds_alternative<ks::Puzzle>(loaded)) return;
-  const ks::Puzzle& puzzle = std::get<ks::Puzzle>(loaded);
+  if (!loaded.ok()) return;
+  const ks::Puzzle& puzzle = loaded.value();
   (void)ks::checkLayout(puzzle);
   ks::SearchLimits limits;
   limits.nodeBudget = kNodeBudget;

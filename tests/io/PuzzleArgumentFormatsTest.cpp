@@ -45,24 +45,22 @@ std::string diagonalPs() {
 }
 
 TEST_F(PuzzleArgumentFormats, EveryFormatGivesThePuzzle) {
-  const PuzzleArgumentResult fromFile = readPuzzleArgument(file("a.txt", std::string(kPuzzleFile)));
-  const PuzzleArgumentResult fromCages = readPuzzleArgument(file("b.txt", std::string(kCages)));
-  ASSERT_TRUE(std::holds_alternative<Puzzle>(fromFile));
-  ASSERT_TRUE(std::holds_alternative<Puzzle>(fromCages));
-  EXPECT_EQ(std::get<Puzzle>(fromFile), std::get<Puzzle>(fromCages));
+  const Result<Puzzle> fromFile = readPuzzleArgument(file("a.txt", std::string(kPuzzleFile)));
+  const Result<Puzzle> fromCages = readPuzzleArgument(file("b.txt", std::string(kCages)));
+  ASSERT_TRUE(fromFile.ok());
+  ASSERT_TRUE(fromCages.ok());
+  EXPECT_EQ(fromFile.value(), fromCages.value());
 }
 
 TEST_F(PuzzleArgumentFormats, MessagesAndWarnings) {
   std::vector<std::string> warnings;
-  const PuzzleArgumentResult sumless =
-      readPuzzleArgument(file("c.txt", ".Cage~0~R1C1~R1C2.Cage~5~R2C1~R2C2"), warnings);
-  ASSERT_TRUE(std::holds_alternative<Puzzle>(sumless));
+  const Result<Puzzle> sumless = readPuzzleArgument(file("c.txt", ".Cage~0~R1C1~R1C2.Cage~5~R2C1~R2C2"), warnings);
+  ASSERT_TRUE(sumless.ok());
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("the cage of r1c1 has no sum"), std::string::npos);
 
-  const auto message = [](const PuzzleArgumentResult& result) {
-    return std::holds_alternative<PuzzleArgumentError>(result) ? std::get<PuzzleArgumentError>(result).message
-                                                               : std::string("(a puzzle)");
+  const auto message = [](const Result<Puzzle>& result) {
+    return result.ok() ? std::string("(a puzzle)") : result.error();
   };
   EXPECT_EQ(message(readPuzzleArgument(file("d.txt", diagonalPs()))),
             "the puzzle has diagonals, which this program cannot play (it plays plain killers only)");
@@ -74,9 +72,8 @@ TEST_F(PuzzleArgumentFormats, MessagesAndWarnings) {
 // What is not a file gets its own words, where the prompt says "bad filename" for all of them.
 TEST_F(PuzzleArgumentFormats, LoadErrorsSayWhatTheNameIs) {
   const auto message = [](const std::string& path) {
-    const PuzzleArgumentResult result = readPuzzleArgument(path);
-    return std::holds_alternative<PuzzleArgumentError>(result) ? std::get<PuzzleArgumentError>(result).message
-                                                               : std::string("(a puzzle)");
+    const Result<Puzzle> result = readPuzzleArgument(path);
+    return result.ok() ? std::string("(a puzzle)") : result.error();
   };
   const std::string folder = dir_.string();
   EXPECT_EQ(message(folder), folder + " is a directory, not a puzzle file");

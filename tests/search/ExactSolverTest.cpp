@@ -25,8 +25,8 @@ std::filesystem::path puzzleFolder() { return std::filesystem::path(KS_SOURCE_DI
 
 Puzzle loadOrFail(const std::filesystem::path& file) {
   LoadResult loaded = loadPuzzle(file.string());
-  EXPECT_TRUE(std::holds_alternative<Puzzle>(loaded)) << file;
-  return std::holds_alternative<Puzzle>(loaded) ? std::get<Puzzle>(loaded) : Puzzle{};
+  EXPECT_TRUE(loaded.ok()) << file;
+  return loaded.ok() ? loaded.value() : Puzzle{};
 }
 
 // The .sol beside a puzzle: 81 digits in reading order.

@@ -10,8 +10,8 @@ namespace {
 // The exact solver keeps a given fixed: the sample's own digit leaves one solution, another digit none.
 TEST(Givens, ExactSolverHoldsGivensFixed) {
   const LoadResult loaded = loadPuzzle(KS_SOURCE_DIR "/puzzles/sample.txt");
-  ASSERT_TRUE(std::holds_alternative<Puzzle>(loaded));
-  Puzzle puzzle = std::get<Puzzle>(loaded);
+  ASSERT_TRUE(loaded.ok());
+  Puzzle puzzle = loaded.value();
   const SearchResult plain = searchSolutions(puzzle);
   ASSERT_EQ(plain.count, 1);
   const int digit = plain.solutions[0][cellIndex(4, 4)];

@@ -25,8 +25,8 @@ int allocationsOfASearch(const Puzzle& puzzle, long long budget) {
 TEST(SearchMemory, MoreGuessesAllocateNothingMore) {
   const std::filesystem::path file = std::filesystem::path(KS_SOURCE_DIR) / "puzzles" / "hard" / "k-34.txt";
   const LoadResult loaded = loadPuzzle(file.string());
-  ASSERT_TRUE(std::holds_alternative<Puzzle>(loaded));
-  const Puzzle& puzzle = std::get<Puzzle>(loaded);
+  ASSERT_TRUE(loaded.ok());
+  const Puzzle& puzzle = loaded.value();
   const int one = allocationsOfASearch(puzzle, 1);
   EXPECT_GT(one, 0);  // the counter sees the set-up, so it does count
   EXPECT_EQ(allocationsOfASearch(puzzle, 2000), one);

@@ -12,8 +12,8 @@ namespace {
 
 Puzzle importedText(std::string_view text) {
   ImportResult result = importPuzzleText(text);
-  EXPECT_TRUE(std::holds_alternative<ImportedPuzzle>(result)) << text;
-  return std::holds_alternative<ImportedPuzzle>(result) ? std::get<ImportedPuzzle>(result).puzzle : Puzzle{};
+  EXPECT_TRUE(result.ok()) << text;
+  return result.ok() ? result.value().puzzle : Puzzle{};
 }
 
 // r2c4 and r2c5 share no house with r1c3; only their cage keeps them from repeating its given 1.

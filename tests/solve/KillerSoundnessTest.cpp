@@ -120,9 +120,9 @@ TEST(KillerSoundness, KeptHardPuzzlesKeepTheirSolution) {
   const std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles" / "hard";
   for (const char* name : {"k-01", "k-09", "k-22", "k-34", "k-48"}) {
     const LoadResult loaded = loadPuzzle((folder / (std::string(name) + ".txt")).string());
-    ASSERT_TRUE(std::holds_alternative<Puzzle>(loaded)) << name;
+    ASSERT_TRUE(loaded.ok()) << name;
     auto state = std::make_unique<SolverState>();
-    setPuzzle(*state, std::get<Puzzle>(loaded));
+    setPuzzle(*state, loaded.value());
     resetCandidates(*state);
     solveChecked(*state, readSolution(folder / (std::string(name) + ".sol")), name);
   }

@@ -74,8 +74,8 @@ TEST(TierSoundness, KeptPuzzlesKeepTheirSolution) {
     const std::filesystem::path& file = files[i];
     const bool hard = file.parent_path().filename() == "hard49";
     const LoadResult loaded = loadPuzzle(file.string());
-    ASSERT_TRUE(std::holds_alternative<Puzzle>(loaded)) << file;
-    const Puzzle& puzzle = std::get<Puzzle>(loaded);
+    ASSERT_TRUE(loaded.ok()) << file;
+    const Puzzle& puzzle = loaded.value();
     std::ifstream sol(std::filesystem::path(file).replace_extension(".sol"));
     std::string digits;
     sol >> digits;

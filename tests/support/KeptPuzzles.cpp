@@ -32,10 +32,10 @@ void addFolder(const std::filesystem::path& folder, const std::string& prefix, s
   std::sort(files.begin(), files.end());
   for (const std::filesystem::path& file : files) {
     const LoadResult loaded = loadPuzzle(file.string());
-    if (!std::holds_alternative<Puzzle>(loaded)) throw std::runtime_error("cannot load " + file.string());
+    if (!loaded.ok()) throw std::runtime_error("cannot load " + file.string());
     std::filesystem::path sol = file;
     sol.replace_extension(".sol");
-    out.push_back({prefix + file.stem().string(), std::get<Puzzle>(loaded), readSolution(sol)});
+    out.push_back({prefix + file.stem().string(), loaded.value(), readSolution(sol)});
   }
 }
 

@@ -7,8 +7,8 @@ namespace ks::test {
 namespace {
 
 std::optional<LoadFailure> intoState(const LoadResult& result, SolverState& state) {
-  if (std::optional<LoadFailure> failure = failureOf(result)) return failure;
-  setPuzzle(state, std::get<Puzzle>(result));
+  if (!result.ok()) return result.error();
+  setPuzzle(state, result.value());
   return std::nullopt;
 }
 

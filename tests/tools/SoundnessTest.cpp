@@ -61,13 +61,13 @@ TEST(Soundness, NoSwitchSetRemovesADigitOfTheExactSolutionOfAKeptPuzzle) {
   for (const char* name : {"k-01.txt", "k-09.txt", "k-22.txt", "k-48.txt"}) files.push_back(folder / "hard" / name);
   for (const auto& file : files) {
     const LoadResult loaded = loadPuzzle(file.string());
-    ASSERT_TRUE(std::holds_alternative<Puzzle>(loaded)) << file;
-    const SearchResult exact = searchSolutions(std::get<Puzzle>(loaded));
+    ASSERT_TRUE(loaded.ok()) << file;
+    const SearchResult exact = searchSolutions(loaded.value());
     ASSERT_EQ(exact.count, 1) << file;
     std::array<int, kCells> solution{};
     for (int cell = 0; cell < kCells; ++cell) solution[cell] = exact.solutions[0][cell];
     auto state = std::make_unique<SolverState>();
-    setPuzzle(*state, std::get<Puzzle>(loaded));
+    setPuzzle(*state, loaded.value());
     for (int alone = -1; alone < static_cast<int>(kSwitchTable.size()); ++alone) {
       resetCandidates(*state);
       state->switches.setAll(alone < 0);

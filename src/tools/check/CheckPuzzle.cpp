@@ -99,7 +99,7 @@ ProblemKind problemKindOf(LayoutIssue issue) {
 // Only a file in the native puzzle format has grid lines whose leading blank the loader skips.
 void addTextProblems(std::string_view text, const Puzzle& puzzle, std::vector<CheckProblem>& problems) {
   const LoadResult parsed = parsePuzzle(text);
-  if (!std::holds_alternative<Puzzle>(parsed) || !(std::get<Puzzle>(parsed) == puzzle)) return;
+  if (!parsed.ok() || !(parsed.value() == puzzle)) return;
   for (int line : gridLinesStartingWithBlank(text)) {
     std::vector<int> cells;
     for (int column = 0; column < kSide; ++column) cells.push_back(cellIndex(column, line - 1));
@@ -123,15 +123,15 @@ CheckVerdict verdictOf(const SearchResult& result) {
 
 CheckReport checkPuzzleFile(const std::string& path, std::optional<double> timeoutSeconds) {
   // Read once: the import and the text's own check see the same bytes.
-  auto text = readPuzzleText(path);
-  if (const auto* error = std::get_if<PuzzleArgumentError>(&text)) return loadErrorReport(path, error->message);
-  return checkPuzzleText(path, std::get<std::string>(text), timeoutSeconds);
+  Result<std::string> text = readPuzzleText(path);
+  if (!text.ok()) return loadErrorReport(path, text.error());
+  return checkPuzzleText(path, text.value(), timeoutSeconds);
 }
 
 CheckReport checkPuzzleText(const std::string& name, std::string_view text, std::optional<double> timeoutSeconds) {
   const ImportResult result = importPuzzleText(text);
-  if (const auto* error = std::get_if<FormatError>(&result)) return loadErrorReport(name, error->message);
-  const ImportedPuzzle& imported = std::get<ImportedPuzzle>(result);
+  if (!result.ok()) return loadErrorReport(name, result.error());
+  const ImportedPuzzle& imported = result.value();
   CheckReport report = checkPuzzle(name, imported, timeoutSeconds);
   // The search adds no problems: the raw text's come after the layout's, as they always did.
   addTextProblems(text, imported.puzzle, report.problems);

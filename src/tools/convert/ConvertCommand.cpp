@@ -24,16 +24,15 @@ int fail(ExitStatus status, const std::string& message) {
 }
 
 int convert(const ConvertOptions& options) {
-  auto text = readPuzzleText(options.puzzle);
-  if (const PuzzleArgumentError* error = std::get_if<PuzzleArgumentError>(&text))
-    return fail(ExitStatus::Failed, error->message);
+  Result<std::string> text = readPuzzleText(options.puzzle);
+  if (!text.ok()) return fail(ExitStatus::Failed, text.error());
   std::optional<FormatId> from;
   if (options.from) from = findFormat(*options.from)->id;
-  ImportResult imported = importPuzzleText(std::get<std::string>(text), from);
-  if (const FormatError* error = std::get_if<FormatError>(&imported)) return fail(ExitStatus::Failed, error->message);
-  writeWarnings(options.puzzle, std::get<ImportedPuzzle>(imported).warnings);
+  ImportResult imported = importPuzzleText(text.value(), from);
+  if (!imported.ok()) return fail(ExitStatus::Failed, imported.error());
+  writeWarnings(options.puzzle, imported.value().warnings);
   const FormatInfo& target = *findFormat(options.to);
-  WriteResult written = target.write(std::get<ImportedPuzzle>(imported).puzzle);
+  WriteResult written = target.write(imported.value().puzzle);
   if (const FormatError* error = std::get_if<FormatError>(&written))
     return fail(ExitStatus::Failed, "cannot write the puzzle as " + std::string(target.name) + ": " + error->message);
   std::string& out = std::get<std::string>(written);

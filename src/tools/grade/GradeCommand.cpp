@@ -75,12 +75,12 @@ int runGradeCommand(int argc, const char* const* argv) {
       }
       continue;
     }
-    PuzzleArgumentResult read = readPuzzleArgument(file);
-    if (auto* error = std::get_if<PuzzleArgumentError>(&read)) {
-      rows.push_back(Row{file, error->message, 0});
+    Result<Puzzle> read = readPuzzleArgument(file);
+    if (!read.ok()) {
+      rows.push_back(Row{file, read.error(), 0});
     } else {
       rows.push_back(Row{file, std::nullopt, puzzles.size()});
-      puzzles.push_back(std::get<Puzzle>(read));
+      puzzles.push_back(read.value());
     }
   }
 

@@ -50,9 +50,9 @@ Result<std::vector<PrintedPuzzle>> puzzlesOf(const std::string& path) {
     }
     return puzzles;
   }
-  PuzzleArgumentResult loaded = readPuzzleArgument(path);
-  if (const auto* error = std::get_if<PuzzleArgumentError>(&loaded)) return Error{error->message};
-  puzzles.push_back({std::filesystem::path(path).filename().string(), std::get<Puzzle>(loaded), std::nullopt});
+  Result<Puzzle> loaded = readPuzzleArgument(path);
+  if (!loaded.ok()) return Error{loaded.error()};
+  puzzles.push_back({std::filesystem::path(path).filename().string(), loaded.value(), std::nullopt});
   return puzzles;
 }
 

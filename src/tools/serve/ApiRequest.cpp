@@ -108,8 +108,8 @@ ApiResult<ImportedPuzzle> requestPuzzle(const json& request) {
   ApiResult<std::optional<FormatId>> format = requestFormat(request);
   if (auto* error = std::get_if<ApiError>(&format)) return *error;
   ImportResult imported = importPuzzleText(text->get_ref<const std::string&>(), std::get<0>(format));
-  if (auto* error = std::get_if<FormatError>(&imported)) return ApiError{422, error->message};
-  return std::get<ImportedPuzzle>(std::move(imported));
+  if (!imported.ok()) return ApiError{422, imported.error()};
+  return std::move(imported).value();
 }
 
 ApiResult<TechniqueSwitches> requestSwitches(const json& request) {

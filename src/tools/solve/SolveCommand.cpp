@@ -142,11 +142,11 @@ int runSolveCommand(int argc, const char* const* argv) {
       }
       continue;
     }
-    PuzzleArgumentResult read = readPuzzleArgument(file);
-    if (auto* error = std::get_if<PuzzleArgumentError>(&read))
-      job.loadError = error->message;
+    Result<Puzzle> read = readPuzzleArgument(file);
+    if (!read.ok())
+      job.loadError = read.error();
     else
-      job.puzzle = std::get<Puzzle>(read);
+      job.puzzle = read.value();
   }
 
   std::mutex mutex;

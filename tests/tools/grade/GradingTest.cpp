@@ -21,8 +21,8 @@ const std::filesystem::path kSource = KS_SOURCE_DIR;
 
 Puzzle loadFixture(const std::filesystem::path& file) {
   const LoadResult loaded = loadPuzzle((kSource / file).string());
-  EXPECT_FALSE(failureOf(loaded)) << file;
-  return failureOf(loaded) ? Puzzle{} : std::get<Puzzle>(loaded);
+  EXPECT_FALSE(!loaded.ok()) << file;
+  return !loaded.ok() ? Puzzle{} : loaded.value();
 }
 
 // Every set the pool is given, solved on `threads` threads; the outcomes in the order of `sets`.
