@@ -38,7 +38,7 @@ struct PuzzleModel {
 using FormatError = Error;
 
 using ReadResult = Result<PuzzleModel>;
-using WriteResult = std::variant<std::string, FormatError>;  // the text, or why the format cannot hold the puzzle
+using WriteResult = Result<std::string>;  // the text, or why the format cannot hold the puzzle
 
 inline int modelCell(int row, int column) { return row * kModelSide + column; }  // 0-based row and column
 

@@ -86,7 +86,7 @@ TEST(CagesFormat, DetectedDespiteABadLine) {
 TEST(CagesFormat, WriterUsesTheShorthandAndReadsBack) {
   const Puzzle puzzle =
       test::imported("9: r1c1 r1c2 r1c3 r2c1\n45: r5c1 r5c2 r5c3 r5c4 r5c5 r5c6 r5c7 r5c8 r5c9\n").puzzle;
-  const std::string text = std::get<std::string>(formatInfo(FormatId::Cages).write(puzzle));
+  const std::string text = formatInfo(FormatId::Cages).write(puzzle).value();
   EXPECT_NE(text.find("\n9: r1c123 r2c1\n45: r5c123456789\n"), std::string::npos) << text;
   EXPECT_EQ(test::imported(text).puzzle, puzzle);
 }

@@ -12,18 +12,17 @@ constexpr std::string_view kGivenInCage = "10: r1c3 r1c4 r2c4 r2c5\n3: r9c8 r9c9
 
 std::string written(FormatId id, const Puzzle& puzzle) {
   const WriteResult result = formatInfo(id).write(puzzle);
-  if (const FormatError* error = std::get_if<FormatError>(&result)) {
-    ADD_FAILURE() << formatInfo(id).name << " refused: " << error->message;
+  if (!result.ok()) {
+    ADD_FAILURE() << formatInfo(id).name << " refused: " << result.error();
     return {};
   }
-  return std::get<std::string>(result);
+  return result.value();
 }
 
 std::string refusedWrite(FormatId id, const Puzzle& puzzle) {
   const WriteResult result = formatInfo(id).write(puzzle);
-  const FormatError* error = std::get_if<FormatError>(&result);
-  EXPECT_NE(error, nullptr) << formatInfo(id).name << " wrote a puzzle with givens it cannot hold";
-  return error == nullptr ? std::string() : error->message;
+  EXPECT_FALSE(result.ok()) << formatInfo(id).name << " wrote a puzzle with givens it cannot hold";
+  return result.ok() ? std::string() : result.error();
 }
 
 TEST(GivenWriters, PuzzleFileRefusesGivensClearly) {

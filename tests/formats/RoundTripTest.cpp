@@ -29,13 +29,12 @@ TEST(FormatRoundTrip, EverySamplePuzzleThroughEveryFormat) {
       const WriteResult written = format.write(original);
       const auto refusal = kRefusals.find({name, std::string(format.name)});
       if (refusal != kRefusals.end()) {
-        ASSERT_TRUE(std::holds_alternative<FormatError>(written));
-        EXPECT_NE(std::get<FormatError>(written).message.find(refusal->second), std::string::npos)
-            << std::get<FormatError>(written).message;
+        ASSERT_FALSE(written.ok());
+        EXPECT_NE(written.error().find(refusal->second), std::string::npos) << written.error();
         continue;
       }
-      ASSERT_TRUE(std::holds_alternative<std::string>(written)) << std::get<FormatError>(written).message;
-      const std::string& text = std::get<std::string>(written);
+      ASSERT_TRUE(written.ok()) << written.error();
+      const std::string& text = written.value();
       EXPECT_EQ(detectFormat(text), format.id);
       EXPECT_EQ(test::imported(text).puzzle, original);
       EXPECT_EQ(test::imported(text, format.id).puzzle, original);

@@ -100,7 +100,7 @@ TEST(SampleImport, KillingWithFlowersAndTarekUnsolvable41AreOnePuzzle) {
 // The notes print the grid of the seed-12345 killer whole and its first three sums: 37 cages, total 405.
 TEST(SampleImport, SoloSeedKillerHasTheGridOfTheNotes) {
   const Puzzle solo = imported(formatSample("Solo 3x3k seed 12345")).puzzle;
-  const std::string text = std::get<std::string>(writePuzzleFile(solo));
+  const std::string text = writePuzzleFile(solo).value();
   EXPECT_EQ(text.substr(0, 9 * 19),
             "010102030405060707\n080802030405060909\n101112031314151617\n101112181314151617\n"
             "192021182223232424\n192021252226272424\n282828252926273030\n313132332934343435\n"

@@ -18,8 +18,8 @@ constexpr std::string_view kDominoes =
 
 std::string writerRefusal(FormatId format, std::string_view cages) {
   const WriteResult written = formatInfo(format).write(test::imported(cages).puzzle);
-  EXPECT_TRUE(std::holds_alternative<FormatError>(written)) << std::get<std::string>(written);
-  return std::holds_alternative<FormatError>(written) ? std::get<FormatError>(written).message : std::string();
+  EXPECT_FALSE(written.ok()) << written.value();
+  return written.ok() ? std::string() : written.error();
 }
 
 TEST(WriterLimits, EachWriterRefusesWhatItCannotHold) {
@@ -51,7 +51,7 @@ TEST(WriterLimits, EachWriterRefusesWhatItCannotHold) {
 // Corner to corner is touching for arrows: a diagonal chain is one cage, uncaged cells are lone zeros.
 TEST(WriterLimits, ArrowsHoldDiagonalCagesAndUncagedCells) {
   const Puzzle diagonal = test::imported("15: r1c1 r2c2 r3c3 r4c4 r5c5\n").puzzle;
-  const std::string text = std::get<std::string>(formatInfo(FormatId::Arrow).write(diagonal));
+  const std::string text = formatInfo(FormatId::Arrow).write(diagonal).value();
   EXPECT_EQ(text.substr(0, 11), "F000000000`");  // r2c2 points up-left at the root
   EXPECT_EQ(test::imported(text).puzzle, diagonal);
 }
@@ -67,17 +67,17 @@ TEST(WriterLimits, OnlyThePuzzleFileHoldsEmptyCagesAndZeroSums) {
     SCOPED_TRACE(std::string(format.name));
     const WriteResult written = format.write(empty);
     if (format.id == FormatId::PuzzleFile) {
-      EXPECT_EQ(parsePuzzle(std::get<std::string>(written)).value(), empty);
+      EXPECT_EQ(parsePuzzle(written.value()).value(), empty);
     } else {
-      ASSERT_TRUE(std::holds_alternative<FormatError>(written));
-      EXPECT_NE(std::get<FormatError>(written).message.find("only a PuzzleFile can hold"), std::string::npos);
+      ASSERT_FALSE(written.ok());
+      EXPECT_NE(written.error().find("only a PuzzleFile can hold"), std::string::npos);
     }
   }
 }
 
 TEST(WriterLimits, SoloWritesTheSeedIdBackByteForByte) {
   const std::string seed = test::formatSample("Solo 3x3k seed 12345");
-  EXPECT_EQ(std::get<std::string>(formatInfo(FormatId::Solo).write(test::imported(seed).puzzle)), seed);
+  EXPECT_EQ(formatInfo(FormatId::Solo).write(test::imported(seed).puzzle).value(), seed);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ void requireOf(const ks::FormatInfo& format, bool ok, const char* what) {
 void checkWritersRoundTrip(const ks::Puzzle& puzzle) {
   for (const ks::FormatInfo& format : ks::formatTable()) {
     const ks::WriteResult written = format.write(puzzle);
-    const std::string* text = std::get_if<std::string>(&written);
-    if (text == nullptr) continue;
+    if (!written.ok()) continue;
+    const std::string* text = &written.value();
     requireOf(format, ks::detectFormat(*text) == format.id, "a written text is detected as another format");
     const ks::ImportResult back = ks::importPuzzleText(*text);
     const ks::ImportedPuzzle* imported = (back.ok() ? &back.value() : nullptr);

@@ -33,9 +33,9 @@ int convert(const ConvertOptions& options) {
   writeWarnings(options.puzzle, imported.value().warnings);
   const FormatInfo& target = *findFormat(options.to);
   WriteResult written = target.write(imported.value().puzzle);
-  if (const FormatError* error = std::get_if<FormatError>(&written))
-    return fail(ExitStatus::Failed, "cannot write the puzzle as " + std::string(target.name) + ": " + error->message);
-  std::string& out = std::get<std::string>(written);
+  if (!written.ok())
+    return fail(ExitStatus::Failed, "cannot write the puzzle as " + std::string(target.name) + ": " + written.error());
+  std::string& out = written.value();
   if (!out.ends_with('\n')) out += '\n';
   const std::string path = options.output.value_or(std::string(kStandardOutputName));
   if (path == kStandardOutputName) {

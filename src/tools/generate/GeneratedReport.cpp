@@ -41,9 +41,8 @@ PuzzleReport reportOn(std::uint64_t seed, std::uint64_t index, const GeneratedPu
 Result<std::string> puzzleText(const PuzzleReport& report, FormatId format) {
   const FormatInfo& info = formatInfo(format);
   WriteResult written = info.write(report.made.puzzle);
-  if (const FormatError* error = std::get_if<FormatError>(&written))
-    return Error{"cannot write the puzzle as " + std::string(info.name) + ": " + error->message};
-  std::string text = std::get<std::string>(written);
+  if (!written.ok()) return Error{"cannot write the puzzle as " + std::string(info.name) + ": " + written.error()};
+  std::string text = std::move(written).value();
   if (!text.ends_with('\n')) text += '\n';
   return text;
 }
@@ -53,7 +52,7 @@ std::string puzzleJsonLine(const PuzzleReport& report) {
   line["seed"] = report.seed;
   line["index"] = report.index;
   const WriteResult cages = formatInfo(FormatId::Cages).write(report.made.puzzle);
-  line["puzzle"] = std::holds_alternative<std::string>(cages) ? std::get<std::string>(cages) : std::string();
+  line["puzzle"] = cages.ok() ? cages.value() : std::string();
   line["solution"] = solutionDigits(report.made.solution);
   line["cages"] = report.made.puzzle.cageCount;
   line["rating"] = report.rating;

@@ -58,8 +58,8 @@ ApiResult<std::string> puzzleAs(const Puzzle& puzzle, std::string_view formatNam
   const FormatInfo* info = findFormat(formatName);
   if (!info) return ApiError{400, "to: no format called " + std::string(formatName)};
   WriteResult written = info->write(puzzle);
-  if (auto* error = std::get_if<FormatError>(&written)) return ApiError{422, error->message};
-  return std::get<std::string>(std::move(written));
+  if (!written.ok()) return ApiError{422, written.error()};
+  return std::move(written).value();
 }
 
 ApiResult<json> answerParse(const json& request, PreparedPuzzles&) {
