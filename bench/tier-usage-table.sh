@@ -9,16 +9,8 @@ binary="${1:-$root/build/release/killer-sudoku}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-for level in trivial basic intermediate advanced extreme unreasonable; do
-  mkdir -p "$work/$level"
-  n=0
-  while IFS= read -r id; do
-    n=$((n + 1))
-    printf '%s\n' "$id" >"$work/$level/$(printf %02d $n).txt"
-  done <"$root/puzzles/solo/$level.txt"
-done
-mkdir -p "$work/hard49"
-cp "$root"/puzzles/hard49/*.txt "$work/hard49/"
+. "$root/bench/puzzle-sets.sh"
+write_puzzle_sets "$root" "$work"
 
 techniques="cage-comparison common-peer leftovers parity killer-subset chains forcing"
 printf '| set | logic |'

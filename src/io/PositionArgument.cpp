@@ -11,13 +11,14 @@ namespace ks {
 
 namespace {
 
+// What the readers say is about the text; a file that cannot be read already names itself (readPuzzleText).
 Error about(const std::string& path, const std::string& message) { return Error{path + ": " + message}; }
 
 }  // namespace
 
 Result<UserPosition> readPositionArguments(const std::string& puzzlePath, const std::string& progressPath) {
   Result<std::string> text = readPuzzleText(puzzlePath);
-  if (!text.ok()) return about(puzzlePath, text.error());
+  if (!text.ok()) return Error{text.error()};
   const std::string& puzzleText = text.value();
   ImportResult imported = importPuzzleText(puzzleText);
   if (!imported.ok()) return about(puzzlePath, imported.error());
@@ -31,7 +32,7 @@ Result<UserPosition> readPositionArguments(const std::string& puzzlePath, const 
     return position;
   }
   Result<std::string> progressText = readPuzzleText(progressPath);
-  if (!progressText.ok()) return about(progressPath, progressText.error());
+  if (!progressText.ok()) return Error{progressText.error()};
   Result<Progress> progress = readProgress(progressText.value(), &position.puzzle);
   if (!progress.ok()) return about(progressPath, progress.error());
   position.progress = progress.value();

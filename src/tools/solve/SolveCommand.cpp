@@ -1,13 +1,10 @@
 #include "tools/solve/SolveCommand.h"
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
+#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "io/Output.h"
 #include "io/PuzzleArgument.h"
 #include "io/PuzzleStream.h"
+#include "tools/InOrderRun.h"
 #include "tools/SubCommandLine.h"
 #include "tools/grade/ProgressBar.h"
 #include "tools/grade/SolvePool.h"
@@ -90,7 +88,6 @@ struct Job {
   std::string loadError;
   SolveReport report;
   std::string explanation;
-  bool done = false;
 };
 
 SolveExplanation explainedSolve(const Puzzle& puzzle, const SolveOptions& options) {
@@ -149,49 +146,37 @@ int runSolveCommand(int argc, const char* const* argv) {
       job.puzzle = read.value();
   }
 
-  std::mutex mutex;
-  std::condition_variable ready;
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      Job& job = jobs[i];
-      if (job.puzzle) {
-        job.report = solveAndReport(*job.puzzle, options.logic, options.switches);
-        if (options.explain) job.explanation = explanationOf(*job.puzzle, options);
-      }
-      std::lock_guard lock(mutex);
-      job.done = true;
-      ready.notify_all();
-    }
-  };
-  std::vector<std::thread> threads;
-  const int count = std::max(1, std::min<int>(options.jobs, static_cast<int>(jobs.size())));
-  for (int t = 0; t < count; ++t) threads.emplace_back(work);
-
   if (!options.json) standardOutput().writeLine(solveTableHeader());
   ProgressBar progress(stderr, static_cast<int>(jobs.size()));
   const auto start = std::chrono::steady_clock::now();
-  std::size_t printed = 0;
-  while (printed < jobs.size()) {
-    std::unique_lock lock(mutex);
-    ready.wait_for(lock, std::chrono::milliseconds(100), [&] { return jobs[printed].done; });
-    if (!jobs[printed].done) {
-      GradeProgress figures;
-      figures.puzzles = static_cast<int>(jobs.size());
-      for (const Job& job : jobs) figures.puzzlesDone += job.done ? 1 : 0;
-      figures.solvesDone = figures.puzzlesDone;
-      figures.solvesQueued = figures.puzzles - figures.puzzlesDone;
-      figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      progress.show(figures);
-      continue;
-    }
+  InOrderRun run;
+  run.count = static_cast<int>(jobs.size());
+  run.threads = options.jobs;
+  run.makeWorker = [&]() -> std::function<void(int)> {
+    return [&](int item) {
+      Job& job = jobs[static_cast<std::size_t>(item)];
+      if (!job.puzzle) return;
+      job.report = solveAndReport(*job.puzzle, options.logic, options.switches);
+      if (options.explain) job.explanation = explanationOf(*job.puzzle, options);
+    };
+  };
+  run.deliver = [&](int item) {
     progress.clear();
-    for (; printed < jobs.size() && jobs[printed].done; ++printed) {
-      if (options.explain) standardOutput().write(jobs[printed].explanation);
-      standardOutput().writeLine(outputLine(options, jobs[printed]));
-    }
-  }
-  for (std::thread& thread : threads) thread.join();
+    const Job& job = jobs[static_cast<std::size_t>(item)];
+    if (options.explain) standardOutput().write(job.explanation);
+    standardOutput().writeLine(outputLine(options, job));
+  };
+  run.tick = [&](int done) {
+    if (done == run.count) return;
+    GradeProgress figures;
+    figures.puzzles = run.count;
+    figures.puzzlesDone = done;
+    figures.solvesDone = done;
+    figures.solvesQueued = run.count - done;
+    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    progress.show(figures);
+  };
+  runInOrder(run);
   progress.clear();
   bool allLoaded = true;
   for (const Job& job : jobs) allLoaded = allLoaded && job.puzzle.has_value();
