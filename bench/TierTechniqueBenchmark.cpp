@@ -15,6 +15,7 @@
 #include "killer/Forcing.h"
 #include "killer/KillerSubset.h"
 #include "killer/Leftovers.h"
+#include "killer/OverlappingSums.h"
 #include "killer/Parity.h"
 #include "solve/SolveLoop.h"
 
@@ -48,11 +49,12 @@ void timeTechnique(benchmark::State& timer, const ks::Puzzle& puzzle, Run run) {
 }
 
 void registerTechniques() {
-  const std::array<std::pair<const char*, Run>, 7> techniques{{{"cage-comparison", ks::cageComparison<ks::NoRecords>},
+  const std::array<std::pair<const char*, Run>, 8> techniques{{{"cage-comparison", ks::cageComparison<ks::NoRecords>},
                                                                {"common-peer", ks::commonPeer<ks::NoRecords>},
                                                                {"leftovers", ks::leftovers<ks::NoRecords>},
                                                                {"parity", ks::parity<ks::NoRecords>},
                                                                {"killer-subset", ks::killerSubset<ks::NoRecords>},
+                                                               {"overlapping-sums", ks::overlappingSums<ks::NoRecords>},
                                                                {"chains", ks::chains<ks::NoRecords>},
                                                                {"forcing", forcingWithPasses}}};
   const std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles" / "hard49";

@@ -38,6 +38,7 @@ enum class Technique : std::uint8_t {
   CommonPeer,
   Leftovers,
   Parity,
+  OverlappingSums,
   Chains,
   Forcing,
 };
@@ -45,7 +46,7 @@ enum class Technique : std::uint8_t {
 // The techniques of the pass come first; a summary lists those always and the tier's only where they worked,
 // so that an explanation of a solve without the tier reads as it always has.
 inline constexpr int kPassTechniqueCount = 12;
-inline constexpr int kTechniqueCount = 24;
+inline constexpr int kTechniqueCount = 25;
 
 inline constexpr bool isTierTechnique(Technique technique) {
   return static_cast<int>(technique) >= kPassTechniqueCount;

@@ -63,7 +63,7 @@ std::string_view techniqueName(Technique technique) {
       "naked-subset", "hidden-subset", "x-wing", "swordfish", "jellyfish",
       // the killer tier
       "cage-permutations", "cage-split", "min-max", "innie-outie-difference", "wide-45", "cage-comparison",
-      "killer-subset", "common-peer", "leftovers", "parity", "chains", "forcing"};
+      "killer-subset", "common-peer", "leftovers", "parity", "overlapping-sums", "chains", "forcing"};
   return kNames[static_cast<std::size_t>(technique)];
 }
 

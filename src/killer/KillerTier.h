@@ -15,6 +15,7 @@
 #include "killer/KillerSubset.h"
 #include "killer/Leftovers.h"
 #include "killer/MinMax.h"
+#include "killer/OverlappingSums.h"
 #include "killer/Parity.h"
 #include "killer/TierTechnique.h"
 #include "killer/Wide45.h"
@@ -39,6 +40,7 @@ inline constexpr std::array kKillerTier{
     TierStep<Sink>{Technique::Leftovers, leftovers<Sink>},
     TierStep<Sink>{Technique::Parity, parity<Sink>},
     TierStep<Sink>{Technique::KillerSubset, killerSubset<Sink>},
+    TierStep<Sink>{Technique::OverlappingSums, overlappingSums<Sink>},
     TierStep<Sink>{Technique::Chains, chains<Sink>},
 };
 // Forcing comes after the table, only with the whole tier asked for: it needs the solve layer's own

@@ -27,7 +27,8 @@ int techniqueLevel(Technique technique) {
     case Technique::KillerSubset:
     case Technique::CommonPeer: return 9;
     case Technique::Leftovers:
-    case Technique::Parity: return 10;
+    case Technique::Parity:
+    case Technique::OverlappingSums: return 10;
     case Technique::Chains: return 11;
     case Technique::Forcing: return 12;
   }

@@ -72,6 +72,7 @@ std::string tierWords(Technique technique) {
     case Technique::CommonPeer: return "Look for the cells that see every place of a digit a group must hold";
     case Technique::Leftovers: return "Look at the leftovers of the rule of 45";
     case Technique::Parity: return "Look at the odd and even digits";
+    case Technique::OverlappingSums: return "Look at two sums that share cells";
     case Technique::Chains: return "Look for a chain";
     case Technique::Forcing: return "Look for a digit that leads to a contradiction";
     default: break;
