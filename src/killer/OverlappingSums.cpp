@@ -88,21 +88,37 @@ bool searchJoint(SolverState& state, Sink& sink, std::span<const Constraint> con
 
 bool sameCells(CellSet a, CellSet b) { return a.low == b.low && a.high == b.high; }
 
-// Each cage with each group of the rule of 45 that shares open cells with it.
+// Whether the group's sum alone removes something: that is the work of the techniques of one sum
+// (innie-outie-difference, wide-45), which a solve with them left out must not get back from here.
+bool removesAlone(const OpenSum& sum) {
+  std::array<DigitMask, kMaxSignedCells> keep{};
+  const auto n = static_cast<std::size_t>(sum.size);
+  if (signedSumSupports(sum.view(), sum.target, {keep.data(), n}, kSearchBudget) == SumSearch::GaveUp) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if ((sum.terms[i].candidates & ~keep[i]) != 0) return true;
+  return false;
+}
+
+// Each group of the rule of 45 with each cage that shares open cells with it.
 template <DeductionSink Sink>
 bool pairSweep(SolverState& state, Sink& sink, CellSet unplaced) {
   bool removed = false;
-  const std::vector<HouseGroup>& groups = houseGroupsOf(state);
-  for (int cage = 1; cage <= state.cageCount; ++cage) {
-    const CellSet cageOpen = state.derived.cageCells[cage] & unplaced;
-    if (state.cageSums[cage] == 0 || cageOpen.empty()) continue;
-    const Constraint first{{state.derived.cageCells[cage], {}, state.cageSums[cage]}, cage};
-    for (const HouseGroup& group : groups) {
-      const CellSet groupOpen = killer::unite(group.plus, group.minus) & unplaced;
-      if ((cageOpen & groupOpen).empty() || sameCells(cageOpen, groupOpen)) continue;
+  for (const HouseGroup& group : houseGroupsOf(state)) {
+    const CellSet groupOpen = killer::unite(group.plus, group.minus) & unplaced;
+    if (groupOpen.empty() || killer::cellCount(groupOpen) >= kMaxPairCells) continue;
+    bool alone = false, checked = false;
+    for (int cage = 1; cage <= state.cageCount && !alone; ++cage) {
+      const CellSet cageOpen = state.derived.cageCells[cage] & unplaced;
+      if (state.cageSums[cage] == 0 || (cageOpen & groupOpen).empty() || sameCells(cageOpen, groupOpen)) continue;
       const CellSet cells = killer::unite(cageOpen, groupOpen);
       if (killer::cellCount(cells) > kMaxPairCells) continue;
-      const std::array<Constraint, 2> pair{first, Constraint{group, 0}};
+      if (!checked) {
+        checked = true;
+        const OpenSum sum = openSumOf(state, group);
+        if ((alone = !sum.fits || !sum.allOpen() || removesAlone(sum))) break;
+      }
+      const std::array<Constraint, 2> pair{Constraint{{state.derived.cageCells[cage], {}, state.cageSums[cage]}, cage},
+                                           Constraint{group, 0}};
       removed |= searchJoint(state, sink, pair, cells);
     }
   }
@@ -154,7 +170,7 @@ bool familySweep(SolverState& state, Sink& sink, CellSet unplaced) {
     const CellSet open = killer::unite(group.plus, group.minus) & unplaced;
     if (open.empty() || killer::cellCount(open) > kMaxFamilyGroup) continue;
     const OpenSum sum = openSumOf(state, group);
-    if (!sum.fits || !sum.allOpen()) continue;
+    if (!sum.fits || !sum.allOpen() || removesAlone(sum)) continue;
     std::array<CageRest, kMaxCompletedCages> cages{};
     std::array<int, kMaxCompletedCages> numbers{};
     std::size_t count = 0;
