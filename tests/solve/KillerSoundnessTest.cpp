@@ -16,6 +16,7 @@
 #include "killer/Forcing.h"
 #include "killer/KillerSubset.h"
 #include "killer/Leftovers.h"
+#include "killer/OverlappingSums.h"
 #include "killer/Parity.h"
 #include "solve/KillerFixture.h"
 #include "solve/SolveLoop.h"
@@ -32,11 +33,12 @@ struct Named {
   TechniqueFunction run;
 };
 
-constexpr std::array<Named, 6> kTechniques{{{"cage-comparison", cageComparison<NoRecords>},
+constexpr std::array<Named, 7> kTechniques{{{"cage-comparison", cageComparison<NoRecords>},
                                             {"killer-subset", killerSubset<NoRecords>},
                                             {"common-peer", commonPeer<NoRecords>},
                                             {"leftovers", leftovers<NoRecords>},
                                             {"parity", parity<NoRecords>},
+                                            {"overlapping-sums", overlappingSums<NoRecords>},
                                             {"chains", chains<NoRecords>}}};
 
 std::string lostSolutionDigit(const SolverState& state, const Solution& solution) {
