@@ -29,13 +29,16 @@ class WitnessSearch {
       supports[i] = 0;
       if (cells_[i].candidates == 0) return SumSearch::None;
     }
+    prepare();
     bool found = false;
     for (int i = 0; i < n_; ++i) {
       for (auto m = static_cast<DigitMask>(cells_[i].candidates & ~supports[i]); m != 0;
            m &= static_cast<DigitMask>(m - 1)) {
         const int d = lowest(m);
         if ((supports[i] & digitBit(d)) != 0) continue;
-        prepare(i, digitBit(d));
+        held_ = i;
+        heldDigit_ = digitBit(d);
+        std::fill(digits_.begin(), digits_.begin() + n_, 0);
         const bool witness = visit(0, {});
         if (budget_ < 0) {
           for (int k = 0; k < n_; ++k) supports[k] = cells_[k].candidates;
@@ -53,11 +56,10 @@ class WitnessSearch {
  private:
   // Cells in both sums first, then fewest candidates first: the search narrows fastest there, and each sum is
   // checked exactly as soon as its last cell is set.
-  void prepare(int held, DigitMask digit) {
+  void prepare() {
     for (int i = 0; i < n_; ++i) {
-      open_[i] = i == held ? digit : cells_[i].candidates;
+      open_[i] = cells_[i].candidates;
       order_[i] = i;
-      digits_[i] = 0;
     }
     const auto sumsOf = [&](int i) {
       int count = 0;
@@ -126,7 +128,7 @@ class WitnessSearch {
     if (depth == n_) return true;
     const int index = order_[depth];
     const JointCell& cell = cells_[index];
-    DigitMask open = open_[index];
+    DigitMask open = index == held_ ? heldDigit_ : open_[index];
     for (int j = 0; j < n_; ++j)
       if (((cell.differ >> j) & 1u) && digits_[j] != 0) open &= static_cast<DigitMask>(~digitBit(digits_[j]));
     for (DigitMask m = open; m != 0; m &= static_cast<DigitMask>(m - 1)) {
@@ -146,6 +148,8 @@ class WitnessSearch {
   long budget_;
   int n_;
   int sums_;
+  int held_ = -1;  // the cell held to one digit, heldDigit_, in the search for a witness
+  DigitMask heldDigit_ = 0;
   std::array<DigitMask, kMaxJointCells> open_{};
   std::array<int, kMaxJointCells> order_{};
   std::array<int, kMaxJointCells> digits_{};

@@ -16,6 +16,8 @@ constexpr int kMaxPairCells = 8;
 constexpr int kMaxFamilyGroup = 5;
 // Steps of one search; past it the pair or group is left alone, which removes nothing.
 constexpr long kSearchBudget = 5000;
+// Steps of the check that a group's sum alone removes nothing; past it the group is taken as one that does not.
+constexpr long kAloneBudget = 1000;
 
 // A sum constraint of the sweep: a cage (cage > 0) or a group of the rule of 45.
 struct Constraint {
@@ -93,7 +95,7 @@ bool sameCells(CellSet a, CellSet b) { return a.low == b.low && a.high == b.high
 bool removesAlone(const OpenSum& sum) {
   std::array<DigitMask, kMaxSignedCells> keep{};
   const auto n = static_cast<std::size_t>(sum.size);
-  if (signedSumSupports(sum.view(), sum.target, {keep.data(), n}, kSearchBudget) == SumSearch::GaveUp) return false;
+  if (signedSumSupports(sum.view(), sum.target, {keep.data(), n}, kAloneBudget) == SumSearch::GaveUp) return false;
   for (std::size_t i = 0; i < n; ++i)
     if ((sum.terms[i].candidates & ~keep[i]) != 0) return true;
   return false;
