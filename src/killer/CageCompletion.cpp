@@ -55,22 +55,38 @@ class Search {
     }
   }
 
+  // One assignment at a time with a chosen cell held to one digit: a digit no assignment uses is the case a
+  // walk over all assignments would exhaust, and each one found supports a digit in every cell.
   SumSearch run(std::span<DigitMask> supports) {
     for (int i = 0; i < n_; ++i) {
       supports[i] = 0;
       if (group_[i].candidates == 0) return SumSearch::None;
     }
-    supports_ = supports;
-    visit(0, 0);
-    if (budget_ < 0) {
-      for (int i = 0; i < n_; ++i) supports[i] = group_[i].candidates;
-      return SumSearch::GaveUp;
+    bool found = false;
+    for (int i = 0; i < n_; ++i) {
+      for (auto m = static_cast<DigitMask>(group_[i].candidates & ~supports[i]); m != 0;
+           m &= static_cast<DigitMask>(m - 1)) {
+        const int d = lowest(m);
+        if ((supports[i] & digitBit(d)) != 0) continue;
+        held_ = i;
+        heldDigit_ = digitBit(d);
+        std::fill(digits_.begin(), digits_.begin() + n_, 0);
+        const bool witness = visit(0, 0);
+        if (budget_ < 0) {
+          for (int k = 0; k < n_; ++k) supports[k] = group_[k].candidates;
+          return SumSearch::GaveUp;
+        }
+        if (!witness) continue;
+        found = true;
+        for (int k = 0; k < n_; ++k) supports[k] |= digitBit(digits_[k]);
+      }
     }
-    return found_ ? SumSearch::Found : SumSearch::None;
+    if (!found) std::fill(supports.begin(), supports.begin() + n_, DigitMask{0});
+    return found ? SumSearch::Found : SumSearch::None;
   }
 
  private:
-  bool completes(const CageRest& cage) const {
+  bool completes(const CageRest& cage) {
     int rest = cage.target;
     DigitMask used = 0;
     for (int i = 0; i < n_; ++i) {
@@ -84,40 +100,53 @@ class Search {
       for (int i = 0; i < n_; ++i)
         if (((cage.sees[j] >> i) & 1u) && digits_[i] != 0) allowed[j] &= static_cast<DigitMask>(~digitBit(digits_[i]));
     }
-    return fillable(allowed, cage.size, 0, used, rest);
+    return remembered(static_cast<int>(&cage - cages_.data()), allowed, cage.size, used, rest);
   }
 
-  // Returns false to stop: the budget is spent, or every candidate is supported already.
+  // Many assignments of the group leave a cage the same cells to fill: the answers are kept in a small table,
+  // each with its whole question, so that a clash of slots only costs a search again.
+  struct Answer {
+    bool known = false;
+    bool fills = false;
+    int cage = 0;
+    int rest = 0;
+    std::array<DigitMask, kMaxCageRest> allowed{};
+  };
+
+  bool remembered(int cage, std::array<DigitMask, kMaxCageRest>& allowed, int count, DigitMask used, int rest) {
+    for (int j = 0; j < count; ++j) allowed[j] &= static_cast<DigitMask>(~used);
+    std::uint64_t hash = static_cast<std::uint64_t>(cage * 64 + rest + 8);
+    for (int j = 0; j < count; ++j) hash = hash * 0x9E3779B97F4A7C15ull + allowed[j];
+    Answer& slot = answers_[(hash >> 40) % answers_.size()];
+    if (slot.known && slot.cage == cage && slot.rest == rest && slot.allowed == allowed) return slot.fills;
+    slot = {true, fillable(allowed, count, 0, 0, rest), cage, rest, allowed};
+    return slot.fills;
+  }
+
+  // True when an assignment is found (digits_ holds it); false when there is none below, or the budget is spent.
   bool visit(int depth, int sum) {
     if (--budget_ < 0) return false;
     const int rest = target_ - sum;
-    if (rest < minRest_[depth] || rest > maxRest_[depth]) return true;
+    if (rest < minRest_[depth] || rest > maxRest_[depth]) return false;
     if (depth == n_) {
       for (const CageRest& cage : cages_)
-        if (!completes(cage)) return true;
-      found_ = true;
-      bool complete = true;
-      for (int i = 0; i < n_; ++i) {
-        supports_[i] |= digitBit(digits_[i]);
-        complete = complete && supports_[i] == group_[i].candidates;
-      }
-      return !complete;
+        if (!completes(cage)) return false;
+      return true;
     }
     const int index = order_[depth];
     const SignedCell& cell = group_[index];
-    DigitMask open = cell.candidates;
+    DigitMask open = index == held_ ? heldDigit_ : cell.candidates;
     for (int j = 0; j < n_; ++j)
       if (((cell.differ >> j) & 1u) && digits_[j] != 0) open &= static_cast<DigitMask>(~digitBit(digits_[j]));
     for (DigitMask m = open; m != 0; m &= static_cast<DigitMask>(m - 1)) {
       const int d = lowest(m);
       digits_[index] = d;
-      bool more = true;
       if (checkAt_[depth] < 0 || completes(cages_[static_cast<std::size_t>(checkAt_[depth])]))
-        more = visit(depth + 1, sum + cell.sign * d);
-      digits_[index] = 0;
-      if (!more) return false;
+        if (visit(depth + 1, sum + cell.sign * d)) return true;
+      if (budget_ < 0) return false;
     }
-    return true;
+    digits_[index] = 0;
+    return false;
   }
 
   std::span<const SignedCell> group_;
@@ -125,13 +154,14 @@ class Search {
   int target_;
   long budget_;
   int n_;
-  bool found_ = false;
+  int held_ = -1;  // the cell held to one digit, heldDigit_, in the search for a witness
+  DigitMask heldDigit_ = 0;
   std::array<int, kMaxSignedCells> order_{};
   std::array<int, kMaxSignedCells> checkAt_{};
   std::array<int, kMaxSignedCells + 1> minRest_{};
   std::array<int, kMaxSignedCells + 1> maxRest_{};
   std::array<int, kMaxSignedCells> digits_{};
-  std::span<DigitMask> supports_;
+  std::array<Answer, 512> answers_{};
 };
 
 }  // namespace

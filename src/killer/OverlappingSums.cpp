@@ -101,11 +101,13 @@ bool removesAlone(const OpenSum& sum) {
   return false;
 }
 
-// Each group of the rule of 45 with each cage that shares open cells with it.
+// Each group of the rule of 45 over one to four houses of one kind with each cage that shares open cells with
+// it. The groups of wider regions add many pairs and, on the hard puzzles, no removal.
 template <DeductionSink Sink>
 bool pairSweep(SolverState& state, Sink& sink, CellSet unplaced) {
   bool removed = false;
   for (const HouseGroup& group : houseGroupsOf(state)) {
+    if (!group.narrow) continue;
     const CellSet groupOpen = killer::unite(group.plus, group.minus) & unplaced;
     if (groupOpen.empty() || killer::cellCount(groupOpen) >= kMaxPairCells) continue;
     bool alone = false, checked = false;
