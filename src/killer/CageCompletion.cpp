@@ -40,7 +40,9 @@ class Search {
         if ((cages[c].groupCells >> i) & 1u) return static_cast<int>(c);
       return static_cast<int>(cages.size());
     };
-    std::stable_sort(order_.begin(), order_.begin() + n_, [&](int a, int b) { return cageOf(a) < cageOf(b); });
+    // std::sort with the index as tie-break: stable_sort would take a buffer from the heap.
+    std::sort(order_.begin(), order_.begin() + n_,
+              [&](int a, int b) { return cageOf(a) != cageOf(b) ? cageOf(a) < cageOf(b) : a < b; });
     for (int k = 0; k < n_; ++k) {
       const int c = cageOf(order_[k]);
       const bool last = k + 1 == n_ || cageOf(order_[k + 1]) != c;
