@@ -40,8 +40,9 @@ inline constexpr std::array kKillerTier{
     TierStep<Sink>{Technique::Leftovers, leftovers<Sink>},
     TierStep<Sink>{Technique::Parity, parity<Sink>},
     TierStep<Sink>{Technique::KillerSubset, killerSubset<Sink>},
-    TierStep<Sink>{Technique::OverlappingSums, overlappingSums<Sink>},
     TierStep<Sink>{Technique::Chains, chains<Sink>},
+    // Not harder than chains to follow, but it costs milliseconds a call where chains cost microseconds.
+    TierStep<Sink>{Technique::OverlappingSums, overlappingSums<Sink>},
 };
 // Forcing comes after the table, only with the whole tier asked for: it needs the solve layer's own
 // deductions to follow its assumptions (killer/Forcing.h), so it is called there.

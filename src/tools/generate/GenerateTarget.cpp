@@ -25,8 +25,13 @@ std::optional<Level> parseLevel(std::string_view name) {
 std::string_view levelName(Level level) { return kLevelNames[static_cast<std::size_t>(level)]; }
 
 SolveSpec levelSolve(Level level, Logic tier) {
-  if (level == Level::Extreme) return SolveSpec{tier == Logic::All ? Logic::All : Logic::Killer, kAllSwitches, 0};
-  if (level == Level::Expert) return SolveSpec{Logic::Killer, kAllSwitches, tierBit(Technique::Chains)};
+  // The levels leave out overlapping-sums, the dearest technique of the tier, so that they mean what they meant
+  // before it came: a puzzle that needs it is beyond extreme.
+  constexpr TierMask kBeyondLevels = tierBit(Technique::OverlappingSums);
+  if (level == Level::Extreme)
+    return SolveSpec{tier == Logic::All ? Logic::All : Logic::Killer, kAllSwitches, kBeyondLevels};
+  if (level == Level::Expert)
+    return SolveSpec{Logic::Killer, kAllSwitches, static_cast<TierMask>(tierBit(Technique::Chains) | kBeyondLevels)};
   return SolveSpec{Logic::Panel, levelSwitches(level)};
 }
 

@@ -32,8 +32,8 @@ struct SolveSpec {
   bool operator==(const SolveSpec&) const = default;
 };
 
-// The solve a level's puzzles are solved by (the harder levels use the killer tier: expert without chains,
-// extreme with them, and with forcing too where `tier` is Logic::All).
+// The solve a level's puzzles are solved by (the harder levels use the killer tier without overlapping-sums:
+// expert without chains, extreme with them, and with forcing too where `tier` is Logic::All).
 SolveSpec levelSolve(Level level, Logic tier = Logic::Killer);
 // The switches of the levels the fourteen reach (easy .. hard).
 SwitchSet levelSwitches(Level level);
