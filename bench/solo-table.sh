@@ -32,7 +32,7 @@ echo
 import json, sys
 work, sets = sys.argv[1], sys.argv[2:]
 tier = ["cage-permutations", "cage-split", "min-max", "innie-outie-difference", "wide-45", "cage-comparison",
-        "killer-subset", "common-peer", "leftovers", "parity", "overlapping-sums", "chains", "forcing"]
+        "killer-subset", "common-peer", "leftovers", "parity", "chains", "overlapping-sums", "forcing"]
 counts = {}
 for s in sets:
     for line in open(f"{work}/{s}-killer.json"):

@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 . "$root/bench/puzzle-sets.sh"
 write_puzzle_sets "$root" "$work"
 
-techniques="cage-comparison common-peer leftovers parity killer-subset overlapping-sums chains forcing"
+techniques="cage-comparison common-peer leftovers parity killer-subset chains overlapping-sums forcing"
 printf '| set | logic |'
 for t in $techniques; do printf ' %s |' "$t"; done
 printf '\n| --- | --- |'
