@@ -202,6 +202,10 @@ bool familySweep(SolverState& state, Sink& sink, CellSet unplaced) {
 
 template <DeductionSink Sink>
 bool overlappingSums(SolverState& state, Sink& sink) {
+  // Two sums together find all that either finds alone: with a technique of one sum left out, this one would
+  // only do its work under another name, so it stays out as well.
+  constexpr TierMask kOneSum = tierBit(Technique::InnieOutieDifference) | tierBit(Technique::Wide45);
+  if ((state.tierLeftOut & kOneSum) != 0) return false;
   const CellSet unplaced = unplacedCells(state);
   if (pairSweep(state, sink, unplaced)) return true;
   return familySweep(state, sink, unplaced);
