@@ -54,8 +54,7 @@ class WitnessSearch {
   }
 
  private:
-  // Cells in both sums first, then fewest candidates first: the search narrows fastest there, and each sum is
-  // checked exactly as soon as its last cell is set.
+  // Cells in the most sums first, then fewest candidates first: the search narrows fastest there.
   void prepare() {
     for (int i = 0; i < n_; ++i) {
       open_[i] = cells_[i].candidates;

@@ -1,9 +1,9 @@
 #pragma once
 // The digits cells can hold under a few linear sums at once: each cell counts +1, -1 or not at all in each sum,
 // and two cells differ only where they must (a shared column, row, box or cage). Exact, by a bounded search:
-// for each cell, the digits that some assignment meeting both sums and every must-differ pair puts there.
-// Where two sums share cells this is stronger than each sum alone: an assignment of the shared cells must
-// suit both at once.
+// for each cell, the digits that some assignment meeting every sum and every must-differ pair puts there.
+// Where sums share cells this is stronger than each sum alone: an assignment of the shared cells must suit
+// them all at once.
 
 #include <array>
 #include <cstdint>
