@@ -147,6 +147,24 @@ bool sameCells(const HouseGroup& a, const HouseGroup& b) {
          a.minus.high == b.minus.high;
 }
 
+bool shareHouseOrCage(const Puzzle& puzzle, int a, int b) {
+  const int ax = a / 9, ay = a % 9, bx = b / 9, by = b % 9;
+  if (ax == bx || ay == by || (ax / 3 == bx / 3 && ay / 3 == by / 3)) return true;
+  const int cage = puzzle.cageMap.cells()[a];
+  return cage != 0 && cage == puzzle.cageMap.cells()[b];
+}
+
+void listCells(HouseGroup& group, const Puzzle& puzzle) {
+  int n = 0;
+  group.plus.forEach([&](int cell) { group.cells[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(cell); });
+  group.plusCount = static_cast<std::uint8_t>(n);
+  group.minus.forEach([&](int cell) { group.cells[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(cell); });
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      if (i != j && shareHouseOrCage(puzzle, group.cells[i], group.cells[j]))
+        group.differ[i] = static_cast<std::uint16_t>(group.differ[i] | (1u << j));
+}
+
 }  // namespace
 
 CellSet columnCells(int k) {
@@ -189,6 +207,7 @@ std::vector<HouseGroup> deriveHouseGroups(const Puzzle& puzzle) {
   addWideSets(collector, columnCells, [](int stack, int k) { return boxCells(stack + 3 * k); });
   std::sort(out.begin(), out.end(), groupLess);
   out.erase(std::unique(out.begin(), out.end(), sameCells), out.end());
+  for (HouseGroup& group : out) listCells(group, puzzle);
   return out;
 }
 

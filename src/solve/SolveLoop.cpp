@@ -141,11 +141,18 @@ constexpr std::array<TierStep<Sink>, 6> kForcingTier{{{Technique::CagePermutatio
 
 bool leftOut(const SolverState& state, Technique technique) { return (state.tierLeftOut & tierBit(technique)) != 0; }
 
-// Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption.
+// Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption, and only over the
+// groups the assumption has changed: forcing starts from a board on which the whole tier found nothing.
 constexpr int kForcingMinMax = 1;
 
 template <DeductionSink Sink>
-void propagateAssumption(SolverState& state, Sink& sink) {
+bool runForcingStep(const TierStep<Sink>& tier, SolverState& state, const CandidateCube& settled, Sink& sink) {
+  if (tier.technique == Technique::MinMax) return minMaxWhereChanged(state, settled, sink);
+  return tier.run(state, sink);
+}
+
+template <DeductionSink Sink>
+void propagateAssumption(SolverState& state, const CandidateCube& settled, Sink& sink) {
   int passes = runPasses(state, sink, 0);
   int minMaxLeft = kForcingMinMax;
   for (int step = 0; step < kForcingSteps && tierWanted(state); ++step) {
@@ -153,7 +160,7 @@ void propagateAssumption(SolverState& state, Sink& sink) {
     for (const TierStep<Sink>& tier : kForcingTier<Sink>) {
       if (tier.technique == Technique::MinMax && minMaxLeft-- <= 0) break;
       if (leftOut(state, tier.technique)) continue;
-      if ((removed = tier.run(state, sink))) break;
+      if ((removed = runForcingStep(tier, state, settled, sink))) break;
     }
     if (!removed) return;
     state.candidateTotal = countCandidates(state);
@@ -161,13 +168,15 @@ void propagateAssumption(SolverState& state, Sink& sink) {
   }
 }
 
-void propagateForForcing(void*, SolverState& state, DeductionLog* log) {
+// The context is the board forcing starts from.
+void propagateForForcing(void* context, SolverState& state, DeductionLog* log) {
+  const CandidateCube& settled = *static_cast<const CandidateCube*>(context);
   if (log != nullptr) {
-    propagateAssumption(state, *log);
+    propagateAssumption(state, settled, *log);
     return;
   }
   NoRecords none;
-  propagateAssumption(state, none);
+  propagateAssumption(state, settled, none);
 }
 
 // The first technique of the tier, in its order, that removes something; forcing only when asked for.
@@ -176,7 +185,8 @@ bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
   for (const TierStep<Sink>& step : kKillerTier<Sink>)
     if (!leftOut(state, step.technique) && step.run(state, sink)) return true;
   if (logic != Logic::All || leftOut(state, Technique::Forcing)) return false;
-  const ForcingPropagation propagation{nullptr, propagateForForcing};
+  CandidateCube settled = state.cube;
+  const ForcingPropagation propagation{&settled, propagateForForcing};
   return forcing(state, propagation, sink);
 }
 
