@@ -41,6 +41,14 @@ constexpr ExtremeSums makeExtremeSums() {
 
 constexpr ExtremeSums kExtremeSums = makeExtremeSums();
 
+// The digits from `low` to `high`, both included.
+DigitMask digitsBetween(int low, int high) {
+  low = std::max(low, 1);
+  high = std::min(high, kSide);
+  if (low > high) return 0;
+  return static_cast<DigitMask>(((1u << (high + 1)) - 1) & ~((1u << low) - 1));
+}
+
 struct Bounds {
   int low = 0;
   int high = 0;
@@ -85,7 +93,7 @@ bool readSum(const SolverState& state, const HouseGroup& group, GroupSum& sum) {
     sum.open = static_cast<std::uint16_t>(sum.open | (1u << i));
     if (sign > 0) sum.plus = static_cast<std::uint16_t>(sum.plus | (1u << i));
   }
-  return std::popcount(static_cast<unsigned>(sum.open)) >= 2;
+  return (sum.open & (sum.open - 1)) != 0;  // two open cells at least
 }
 
 // The open cells of one sign: how many, their smallest and largest candidates added up, and those that need
@@ -160,11 +168,11 @@ bool keepOfSum(const HouseGroup& group, const GroupSum& sum, std::array<DigitMas
     const Bounds minus = plusCell ? bounds.minus : bounds.own[i];
     keep[i] = 0;
     if (plus.low <= plus.high && minus.low <= minus.high) {
-      for (DigitMask m = sum.candidates[i]; m != 0; m &= static_cast<DigitMask>(m - 1)) {
-        const int d = lowest(m);
-        const int rest = sum.target - (plusCell ? d : -d);  // what plus - minus of the others must reach
-        if (rest >= plus.low - minus.high && rest <= plus.high - minus.low) keep[i] |= digitBit(d);
-      }
+      // plus - minus of the others must reach target - d for a plus cell, target + d for a minus one.
+      const int reachLow = plus.low - minus.high, reachHigh = plus.high - minus.low;
+      keep[i] = plusCell ? digitsBetween(sum.target - reachHigh, sum.target - reachLow)
+                         : digitsBetween(reachLow - sum.target, reachHigh - sum.target);
+      keep[i] &= sum.candidates[i];
     }
     removes |= keep[i] != sum.candidates[i];
   }
