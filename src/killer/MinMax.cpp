@@ -106,75 +106,60 @@ struct Side {
   std::uint16_t loose = 0;
 };
 
-// For every open cell i of the group, the bounds of the others of its sign, and of all of the other sign:
-// each side's sums less the cell's own share, and the others' digits from running unions both ways.
-struct SumBounds {
-  std::array<Bounds, kMaxHouseGroupCells> own{};
-  Bounds plus, minus;  // all of a sign's open cells
-};
+// The digits a cell keeps: those with which the others, the rest of its side within `own` and the other side
+// within `other`, can still make the target.
+DigitMask keptDigits(DigitMask candidates, bool plusCell, int target, Bounds own, Bounds other) {
+  const Bounds plus = plusCell ? own : other, minus = plusCell ? other : own;
+  if (plus.low > plus.high || minus.low > minus.high) return 0;
+  // plus - minus of the others must reach target - d for a plus cell, target + d for a minus one.
+  const int reachLow = plus.low - minus.high, reachHigh = plus.high - minus.low;
+  const DigitMask range = plusCell ? digitsBetween(target - reachHigh, target - reachLow)
+                                   : digitsBetween(reachLow - target, reachHigh - target);
+  return static_cast<DigitMask>(candidates & range);
+}
 
-SumBounds boundsOfSum(const HouseGroup& group, const GroupSum& sum) {
+// What min-max keeps in each open cell of the group; false when that removes nothing. For each cell the
+// bounds of the others of its side are the side's totals less its own share, with the others' digits from
+// running unions ahead of it and behind it.
+bool keepOfSum(const HouseGroup& group, const GroupSum& sum, std::array<DigitMask, kMaxHouseGroupCells>& keep) {
   std::array<Side, 2> sides{};  // [0] plus, [1] minus
   sides[0].members = sum.plus;
   sides[1].members = static_cast<std::uint16_t>(sum.open & ~sum.plus);
-  const auto sideOf = [&](int i) { return ((sum.plus >> i) & 1u) != 0 ? 0 : 1; };
   std::array<std::uint16_t, kMaxHouseGroupCells> misses{};
-  std::array<DigitMask, kMaxHouseGroupCells> before{}, after{};
+  std::array<DigitMask, kMaxHouseGroupCells> before{};
+  std::array<std::uint8_t, kMaxHouseGroupCells> sideOf{};
   std::array<DigitMask, 2> running{};
-  const int n = group.size;
-  for (int i = 0; i < n; ++i) {
-    if (((sum.open >> i) & 1u) == 0) continue;
-    Side& side = sides[sideOf(i)];
+  for (unsigned m = sum.open; m != 0; m &= m - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(m));
+    sideOf[i] = static_cast<std::uint8_t>(((sum.plus >> i) & 1u) ^ 1u);
+    Side& side = sides[sideOf[i]];
     const DigitMask candidates = sum.candidates[i];
     ++side.count;
     side.low += lowest(candidates);
     side.high += highest(candidates);
     misses[i] = static_cast<std::uint16_t>(side.members & ~group.differ[i] & ~(1u << i));
     if (misses[i] != 0) side.loose = static_cast<std::uint16_t>(side.loose | (1u << i));
-    before[i] = running[sideOf(i)];
-    running[sideOf(i)] |= candidates;
+    before[i] = running[sideOf[i]];
+    running[sideOf[i]] |= candidates;
   }
-  SumBounds out;
-  out.plus = boundsOf(sides[0].count, sides[0].low, sides[0].high, running[0], sides[0].loose == 0);
-  out.minus = boundsOf(sides[1].count, sides[1].low, sides[1].high, running[1], sides[1].loose == 0);
+  std::array<Bounds, 2> whole{};
+  for (std::size_t k = 0; k < 2; ++k)
+    whole[k] = boundsOf(sides[k].count, sides[k].low, sides[k].high, running[k], sides[k].loose == 0);
   running = {};
-  for (int i = n - 1; i >= 0; --i) {
+  bool removes = false;
+  for (int i = group.size - 1; i >= 0; --i) {
     if (((sum.open >> i) & 1u) == 0) continue;
-    after[i] = running[sideOf(i)];
-    running[sideOf(i)] |= sum.candidates[i];
-  }
-  for (int i = 0; i < n; ++i) {
-    if (((sum.open >> i) & 1u) == 0) continue;
-    const Side& side = sides[sideOf(i)];
+    const Side& side = sides[sideOf[i]];
     const DigitMask candidates = sum.candidates[i];
     // Without i the others all differ when each loose one but i misses only i.
     bool allDiffer = true;
     for (unsigned m = side.loose & ~(1u << i); m != 0 && allDiffer; m &= m - 1)
       allDiffer = misses[static_cast<std::size_t>(std::countr_zero(m))] == (1u << i);
-    out.own[i] = boundsOf(side.count - 1, side.low - lowest(candidates), side.high - highest(candidates),
-                          static_cast<DigitMask>(before[i] | after[i]), allDiffer);
-  }
-  return out;
-}
-
-// What min-max keeps in each open cell of the group; false when that removes nothing.
-bool keepOfSum(const HouseGroup& group, const GroupSum& sum, std::array<DigitMask, kMaxHouseGroupCells>& keep) {
-  const SumBounds bounds = boundsOfSum(group, sum);
-  bool removes = false;
-  for (int i = 0; i < group.size; ++i) {
-    if (((sum.open >> i) & 1u) == 0) continue;
-    const bool plusCell = ((sum.plus >> i) & 1u) != 0;
-    const Bounds plus = plusCell ? bounds.own[i] : bounds.plus;
-    const Bounds minus = plusCell ? bounds.minus : bounds.own[i];
-    keep[i] = 0;
-    if (plus.low <= plus.high && minus.low <= minus.high) {
-      // plus - minus of the others must reach target - d for a plus cell, target + d for a minus one.
-      const int reachLow = plus.low - minus.high, reachHigh = plus.high - minus.low;
-      keep[i] = plusCell ? digitsBetween(sum.target - reachHigh, sum.target - reachLow)
-                         : digitsBetween(reachLow - sum.target, reachHigh - sum.target);
-      keep[i] &= sum.candidates[i];
-    }
-    removes |= keep[i] != sum.candidates[i];
+    const Bounds own = boundsOf(side.count - 1, side.low - lowest(candidates), side.high - highest(candidates),
+                                static_cast<DigitMask>(before[i] | running[sideOf[i]]), allDiffer);
+    running[sideOf[i]] |= candidates;
+    keep[i] = keptDigits(candidates, sideOf[i] == 0, sum.target, own, whole[sideOf[i] ^ 1u]);
+    removes |= keep[i] != candidates;
   }
   return removes;
 }

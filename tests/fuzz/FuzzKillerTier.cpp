@@ -13,10 +13,6 @@
 namespace {
 
 constexpr long long kNodeBudget = 2000;
-// Forcing tries an assumption per open candidate, each followed by passes: on a board the rest of the tier
-// leaves wide open it takes seconds under the sanitizers, past the fuzzer's timeout. Its soundness on such
-// boards is the unit tests' (hard and random puzzles); here it runs where the tier left a narrower board.
-constexpr int kMostCandidatesForForcing = 250;
 
 }  // namespace
 
@@ -32,7 +28,6 @@ KS_FUZZ_TARGET("killer_tier") {
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, puzzle);
   for (ks::Logic logic : {ks::Logic::Killer, ks::Logic::All}) {
-    if (logic == ks::Logic::All && ks::countCandidates(*state) > kMostCandidatesForForcing) break;
     ks::solvePuzzle(*state, logic);
     for (int cell = 0; cell < ks::kCells; ++cell) {
       const int digit = exact.solutions[0][cell];
