@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "killer/ChangedCells.h"
 #include "killer/TierGroups.h"
 
 namespace ks {
@@ -199,18 +200,6 @@ bool minMaxOver(SolverState& state, Sink& sink, Wanted wanted, OnRemoval onRemov
   return removed;
 }
 
-// The cells whose digits or placement differ between two boards.
-CellSet cellsThatDiffer(const CandidateCube& a, const CandidateCube& b) {
-  CellSet cells;
-  for (int c = 0; c < kCells; ++c)
-    if (a.openCells()[c] != b.openCells()[c] || a.placedCells()[c] != b.placedCells()[c]) cells.add(c);
-  return cells;
-}
-
-bool meets(const HouseGroup& group, CellSet cells) {
-  return !(group.plus & cells).empty() || !(group.minus & cells).empty();
-}
-
 }  // namespace
 
 template <DeductionSink Sink>
@@ -224,10 +213,7 @@ bool minMaxWhereChanged(SolverState& state, const CandidateCube& settled, Sink& 
   CellSet changed = cellsThatDiffer(state.cube, settled);
   return minMaxOver(
       state, sink, [&](const HouseGroup& group) { return meets(group, changed); },
-      [&](const HouseGroup& group) {
-        changed.low |= group.plus.low | group.minus.low;
-        changed.high |= group.plus.high | group.minus.high;
-      });
+      [&](const HouseGroup& group) { addGroupCells(changed, group); });
 }
 
 KS_TIER_INSTANTIATE(minMax);

@@ -141,13 +141,18 @@ constexpr std::array<TierStep<Sink>, 6> kForcingTier{{{Technique::CagePermutatio
 
 bool leftOut(const SolverState& state, Technique technique) { return (state.tierLeftOut & tierBit(technique)) != 0; }
 
-// Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption, and only over the
-// groups the assumption has changed: forcing starts from a board on which the whole tier found nothing.
+// Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption.
 constexpr int kForcingMinMax = 1;
 
+// One technique of the tier. Given `settled`, a board of this solve on which the whole tier found nothing
+// (forcing starts from one, and its assumptions and deductions only narrow it), the sweeps over the groups of
+// the rule of 45 pass by the groups whose cells have not changed since: they would find nothing there again.
 template <DeductionSink Sink>
-bool runForcingStep(const TierStep<Sink>& tier, SolverState& state, const CandidateCube& settled, Sink& sink) {
-  if (tier.technique == Technique::MinMax) return minMaxWhereChanged(state, settled, sink);
+bool runTierTechnique(const TierStep<Sink>& tier, SolverState& state, const CandidateCube* settled, Sink& sink) {
+  if (settled == nullptr) return tier.run(state, sink);
+  if (tier.technique == Technique::MinMax) return minMaxWhereChanged(state, *settled, sink);
+  if (tier.technique == Technique::InnieOutieDifference) return innieOutieDifferenceWhereChanged(state, *settled, sink);
+  if (tier.technique == Technique::Wide45) return wide45WhereChanged(state, *settled, sink);
   return tier.run(state, sink);
 }
 
@@ -160,7 +165,7 @@ void propagateAssumption(SolverState& state, const CandidateCube& settled, Sink&
     for (const TierStep<Sink>& tier : kForcingTier<Sink>) {
       if (tier.technique == Technique::MinMax && minMaxLeft-- <= 0) break;
       if (leftOut(state, tier.technique)) continue;
-      if ((removed = runForcingStep(tier, state, settled, sink))) break;
+      if ((removed = runTierTechnique(tier, state, &settled, sink))) break;
     }
     if (!removed) return;
     state.candidateTotal = countCandidates(state);
@@ -179,14 +184,22 @@ void propagateForForcing(void* context, SolverState& state, DeductionLog* log) {
   propagateAssumption(state, settled, none);
 }
 
+// The board forcing last started from, once it has.
+struct TierSettled {
+  CandidateCube board;
+  bool known = false;
+};
+
 // The first technique of the tier, in its order, that removes something; forcing only when asked for.
 template <DeductionSink Sink>
-bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
+bool runTierStep(SolverState& state, Sink& sink, Logic logic, TierSettled& settled) {
+  const CandidateCube* since = settled.known ? &settled.board : nullptr;
   for (const TierStep<Sink>& step : kKillerTier<Sink>)
-    if (!leftOut(state, step.technique) && step.run(state, sink)) return true;
+    if (!leftOut(state, step.technique) && runTierTechnique(step, state, since, sink)) return true;
   if (logic != Logic::All || leftOut(state, Technique::Forcing)) return false;
-  CandidateCube settled = state.cube;
-  const ForcingPropagation propagation{&settled, propagateForForcing};
+  settled.board = state.cube;
+  settled.known = true;
+  const ForcingPropagation propagation{&settled.board, propagateForForcing};
   return forcing(state, propagation, sink);
 }
 
@@ -197,9 +210,10 @@ int solveOn(SolverState& state, Sink& sink, Logic logic) {
   const TechniqueSwitches asSwitched = state.switches;
   state.switches.setAll(true);
   int passes = runPasses(state, sink, 0);
+  TierSettled settled;
   while (tierWanted(state)) {
     if constexpr (Sink::kRecords) sink.startPass(passes + 1);
-    if (!runTierStep(state, sink, logic)) {
+    if (!runTierStep(state, sink, logic, settled)) {
       if constexpr (Sink::kRecords) sink.startPass(passes);
       break;
     }
