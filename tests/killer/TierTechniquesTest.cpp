@@ -113,6 +113,13 @@ TEST(TierTechniques, PatternsAndNearMisses) {
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
        "",
        {{"r1c8", "89"}, {"r1c9", "89"}}},
+      // Row 1's innies r1c7 + r1c8 + r1c9 = 45 - 21 = 24; r1c8 and r1c9, both 8 or 9 and in one row, make 17
+      // together, so r1c7 is 7 (were they free to repeat, 16 or 18 would leave it 6 or 8 too).
+      {"min-max: cells that must differ make distinct digits",
+       minmax,
+       {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6"}, {"r1c7", "r2c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
+       "c7r0=89 c8r0=89",
+       {{"r1c7", "7"}, {"r1c8", "89"}, {"r1c9", "89"}}},
       {"min-max near miss: both values reachable",
        minmax,
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
