@@ -1,7 +1,7 @@
-// Times one call of each later technique of the killer tier on the board where a --logic killer solve of a
-// hard puzzle stops (so every call searches its whole pattern space and, as there, finds little): the cost a
-// solve pays each time the tier reaches that technique. Forcing is timed there too, with the passes as its
-// propagation.
+// Times one call of min-max, innie-outie-difference and each later technique of the killer tier on the board where a
+// --logic killer solve of a hard puzzle stops (so every call searches its whole pattern space and, as there, finds
+// little): the cost a solve pays each time the tier reaches that technique. Forcing is timed there too, with the passes
+// as its propagation.
 //
 //   TierTechnique/<technique>/k-NN   one call on a copy of the stopped board
 #include <memory>
@@ -13,8 +13,10 @@
 #include "killer/Chains.h"
 #include "killer/CommonPeer.h"
 #include "killer/Forcing.h"
+#include "killer/InnieOutieDifference.h"
 #include "killer/KillerSubset.h"
 #include "killer/Leftovers.h"
+#include "killer/MinMax.h"
 #include "killer/Parity.h"
 #include "solve/SolveLoop.h"
 
@@ -48,13 +50,16 @@ void timeTechnique(benchmark::State& timer, const ks::Puzzle& puzzle, Run run) {
 }
 
 void registerTechniques() {
-  const std::array<std::pair<const char*, Run>, 7> techniques{{{"cage-comparison", ks::cageComparison<ks::NoRecords>},
-                                                               {"common-peer", ks::commonPeer<ks::NoRecords>},
-                                                               {"leftovers", ks::leftovers<ks::NoRecords>},
-                                                               {"parity", ks::parity<ks::NoRecords>},
-                                                               {"killer-subset", ks::killerSubset<ks::NoRecords>},
-                                                               {"chains", ks::chains<ks::NoRecords>},
-                                                               {"forcing", forcingWithPasses}}};
+  const std::array<std::pair<const char*, Run>, 9> techniques{
+      {{"min-max", ks::minMax<ks::NoRecords>},
+       {"innie-outie-difference", ks::innieOutieDifference<ks::NoRecords>},
+       {"cage-comparison", ks::cageComparison<ks::NoRecords>},
+       {"common-peer", ks::commonPeer<ks::NoRecords>},
+       {"leftovers", ks::leftovers<ks::NoRecords>},
+       {"parity", ks::parity<ks::NoRecords>},
+       {"killer-subset", ks::killerSubset<ks::NoRecords>},
+       {"chains", ks::chains<ks::NoRecords>},
+       {"forcing", forcingWithPasses}}};
   const std::filesystem::path folder = std::filesystem::path(KS_SOURCE_DIR) / "puzzles" / "hard49";
   for (const char* name : {"k-01", "k-22", "k-34"}) {
     const ks::LoadResult loaded = ks::loadPuzzle((folder / (std::string(name) + ".txt")).string());
