@@ -126,9 +126,9 @@ bool tierWanted(const SolverState& state) {
 }
 
 // What follows an assumption of forcing: the passes, and the tier's techniques that cost microseconds a call
-// (min-max, at a few tenths of a millisecond, last), at most kForcingSteps of them, each followed by the passes
-// again. Innie-outie-difference, wide-45, killer subsets and chains cost too much to run after every one of
-// the hundreds of assumptions a forcing call may try.
+// (min-max, at a tenth to a quarter of a millisecond, last), at most kForcingSteps of them, each followed by
+// the passes again. Innie-outie-difference, wide-45, killer subsets and chains cost too much to run after every
+// one of the hundreds of assumptions a forcing call may try.
 constexpr int kForcingSteps = 6;
 
 template <DeductionSink Sink>
