@@ -46,8 +46,9 @@ void expectEachTechniqueSound(const Puzzle& puzzle, const Solution& solution, co
   }
 }
 
-// Forcing takes seconds on a hard puzzle (minutes with the sanitizers): here the hard ones and most random ones
-// are solved without it, and forcing's own tests (KillerSoundnessTest.cpp) try it on both.
+// Forcing takes a tenth to a third of a second on a hard puzzle, seconds with the sanitizers: here three of
+// the hard ones that it solves and a tenth of the random ones are solved with it, and forcing's own tests
+// (KillerSoundnessTest.cpp) try it on both.
 void expectTierSolvesSound(const Puzzle& puzzle, const Solution& solution, const std::string& name, bool forcing) {
   auto state = std::make_unique<SolverState>();
   setPuzzle(*state, puzzle);
@@ -84,7 +85,9 @@ TEST(TierSoundness, KeptPuzzlesKeepTheirSolution) {
     for (int reading = 0; reading < kCells; ++reading)
       solution[static_cast<std::size_t>(cellIndex(reading % kSide, reading / kSide))] = digits[reading] - '0';
     if (!hard || i % 4 == 0) expectEachTechniqueSound(puzzle, solution, file.filename().string());
-    expectTierSolvesSound(puzzle, solution, file.filename().string(), !hard);
+    const std::string name = file.filename().string();
+    const bool forcedHard = name == "k-03.txt" || name == "k-22.txt" || name == "k-25.txt";
+    expectTierSolvesSound(puzzle, solution, name, !hard || forcedHard);
   }
 }
 
