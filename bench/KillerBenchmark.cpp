@@ -11,18 +11,16 @@
 
 #include "BenchSupport.h"
 #include "formats/PuzzleImport.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
 void solveKiller(benchmark::State& timer, const ks::Puzzle& puzzle) {
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, puzzle);
-  ks::solvePuzzle(*state, ks::Logic::Killer);
-  for (auto _ : timer) {
-    ks::solvePuzzle(*state, ks::Logic::Killer);
-    benchmark::DoNotOptimize(state->candidateTotal);
-  }
+  ks::solveWithSwitches(*state, ks::kAllSwitches, ks::Logic::Killer);
+  for (auto _ : timer)
+    benchmark::DoNotOptimize(ks::solveWithSwitches(*state, ks::kAllSwitches, ks::Logic::Killer).candidatesLeft);
 }
 
 void registerSolve(const std::string& name, const ks::Puzzle& puzzle) {

@@ -17,6 +17,7 @@
 #include "killer/Leftovers.h"
 #include "killer/Parity.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool forcingWithPasses(ks::SolverState& state, ks::NoRecords& sink) {
 void timeTechnique(benchmark::State& timer, const ks::Puzzle& puzzle, Run run) {
   auto stopped = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*stopped, puzzle);
-  ks::solvePuzzle(*stopped, ks::Logic::Killer);
+  ks::solveWithSwitches(*stopped, ks::kAllSwitches, ks::Logic::Killer);
   auto state = std::make_unique<ks::SolverState>(*stopped);
   for (auto _ : timer) {
     state->cube = stopped->cube;

@@ -11,6 +11,7 @@
 #include "explain/ExplanationText.h"
 #include "explain/SolveExplanation.h"
 #include "linebox/BoxLineInteractions.h"
+#include "solve/SolveWithSwitches.h"
 #include "subsets/NakedSubsets.h"
 #include "support/RandomPuzzle.h"
 #include "support/TestSupport.h"
@@ -78,7 +79,7 @@ TEST(ExplanationProperties, EveryRecordHoldsOnTheBoardOfItsMoment) {
       for (const CellDigits& entry : record.removed) open[entry.cell] &= static_cast<DigitMask>(~entry.digits);
       ++checked;
     }
-    solvePuzzle(state);
+    solveWithSwitches(state, switchSetOf(state.switches));
     ASSERT_EQ(open, state.cube.openCells()) << "round " << round << ": the records do not add up to the solve";
   }
   EXPECT_GT(checked, 1000);

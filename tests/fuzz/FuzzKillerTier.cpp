@@ -9,6 +9,7 @@
 #include "io/PuzzleLoader.h"
 #include "search/ExactSolver.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ KS_FUZZ_TARGET("killer_tier") {
   ks::setPuzzle(*state, puzzle);
   for (ks::Logic logic : {ks::Logic::Killer, ks::Logic::All}) {
     if (logic == ks::Logic::All && ks::countCandidates(*state) > kMostCandidatesForForcing) break;
-    ks::solvePuzzle(*state, logic);
+    ks::solveWithSwitches(*state, ks::kAllSwitches, logic);
     for (int cell = 0; cell < ks::kCells; ++cell) {
       const int digit = exact.solutions[0][cell];
       require((state->cube.openCells()[cell] & ks::digitBit(digit)) != 0, "a solution digit removed");
