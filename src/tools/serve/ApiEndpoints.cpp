@@ -37,10 +37,10 @@ namespace {
 using nlohmann::json;
 
 // Unwraps a field's result into `into`, or leaves the function with its error.
-#define KS_TAKE(into, expression)                                        \
-  auto into##Result = (expression);                                      \
-  if (auto* error = std::get_if<ApiError>(&into##Result)) return *error; \
-  auto& into = std::get<0>(into##Result)
+#define KS_TAKE(into, expression)                      \
+  auto into##Result = (expression);                    \
+  if (!into##Result.ok()) return into##Result.error(); \
+  auto& into = into##Result.value()
 
 json cageList(const Puzzle& puzzle) {
   json cages = json::array();
@@ -68,7 +68,7 @@ ApiResult<json> answerParse(const json& request, PreparedPuzzles&) {
   // The cages text names the puzzle (the page keeps progress under it); only a PuzzleFile holds every puzzle
   // the program loads (a sum of 0, a cage number without cells), so that one stands in when cages cannot.
   ApiResult<std::string> cages = puzzleAs(imported.puzzle, "cages");
-  if (std::holds_alternative<ApiError>(cages)) cages = puzzleAs(imported.puzzle, "puzzlefile");
+  if (!cages.ok()) cages = puzzleAs(imported.puzzle, "puzzlefile");
   KS_TAKE(cagesText, std::move(cages));
   KS_TAKE(format, requestFormat(request));
   const FormatId detected = format.value_or(detectFormat(request["puzzle"].get_ref<const std::string&>()));
