@@ -26,13 +26,12 @@ TEST_P(RestrictGroupCases, KeepsTheDigitsOfTheAcceptedCombinations) {
   const GroupCase& c = GetParam();
   SolverState state = test::openState();
   test::setCells(state, c.cellsBefore);
-  SumGroup& g = state.sumGroup;
-  g.reset();
-  for (int i = 0; i < c.size; ++i) addGroupCell(state.sumGroup, state.cube, i % 9, i / 9);
+  GroupSpec g;
+  for (int i = 0; i < c.size; ++i) addGroupCell(g, state.cube, i % 9, i / 9);
   g.groupSum = c.sum;
   for (int d : c.required) g.requiredDigits[++g.requiredCount] = d;
   for (char d : c.keptBefore) g.keepDigits |= digitBit(d - '0');
-  restrictGroup(state.cube, state.sumGroup, test::noRecords());
+  restrictGroup(state.cube, g, test::noRecords());
   EXPECT_EQ(test::digitsOf(state, 0, 0), c.expectFirst);
   if (c.size > 1) {
     EXPECT_EQ(test::digitsOf(state, 1, 0), c.expectSecond);
@@ -68,9 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddGroupCell, CountsPastTheEighthCellButStoresOnlyEight) {
   SolverState state = test::openState();
-  state.sumGroup.reset();
-  for (int y = 0; y < 9; ++y) addGroupCell(state.sumGroup, state.cube, y % 2, y);
-  const SumGroup& g = state.sumGroup;
+  GroupSpec g;
+  for (int y = 0; y < 9; ++y) addGroupCell(g, state.cube, y % 2, y);
   EXPECT_EQ(g.groupSize, 9);
   EXPECT_EQ(g.groupCells[8].row, 7);
   EXPECT_EQ(g.groupCells[9].row, 0);  // the ninth cell is not stored
@@ -82,12 +80,12 @@ TEST(AddGroupCell, RecordsPlacedDigitsAsRequiredInTheOrderAdded) {
   state.cube.setOpenMask(0, 3, test::digits("6"));
   state.cube.setPlaced(0, 1, 2);
   state.cube.setOpenMask(0, 1, test::digits("2"));
-  state.sumGroup.reset();
-  for (int y = 0; y < 4; ++y) addGroupCell(state.sumGroup, state.cube, 0, y);
-  EXPECT_EQ(state.sumGroup.requiredCount, 2);
-  EXPECT_EQ(state.sumGroup.requiredDigits[1], 2);
-  EXPECT_EQ(state.sumGroup.requiredDigits[2], 6);
-  EXPECT_EQ(state.sumGroup.keepDigits, digitBit(2) | digitBit(6));
+  GroupSpec g;
+  for (int y = 0; y < 4; ++y) addGroupCell(g, state.cube, 0, y);
+  EXPECT_EQ(g.requiredCount, 2);
+  EXPECT_EQ(g.requiredDigits[1], 2);
+  EXPECT_EQ(g.requiredDigits[2], 6);
+  EXPECT_EQ(g.keepDigits, digitBit(2) | digitBit(6));
 }
 
 }  // namespace
