@@ -209,17 +209,7 @@ bool PuzzleGenerator::mergeUntilStuck(PuzzleRandom& random, CageLayout& layout) 
     for (const auto& pair : layout.touchingPairs())
       if (!refused.count(pair) && layout.canMerge(pair.first, pair.second, shape.maxCageCells)) pairs.push_back(pair);
     random.shuffle(std::span(pairs));
-    if (preferFewCombinations_) {
-      // A cage whose sum leaves few digit sets tells the singles the most.
-      std::stable_sort(pairs.begin(), pairs.end(), [&](const auto& x, const auto& y) {
-        return combinationsOfMerge(layout, x) < combinationsOfMerge(layout, y);
-      });
-    }
-    // Cages of one cell beyond the givens asked for must go: their merges come first.
-    if (layout.singleCellCages() > shape.givens)
-      std::stable_partition(pairs.begin(), pairs.end(), [&](const auto& pair) {
-        return layout.cellsOf(pair.first) == 1 || layout.cellsOf(pair.second) == 1;
-      });
+    orderMerges(layout, pairs);
     bool merged = false;
     for (const auto& pair : pairs) {
       CageLayout trial = layout;
@@ -237,6 +227,22 @@ bool PuzzleGenerator::mergeUntilStuck(PuzzleRandom& random, CageLayout& layout) 
     if (!merged) return true;
   }
   return true;
+}
+
+void PuzzleGenerator::orderMerges(const CageLayout& layout, std::vector<std::pair<int, int>>& pairs) const {
+  // Cages of one cell beyond the givens asked for must go: their merges come first. Then, where it is
+  // wanted, a cage whose sum leaves few digit sets: it tells the singles the most. The sort is stable, so
+  // the shuffle decides among equals. Each pair's key is worked out once.
+  const bool singlesFirst = layout.singleCellCages() > request_.shape.givens;
+  std::vector<std::pair<std::size_t, std::pair<int, int>>> keyed;
+  keyed.reserve(pairs.size());
+  for (const auto& pair : pairs) {
+    const bool single = singlesFirst && (layout.cellsOf(pair.first) == 1 || layout.cellsOf(pair.second) == 1);
+    const std::size_t combinations = preferFewCombinations_ ? combinationsOfMerge(layout, pair) : 0;
+    keyed.push_back({(single ? 0 : 1000) + combinations, pair});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = keyed[i].second;
 }
 
 std::pair<int, int> PuzzleGenerator::pickMove(PuzzleRandom& random, const CageLayout& layout) const {

@@ -62,6 +62,7 @@ class PuzzleGenerator {
   void mergeCages(PuzzleRandom& random, CageLayout& layout);
   // False when the time ran out.
   bool mergeUntilStuck(PuzzleRandom& random, CageLayout& layout);
+  void orderMerges(const CageLayout& layout, std::vector<std::pair<int, int>>& pairs) const;
   bool reshape(PuzzleRandom& random, CageLayout& layout);
   // A cell and the cage it could move into.
   std::pair<int, int> pickMove(PuzzleRandom& random, const CageLayout& layout) const;
