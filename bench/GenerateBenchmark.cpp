@@ -53,9 +53,9 @@ void generateOneByOne(benchmark::State& timer, const Target& target) {
     cages.clear();
     for (int index = 0; index < target.puzzles; ++index) {
       const ks::GenerateOutcome outcome = generator.make(1, static_cast<std::uint64_t>(index));
-      if (const auto* made = std::get_if<ks::GeneratedPuzzle>(&outcome)) {
-        ms.push_back(made->milliseconds);
-        cages.push_back(made->puzzle.cageCount);
+      if (outcome) {
+        ms.push_back(outcome.value().milliseconds);
+        cages.push_back(outcome.value().puzzle.cageCount);
       } else {
         ++gaveUp;
       }
@@ -76,9 +76,7 @@ void generateOnThreads(benchmark::State& timer) {
   std::int64_t made = 0;
   for (auto _ : timer) {
     ks::GenerateObserver observer;
-    observer.made = [&made](int, const ks::GenerateResult& result) {
-      made += std::holds_alternative<ks::PuzzleReport>(result) ? 1 : 0;
-    };
+    observer.made = [&made](int, const ks::GenerateResult& result) { made += result.ok() ? 1 : 0; };
     ks::generatePuzzles(batch, observer);
   }
   timer.counters["puzzles_per_s"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kIsRate);

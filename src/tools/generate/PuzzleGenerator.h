@@ -10,9 +10,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <variant>
 
 #include "core/Puzzle.h"
+#include "core/Result.h"
 #include "search/ExactSolver.h"
 #include "tools/generate/CageLayout.h"
 #include "tools/generate/GenerateTarget.h"
@@ -41,11 +41,12 @@ struct GeneratedPuzzle {
   double milliseconds = 0;
 };
 
+// Why no puzzle came: the time ran out after this many tries.
 struct GenerateGiveUp {
   int tries = 0;
 };
 
-using GenerateOutcome = std::variant<GeneratedPuzzle, GenerateGiveUp>;
+using GenerateOutcome = Result<GeneratedPuzzle, GenerateGiveUp>;
 
 class PuzzleGenerator {
  public:

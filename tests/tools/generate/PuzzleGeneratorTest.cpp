@@ -67,8 +67,8 @@ const std::vector<Case>& cases() {
 GeneratedPuzzle makeOne(const Case& c, std::uint64_t seed, std::uint64_t index) {
   GenerateRequest request{c.target, c.shape, 60};
   GenerateOutcome outcome = PuzzleGenerator(request).make(seed, index);
-  EXPECT_TRUE(std::holds_alternative<GeneratedPuzzle>(outcome)) << c.name << " gave up";
-  return std::holds_alternative<GeneratedPuzzle>(outcome) ? std::get<GeneratedPuzzle>(outcome) : GeneratedPuzzle{};
+  EXPECT_TRUE(outcome.ok()) << c.name << " gave up";
+  return outcome ? outcome.value() : GeneratedPuzzle{};
 }
 
 // Solved again the way `solve` solves it, not by the generator's own check.
@@ -227,9 +227,9 @@ TEST(PuzzleGenerator, APuzzleDependsOnItsSeedAndIndexAlone) {
   PuzzleGenerator busy(request);
   for (std::uint64_t index : {9, 2, 4}) {
     const GenerateOutcome outcome = busy.make(3, index);
-    ASSERT_TRUE(std::holds_alternative<GeneratedPuzzle>(outcome));
+    ASSERT_TRUE(outcome.ok());
     if (index == 4) {
-      EXPECT_EQ(std::get<GeneratedPuzzle>(outcome).puzzle, alone.puzzle);
+      EXPECT_EQ(outcome.value().puzzle, alone.puzzle);
     }
   }
   EXPECT_NE(makeOne(c, 3, 5).puzzle, alone.puzzle);
@@ -242,9 +242,9 @@ std::vector<Puzzle> batchOf(const Case& c, std::uint64_t start, int count, int t
   GenerateObserver observer;
   observer.made = [&](int offset, const GenerateResult& result) {
     EXPECT_EQ(static_cast<std::size_t>(offset), puzzles.size());
-    ASSERT_TRUE(std::holds_alternative<PuzzleReport>(result));
-    EXPECT_EQ(std::get<PuzzleReport>(result).index, start + static_cast<std::uint64_t>(offset));
-    puzzles.push_back(std::get<PuzzleReport>(result).made.puzzle);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value().index, start + static_cast<std::uint64_t>(offset));
+    puzzles.push_back(result.value().made.puzzle);
   };
   generatePuzzles(batch, observer);
   return puzzles;
@@ -263,8 +263,8 @@ TEST(PuzzleGenerator, GivesUpAtTheDeadlineWithTheTriesMade) {
   // Needing all fourteen switches at once and no fewer is a target no puzzle meets in a tenth of a second.
   GenerateRequest request{switchesTarget(kAllSwitches), shape(18, 26), 0.1};
   const GenerateOutcome outcome = PuzzleGenerator(request).make(1, 0);
-  ASSERT_TRUE(std::holds_alternative<GenerateGiveUp>(outcome));
-  EXPECT_GE(std::get<GenerateGiveUp>(outcome).tries, 1);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_GE(outcome.error().tries, 1);
 }
 
 }  // namespace
