@@ -60,6 +60,7 @@ const std::vector<Case>& cases() {
       {"three-givens", levelTarget(Level::Medium), shape(18, 28, 3)},
       {"rotate", Target{}, shape(18, 28, 0, Symmetry::Rotate)},
       {"mirror", levelTarget(Level::Hard), shape(18, 30, 0, Symmetry::Mirror)},
+      {"easy", levelTarget(Level::Easy), defaultShape(levelTarget(Level::Easy))},
   };
   return all;
 }
@@ -160,11 +161,11 @@ TEST(PuzzleGenerator, TheTiersTargetsAreMetAndUnique) {
     Case c;
     std::uint64_t index;
   } tierCases[] = {
-      {{"extreme", extremeTarget(Logic::Killer), shape(18, 26)}, 1},
-      {{"extreme-with-forcing", extremeTarget(Logic::All), shape(18, 26)}, 2},
+      {{"extreme", extremeTarget(Logic::Killer), shape(18, 26)}, 3},
+      {{"extreme-with-forcing", extremeTarget(Logic::All), shape(18, 26)}, 0},
       {{"needs-innie-outie-difference", tierNeedsTarget(Technique::InnieOutieDifference, Logic::Killer), shape(18, 26)},
-       1},
-      {{"needs-forcing", tierNeedsTarget(Technique::Forcing, Logic::All), shape(18, 26)}, 2},
+       4},
+      {{"needs-forcing", tierNeedsTarget(Technique::Forcing, Logic::All), shape(18, 26)}, 0},
   };
   for (const auto& [c, index] : tierCases) {
     SCOPED_TRACE(c.name);
@@ -181,7 +182,7 @@ TEST(PuzzleGenerator, TheTiersTargetsAreMetAndUnique) {
 TEST(GeneratedReport, AnExtremePuzzleNeedsChainsAndSaysSo) {
   const Case c{"extreme", extremeTarget(Logic::Killer), shape(18, 26)};
   LogicCheck logic;
-  const PuzzleReport report = reportOn(11, 1, makeOne(c, 11, 1), c.target, logic);
+  const PuzzleReport report = reportOn(11, 3, makeOne(c, 11, 3), c.target, logic);
   ASSERT_TRUE(report.level.has_value());
   EXPECT_EQ(*report.level, Level::Extreme);
   EXPECT_GT(report.techniqueUses[static_cast<std::size_t>(Technique::Chains)], 0);
