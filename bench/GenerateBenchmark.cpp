@@ -2,11 +2,14 @@
 //
 //   Generate/<target>            puzzles 0 .. N-1 of seed 1 made one after the other on one thread, each timed
 //                                alone: median_ms, slowest_ms, and the cage counts median_cages, fewest_cages
-//   GenerateThreads/hard/threads:T   a batch of hard puzzles on T threads: puzzles_per_s (real time)
+//   GenerateThreads/hard/threads:T   puzzles 0 .. 599 of seed 1, hard, on T threads: puzzles_per_s (real
+//                                time), and cpu_ms_per_puzzle (the CPU time of all threads a puzzle; the same
+//                                for any T while nothing is shared, whatever else runs on the machine)
 //
 // The targets are those of the command line (easy .. extreme with their default shapes; sparse = --cages 10-16);
 // extreme's puzzles take seconds each, so it makes fewer.
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,8 @@
 #include "tools/generate/GenerateRun.h"
 
 namespace {
+
+constexpr int kThreadBatch = 600;
 
 struct Target {
   std::string name;
@@ -72,14 +77,19 @@ void generateOnThreads(benchmark::State& timer) {
   ks::GenerateWords words;
   words.level = "hard";
   const int threads = static_cast<int>(timer.range(0));
-  ks::GenerateBatch batch{ks::requestFrom(words).value(), 1, 0, 20 * threads, threads};
+  // One batch for every thread count, large enough that the last puzzles (one per thread, each up to twice
+  // the median) are a small part of the run.
+  ks::GenerateBatch batch{ks::requestFrom(words).value(), 1, 0, kThreadBatch, threads};
   std::int64_t made = 0;
+  const std::clock_t cpuStart = std::clock();
   for (auto _ : timer) {
     ks::GenerateObserver observer;
     observer.made = [&made](int, const ks::GenerateResult& result) { made += result.ok() ? 1 : 0; };
     ks::generatePuzzles(batch, observer);
   }
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   timer.counters["puzzles_per_s"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kIsRate);
+  timer.counters["cpu_ms_per_puzzle"] = made == 0 ? 0 : cpuMs / static_cast<double>(made);
 }
 
 }  // namespace

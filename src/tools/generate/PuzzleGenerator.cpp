@@ -1,7 +1,7 @@
 #include "tools/generate/PuzzleGenerator.h"
 
 #include <algorithm>
-#include <set>
+#include <bitset>
 
 #include "core/SumCombinations.h"
 #include "tools/generate/SolvedGridMaker.h"
@@ -222,12 +222,17 @@ void PuzzleGenerator::mergeCages(PuzzleRandom& random, CageLayout& layout) {
 bool PuzzleGenerator::mergeUntilStuck(PuzzleRandom& random, CageLayout& layout) {
   const GenerateShape& shape = request_.shape;
   // A merge that broke the kept solve once would almost always break it again on the harder layouts that
-  // follow; it is not tried again until a reshape has changed the cages around it.
-  std::set<std::pair<int, int>> refused;
+  // follow; it is not tried again until a reshape has changed the cages around it. One bit per pair of cage
+  // names: no allocation in the loop that runs most often.
+  std::bitset<kCells * kCells> refused;
+  const auto bitOf = [](const std::pair<int, int>& pair) {
+    return static_cast<std::size_t>(pair.first * kCells + pair.second);
+  };
   while (!shaped(layout)) {
     std::vector<std::pair<int, int>> pairs;
     for (const auto& pair : layout.touchingPairs())
-      if (!refused.count(pair) && layout.canMerge(pair.first, pair.second, shape.maxCageCells)) pairs.push_back(pair);
+      if (!refused.test(bitOf(pair)) && layout.canMerge(pair.first, pair.second, shape.maxCageCells))
+        pairs.push_back(pair);
     random.shuffle(std::span(pairs));
     orderMerges(layout, pairs);
     bool merged = false;
@@ -242,7 +247,7 @@ bool PuzzleGenerator::mergeUntilStuck(PuzzleRandom& random, CageLayout& layout) 
         if (acceptable(layout)) return true;
         break;
       }
-      refused.insert(pair);
+      refused.set(bitOf(pair));
     }
     if (!merged) return true;
   }
