@@ -2,7 +2,7 @@
 //
 //   Generate/<target>            puzzles 0 .. N-1 of seed 1 made one after the other on one thread, each timed
 //                                alone: median_ms, slowest_ms, and the cage counts median_cages, fewest_cages
-//   GenerateThreads/hard/threads:T   puzzles 0 .. 599 of seed 1, hard, on T threads: puzzles_per_s (real
+//   GenerateThreads/hard/threads:T   puzzles 0 .. 1199 of seed 1, hard, on T threads: puzzles_per_s (real
 //                                time), and cpu_ms_per_puzzle (the CPU time of all threads a puzzle; the same
 //                                for any T while nothing is shared, whatever else runs on the machine)
 //
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kThreadBatch = 600;
+constexpr int kThreadBatch = 1200;
 
 struct Target {
   std::string name;
