@@ -118,7 +118,7 @@ std::optional<int> parseGenerateOptions(int argc, const char* const* argv, Gener
   level->excludes(needs)->excludes(switches);
   needs->excludes(switches);
   app.add_option("--logic", words.logic, "panel, killer or all: the techniques a solve may use")->type_name("L");
-  app.add_option("--cages", words.cages, "Cage count MIN-MAX (default 18-26; easy 22-32)")->type_name("MIN-MAX");
+  app.add_option("--cages", words.cages, "Cage count MIN-MAX (default 18-26; easy 20-26)")->type_name("MIN-MAX");
   app.add_option("--max-cage", words.maxCage,
                  "Most cells in a cage (default 5; 9 when --cages asks for fewer cages than that allows)")
       ->type_name("N");
