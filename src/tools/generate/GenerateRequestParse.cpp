@@ -131,8 +131,8 @@ GenerateShape defaultShape(const Target& target) {
   GenerateShape shape;
   // Puzzles that only the cage sums and the singles solve need more cages to tell them enough.
   if (target.kind == Target::Kind::Level && target.level == Level::Easy) {
-    shape.minCages = 22;
-    shape.maxCages = 32;
+    shape.minCages = 20;
+    shape.maxCages = 26;
   }
   return shape;
 }

@@ -216,12 +216,11 @@ ApiResult<json> answerGenerate(const json& request, PreparedPuzzles&) {
   const auto indexValue = static_cast<std::uint64_t>(index.value_or(0));
   PuzzleGenerator generator(asked.value());
   const GenerateOutcome outcome = generator.make(seedValue, indexValue);
-  if (const auto* gaveUp = std::get_if<GenerateGiveUp>(&outcome))
-    return ApiError{422, "gave up after " + std::to_string(gaveUp->tries) + " tries in " +
+  if (!outcome)
+    return ApiError{422, "gave up after " + std::to_string(outcome.error().tries) + " tries in " +
                              std::to_string(static_cast<int>(kGenerateSeconds)) + " s"};
   LogicCheck check;
-  const PuzzleReport report =
-      reportOn(seedValue, indexValue, std::get<GeneratedPuzzle>(outcome), asked.value().target, check);
+  const PuzzleReport report = reportOn(seedValue, indexValue, outcome.value(), asked.value().target, check);
   return json::parse(puzzleJsonLine(report));
 }
 // The board as `picture` draws it, with the user's digits and, when asked for, the position's candidates.
