@@ -6,7 +6,6 @@
 //   TierTechnique/<technique>/k-NN   one call on a copy of the stopped board
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "BenchSupport.h"
 #include "killer/CageComparison.h"

@@ -2,7 +2,6 @@
 // small budget is solved with the whole killer tier. A removal of a digit of that solution, a wrong placement,
 // or an explained solve that ends elsewhere than the plain one is a crash.
 #include <memory>
-#include <variant>
 
 #include "core/DeductionLog.h"
 #include "fuzz/FuzzTarget.h"

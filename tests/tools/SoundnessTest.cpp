@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <variant>
 
 #include <gtest/gtest.h>
 
