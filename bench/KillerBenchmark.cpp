@@ -12,18 +12,15 @@
 
 #include "BenchSupport.h"
 #include "formats/PuzzleImport.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
 void solveWith(benchmark::State& timer, const ks::Puzzle& puzzle, ks::Logic logic) {
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, puzzle);
-  ks::solvePuzzle(*state, logic);
-  for (auto _ : timer) {
-    ks::solvePuzzle(*state, logic);
-    benchmark::DoNotOptimize(state->candidateTotal);
-  }
+  ks::solveWithSwitches(*state, ks::kAllSwitches, logic);
+  for (auto _ : timer) benchmark::DoNotOptimize(ks::solveWithSwitches(*state, ks::kAllSwitches, logic).candidatesLeft);
 }
 
 void registerSolve(const std::string& name, const ks::Puzzle& puzzle) {

@@ -6,7 +6,6 @@
 //   TierTechnique/<technique>/k-NN   one call on a copy of the stopped board
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "BenchSupport.h"
 #include "killer/CageComparison.h"
@@ -19,6 +18,7 @@
 #include "killer/MinMax.h"
 #include "killer/Parity.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ bool forcingWithPasses(ks::SolverState& state, ks::NoRecords& sink) {
 void timeTechnique(benchmark::State& timer, const ks::Puzzle& puzzle, Run run) {
   auto stopped = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*stopped, puzzle);
-  ks::solvePuzzle(*stopped, ks::Logic::Killer);
+  ks::solveWithSwitches(*stopped, ks::kAllSwitches, ks::Logic::Killer);
   auto state = std::make_unique<ks::SolverState>(*stopped);
   for (auto _ : timer) {
     state->cube = stopped->cube;

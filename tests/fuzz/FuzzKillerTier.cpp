@@ -2,13 +2,13 @@
 // small budget is solved with the whole killer tier. A removal of a digit of that solution, a wrong placement,
 // or an explained solve that ends elsewhere than the plain one is a crash.
 #include <memory>
-#include <variant>
 
 #include "core/DeductionLog.h"
 #include "fuzz/FuzzTarget.h"
 #include "io/PuzzleLoader.h"
 #include "search/ExactSolver.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ KS_FUZZ_TARGET("killer_tier") {
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, puzzle);
   for (ks::Logic logic : {ks::Logic::Killer, ks::Logic::All}) {
-    ks::solvePuzzle(*state, logic);
+    ks::solveWithSwitches(*state, ks::kAllSwitches, logic);
     for (int cell = 0; cell < ks::kCells; ++cell) {
       const int digit = exact.solutions[0][cell];
       require((state->cube.openCells()[cell] & ks::digitBit(digit)) != 0, "a solution digit removed");

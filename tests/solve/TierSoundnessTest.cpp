@@ -6,7 +6,6 @@
 #include <fstream>
 #include <memory>
 #include <random>
-#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "io/PuzzleLoader.h"
 #include "killer/KillerTier.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 #include "support/RandomPuzzle.h"
 
 namespace ks {
@@ -39,7 +39,7 @@ void expectEachTechniqueSound(const Puzzle& puzzle, const Solution& solution, co
   auto state = std::make_unique<SolverState>();
   setPuzzle(*state, puzzle);
   for (const TierStep<NoRecords>& step : kKillerTier<NoRecords>) {
-    solvePuzzle(*state);
+    solveWithSwitches(*state, kAllSwitches);
     NoRecords none;
     for (int round = 0; round < 3 && step.run(*state, none); ++round)
       ASSERT_TRUE(solutionIntact(*state, solution)) << name << " technique " << static_cast<int>(step.technique);
@@ -54,7 +54,7 @@ void expectTierSolvesSound(const Puzzle& puzzle, const Solution& solution, const
   setPuzzle(*state, puzzle);
   for (Logic logic : {Logic::Killer, Logic::All}) {
     if (logic == Logic::All && !forcing) continue;
-    solvePuzzle(*state, logic);
+    solveWithSwitches(*state, kAllSwitches, logic);
     ASSERT_TRUE(solutionIntact(*state, solution)) << name << " logic " << logicName(logic);
     EXPECT_FALSE(hasContradiction(*state)) << name;
     auto explained = std::make_unique<SolverState>(*state);
