@@ -118,7 +118,7 @@ TEST(TierTechniques, PatternsAndNearMisses) {
       {"min-max: cells that must differ make distinct digits",
        minmax,
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6"}, {"r1c7", "r2c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
-       "c7r0=89 c8r0=89",
+       "r1c8=89 r1c9=89",
        {{"r1c7", "7"}, {"r1c8", "89"}, {"r1c9", "89"}}},
       {"min-max near miss: both values reachable",
        minmax,
