@@ -11,7 +11,7 @@
 #include "app/RunProgram.h"
 #include "display/BoardPainter.h"
 #include "display/Console.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ struct SolvedBoard {
 };
 
 SolvedBoard solvedWith(ks::SolverState& state, const ks::TechniqueSwitches& switches) {
-  state.switches = switches;
-  ks::solvePuzzle(state);
+  ks::solveWithSwitches(state, ks::switchSetOf(switches));
   return {state.cube, switches};
 }
 

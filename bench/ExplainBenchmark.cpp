@@ -1,6 +1,6 @@
 // One whole solve per sample puzzle, every switch on, without and with the explanation side by side:
 //
-//   Plain/<puzzle>      solvePuzzle, the solve of the program (no sink)
+//   Plain/<puzzle>      solveWithSwitches, the solve of the program (no sink)
 //   Explained/<puzzle>  the same solve with a DeductionLog keeping every record
 //
 // Puzzles come from puzzles/ of the source tree, or from the folder named by KS_BENCH_PUZZLES.
@@ -12,6 +12,7 @@
 #include "BenchSupport.h"
 #include "core/DeductionLog.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void solveWith(benchmark::State& timer, const std::string& file, bool explained)
       ks::solvePuzzleReporting(*state, log);
       benchmark::DoNotOptimize(log.records().data());
     } else {
-      ks::solvePuzzle(*state);
+      ks::solveWithSwitches(*state, ks::kAllSwitches);
     }
     benchmark::DoNotOptimize(state->candidateTotal);
   }

@@ -2,11 +2,14 @@
 //
 //   Generate/<target>            puzzles 0 .. N-1 of seed 1 made one after the other on one thread, each timed
 //                                alone: median_ms, slowest_ms, and the cage counts median_cages, fewest_cages
-//   GenerateThreads/hard/threads:T   a batch of hard puzzles on T threads: puzzles_per_s (real time)
+//   GenerateThreads/hard/threads:T   puzzles 0 .. 1199 of seed 1, hard, on T threads: puzzles_per_s (real
+//                                time), and cpu_ms_per_puzzle (the CPU time of all threads a puzzle; the same
+//                                for any T while nothing is shared, whatever else runs on the machine)
 //
 // The targets are those of the command line (easy .. extreme with their default shapes; sparse = --cages 10-16);
 // extreme's puzzles take seconds each, so it makes fewer.
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,8 @@
 #include "tools/generate/GenerateRun.h"
 
 namespace {
+
+constexpr int kThreadBatch = 1200;
 
 struct Target {
   std::string name;
@@ -53,9 +58,9 @@ void generateOneByOne(benchmark::State& timer, const Target& target) {
     cages.clear();
     for (int index = 0; index < target.puzzles; ++index) {
       const ks::GenerateOutcome outcome = generator.make(1, static_cast<std::uint64_t>(index));
-      if (const auto* made = std::get_if<ks::GeneratedPuzzle>(&outcome)) {
-        ms.push_back(made->milliseconds);
-        cages.push_back(made->puzzle.cageCount);
+      if (outcome) {
+        ms.push_back(outcome.value().milliseconds);
+        cages.push_back(outcome.value().puzzle.cageCount);
       } else {
         ++gaveUp;
       }
@@ -72,16 +77,19 @@ void generateOnThreads(benchmark::State& timer) {
   ks::GenerateWords words;
   words.level = "hard";
   const int threads = static_cast<int>(timer.range(0));
-  ks::GenerateBatch batch{ks::requestFrom(words).value(), 1, 0, 20 * threads, threads};
+  // One batch for every thread count, large enough that the last puzzles (one per thread, each up to twice
+  // the median) are a small part of the run.
+  ks::GenerateBatch batch{ks::requestFrom(words).value(), 1, 0, kThreadBatch, threads};
   std::int64_t made = 0;
+  const std::clock_t cpuStart = std::clock();
   for (auto _ : timer) {
     ks::GenerateObserver observer;
-    observer.made = [&made](int, const ks::GenerateResult& result) {
-      made += std::holds_alternative<ks::PuzzleReport>(result) ? 1 : 0;
-    };
+    observer.made = [&made](int, const ks::GenerateResult& result) { made += result.ok() ? 1 : 0; };
     ks::generatePuzzles(batch, observer);
   }
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   timer.counters["puzzles_per_s"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kIsRate);
+  timer.counters["cpu_ms_per_puzzle"] = made == 0 ? 0 : cpuMs / static_cast<double>(made);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Times solves with the killer tier: each Solo Extreme puzzle of puzzles/solo/extreme.txt (one game ID per
-// line) and each of the 49 hard puzzles of puzzles/hard49, with --logic killer. The puzzle's tables of the
-// tier are worked out by the first solve, before the timing starts.
+// line) and each of the 49 hard puzzles of puzzles/hard49, with --logic killer and with --logic all (forcing
+// too). The puzzle's tables of the tier are worked out by the first solve, before the timing starts.
 //
-//   KillerSolve/extreme-NN, KillerSolve/k-NN   the mean over many solves, repeated: its median is the typical
-//                                              solve, the slowest repetition bounds it
+//   KillerSolve/extreme-NN, KillerSolve/k-NN   --logic killer: the mean over many solves, repeated: its
+//                                              median is the typical solve, the slowest repetition bounds it
+//   KillerSolveAll/extreme-NN, .../k-NN        the same with --logic all
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,26 +12,25 @@
 
 #include "BenchSupport.h"
 #include "formats/PuzzleImport.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
-void solveKiller(benchmark::State& timer, const ks::Puzzle& puzzle) {
+void solveWith(benchmark::State& timer, const ks::Puzzle& puzzle, ks::Logic logic) {
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, puzzle);
-  ks::solvePuzzle(*state, ks::Logic::Killer);
-  for (auto _ : timer) {
-    ks::solvePuzzle(*state, ks::Logic::Killer);
-    benchmark::DoNotOptimize(state->candidateTotal);
-  }
+  ks::solveWithSwitches(*state, ks::kAllSwitches, logic);
+  for (auto _ : timer) benchmark::DoNotOptimize(ks::solveWithSwitches(*state, ks::kAllSwitches, logic).candidatesLeft);
 }
 
 void registerSolve(const std::string& name, const ks::Puzzle& puzzle) {
-  benchmark::RegisterBenchmark(("KillerSolve/" + name).c_str(),
-                               [puzzle](benchmark::State& timer) { solveKiller(timer, puzzle); })
-      ->Unit(benchmark::kMillisecond)
-      ->MinTime(0.05)
-      ->Repetitions(5);
+  for (const auto& [prefix, logic] :
+       {std::pair{"KillerSolve/", ks::Logic::Killer}, std::pair{"KillerSolveAll/", ks::Logic::All}})
+    benchmark::RegisterBenchmark((prefix + name).c_str(),
+                                 [puzzle, logic](benchmark::State& timer) { solveWith(timer, puzzle, logic); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.05)
+        ->Repetitions(5);
 }
 
 void registerPuzzles() {

@@ -9,16 +9,16 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
 void solveWith(benchmark::State& timer, const std::string& file, const ks::TechniqueSwitches& switches) {
   auto state = std::make_unique<ks::SolverState>();
   if (!ks::bench::loadForBench(timer, file, *state)) return;
-  state->switches = switches;
+  const ks::SwitchSet set = ks::switchSetOf(switches);
   if (switches.allOn()) {
-    ks::solvePuzzle(*state);
+    ks::solveWithSwitches(*state, set);
     const std::optional<int> expected = ks::bench::expectedCandidatesLeft(file);
     if (expected && state->candidateTotal != *expected) {
       timer.SkipWithError("the solve no longer ends as puzzles/expected.tsv says");
@@ -26,8 +26,7 @@ void solveWith(benchmark::State& timer, const std::string& file, const ks::Techn
     }
   }
   for (auto _ : timer) {
-    ks::solvePuzzle(*state);
-    benchmark::DoNotOptimize(state->candidateTotal);
+    benchmark::DoNotOptimize(ks::solveWithSwitches(*state, set).candidatesLeft);
   }
 }
 

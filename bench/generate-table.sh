@@ -51,13 +51,16 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     "$fewest" "$name" "$solo_median" "$solo_slowest" "$solo_cages" "$ratio"
 done
 echo
-echo "| threads | hard puzzles per second | speed-up |"
-echo "| ---: | ---: | ---: |"
+echo "| threads | hard puzzles per second | speed-up | CPU time a puzzle |"
+echo "| ---: | ---: | ---: | ---: |"
 /usr/bin/python3 -c '
 import json, sys
-rates = {}
+rates, cpu = {}, {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b["name"].startswith("GenerateThreads/"):
-        rates[int(b["name"].split("threads:")[1].split("/")[0])] = b["puzzles_per_s"]
+        t = int(b["name"].split("threads:")[1].split("/")[0])
+        rates[t], cpu[t] = b["puzzles_per_s"], b["cpu_ms_per_puzzle"]
 for t in sorted(rates):
-    print("| %d | %.1f | %.2f |" % (t, rates[t], rates[t] / rates[1]))' "$work/ours.json"
+    print("| %d | %.1f | %.2f | %.2f ms |" % (t, rates[t], rates[t] / rates[1], cpu[t]))' "$work/ours.json"
+echo
+echo "load average (1, 5, 15 min) after the run: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -99,8 +99,8 @@ void addExplainOptions(CLI::App& app, ProgramOptions& options) {
 
 }  // namespace
 
-std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* const* argv,
-                                                         std::span<const ToolSummary> tools) {
+Result<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* const* argv,
+                                                   std::span<const ToolSummary> tools) {
   ProgramOptions options;
   CLI::App app{"Killer sudoku solving assistant: applies the chosen deductions until nothing changes.",
                "killer-sudoku"};

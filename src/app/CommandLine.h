@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "core/ExitStatus.h"
+#include "core/Result.h"
 #include "explain/SolveExplainer.h"
 #include "solve/Logic.h"
 
@@ -38,7 +38,7 @@ struct ToolSummary {
   std::string_view summary;
 };
 
-std::variant<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* const* argv,
-                                                         std::span<const ToolSummary> tools = {});
+Result<ProgramOptions, EarlyExit> parseCommandLine(int argc, const char* const* argv,
+                                                   std::span<const ToolSummary> tools = {});
 
 }  // namespace ks

@@ -74,15 +74,16 @@ int main(int argc, char** argv) {
     if (const ks::SubCommand* command = ks::findSubCommand(argv[1])) return command->run(argc - 1, argv + 1);
   }
   auto parsed = ks::parseCommandLine(argc, argv, toolSummaries());
-  if (auto* early = std::get_if<ks::EarlyExit>(&parsed)) {
-    if (early->status != ks::ExitStatus::Ok) {
-      std::fputs(early->message.c_str(), stderr);
-      return ks::exitCode(early->status);
+  if (!parsed.ok()) {
+    const ks::EarlyExit& early = parsed.error();
+    if (early.status != ks::ExitStatus::Ok) {
+      std::fputs(early.message.c_str(), stderr);
+      return ks::exitCode(early.status);
     }
-    ks::standardOutput().write(early->message);
-    return ks::standardOutput().exitStatus(early->status);
+    ks::standardOutput().write(early.message);
+    return ks::standardOutput().exitStatus(early.status);
   }
-  const auto& options = std::get<ks::ProgramOptions>(parsed);
+  const auto& options = parsed.value();
   ks::PngTarget png;
   if (options.pngPath) {
     if (std::optional<std::string> refused = png.claim(*options.pngPath, options.puzzlePath)) {

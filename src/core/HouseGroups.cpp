@@ -19,9 +19,18 @@ struct CageTable {
   int nonetCount = 0;
 };
 
+// A group as the regions give it, before the duplicates go: small, as tens of thousands are sorted.
+struct FoundGroup {
+  CellSet plus;
+  CellSet minus;
+  int sum = 0;
+  std::uint8_t size = 0;
+  bool narrow = false;
+};
+
 class Collector {
  public:
-  Collector(const CageTable& cages, std::vector<HouseGroup>& out) : cages_(cages), out_(out) {}
+  Collector(const CageTable& cages, std::vector<FoundGroup>& out) : cages_(cages), out_(out) {}
 
   void addRegion(CellSet region, int houses, bool narrow) {
     CellSet inside, touching, mostly;
@@ -69,7 +78,7 @@ class Collector {
     add({without(rest, inside), beyond, 45 * (houses - 1) - insideSum}, false);
   }
 
-  void add(HouseGroup group, bool narrow) {
+  void add(FoundGroup group, bool narrow) {
     const int size = cellCount(group.plus) + cellCount(group.minus);
     if (size == 0 || size > kMaxHouseGroupCells) return;
     // Outies alone are written as plus cells with a plus sum.
@@ -84,7 +93,7 @@ class Collector {
   }
 
   const CageTable& cages_;
-  std::vector<HouseGroup>& out_;
+  std::vector<FoundGroup>& out_;
 };
 
 bool layoutComplete(const Puzzle& puzzle) {
@@ -134,7 +143,7 @@ void addWideSets(Collector& collector, LineOf lineOf, BoxOfBand boxOf) {
   }
 }
 
-bool groupLess(const HouseGroup& a, const HouseGroup& b) {
+bool groupLess(const FoundGroup& a, const FoundGroup& b) {
   if (a.plus.low != b.plus.low) return a.plus.low < b.plus.low;
   if (a.plus.high != b.plus.high) return a.plus.high < b.plus.high;
   if (a.minus.low != b.minus.low) return a.minus.low < b.minus.low;
@@ -142,9 +151,45 @@ bool groupLess(const HouseGroup& a, const HouseGroup& b) {
   return a.narrow > b.narrow;  // a narrow group first, so that it is the one kept
 }
 
-bool sameCells(const HouseGroup& a, const HouseGroup& b) {
+bool sameCells(const FoundGroup& a, const FoundGroup& b) {
   return a.plus.low == b.plus.low && a.plus.high == b.plus.high && a.minus.low == b.minus.low &&
          a.minus.high == b.minus.high;
+}
+
+// For each cell, the others it must differ from: its column, row and box, and its cage.
+using Mates = std::array<CellSet, kCells>;
+
+Mates matesOf(const Puzzle& puzzle, const CageTable& cages) {
+  Mates mates{};
+  for (int cell = 0; cell < kCells; ++cell) {
+    const int x = cell / 9, y = cell % 9;
+    CellSet& set = mates[static_cast<std::size_t>(cell)];
+    set = unite(unite(columnCells(x), rowCells(y)), boxCells(3 * (y / 3) + x / 3));
+    if (const int cage = puzzle.cageMap.cells()[cell]; cage != 0) set = unite(set, cages.cells[cage]);
+    set.drop(cell);
+  }
+  return mates;
+}
+
+HouseGroup listed(const FoundGroup& found, const Mates& mates) {
+  HouseGroup group{found.plus, found.minus, found.sum, found.size, found.narrow};
+  std::array<std::uint8_t, kCells> position;  // of each of the group's cells in the list; the others unread
+  int n = 0;
+  const auto list = [&](int cell) {
+    position[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(n);
+    group.cells[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(cell);
+  };
+  group.plus.forEach(list);
+  group.plusCount = static_cast<std::uint8_t>(n);
+  group.minus.forEach(list);
+  const CellSet cells = unite(group.plus, group.minus);
+  for (int i = 0; i < n; ++i) {
+    std::uint16_t& differ = group.differ[static_cast<std::size_t>(i)];
+    (mates[group.cells[static_cast<std::size_t>(i)]] & cells).forEach([&](int cell) {
+      differ = static_cast<std::uint16_t>(differ | (1u << position[static_cast<std::size_t>(cell)]));
+    });
+  }
+  return group;
 }
 
 }  // namespace
@@ -170,6 +215,7 @@ CellSet boxCells(int k) {
 std::vector<HouseGroup> deriveHouseGroups(const Puzzle& puzzle) {
   std::vector<HouseGroup> out;
   if (!layoutComplete(puzzle)) return out;
+  std::vector<FoundGroup> found;
   CageTable cages;
   cages.puzzle = &puzzle;
   cages.count = puzzle.cageCount;
@@ -181,14 +227,17 @@ std::vector<HouseGroup> deriveHouseGroups(const Puzzle& puzzle) {
   for (int c = 1; c <= cages.count; ++c)
     if (cages.size[c] == 9 && puzzle.cageSums[c] == 45 && cages.nonetCount < static_cast<int>(cages.nonets.size()))
       cages.nonets[static_cast<std::size_t>(cages.nonetCount++)] = c;
-  Collector collector(cages, out);
+  Collector collector(cages, found);
   addNarrowSets(collector, columnCells);
   addNarrowSets(collector, rowCells);
   addNarrowSets(collector, boxCells);
   addWideSets(collector, rowCells, [](int band, int k) { return boxCells(3 * band + k); });
   addWideSets(collector, columnCells, [](int stack, int k) { return boxCells(stack + 3 * k); });
-  std::sort(out.begin(), out.end(), groupLess);
-  out.erase(std::unique(out.begin(), out.end(), sameCells), out.end());
+  std::sort(found.begin(), found.end(), groupLess);
+  found.erase(std::unique(found.begin(), found.end(), sameCells), found.end());
+  const Mates mates = matesOf(puzzle, cages);
+  out.reserve(found.size());
+  for (const FoundGroup& group : found) out.push_back(listed(group, mates));
   return out;
 }
 

@@ -14,6 +14,7 @@
 // so it allocates nothing), from the cage map alone, so they hold whatever the board holds; a user of a group
 // leaves out its placed cells.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,15 +23,21 @@
 
 namespace ks {
 
+inline constexpr int kMaxHouseGroupCells = 12;
+
 struct HouseGroup {
   CellSet plus;   // cells counted with +1
   CellSet minus;  // cells counted with -1
   int sum = 0;    // sum over plus minus sum over minus
   std::uint8_t size = 0;
   bool narrow = false;  // from one to four houses of one kind, as the innie/outie sweep takes them
+  // The cells as a list, the plus ones first, each kind in ascending order, and for each the others it must
+  // differ from (a shared column, row, box or cage; bit j for cells[j]): a sweep over thousands of groups
+  // then reads them instead of working them out.
+  std::uint8_t plusCount = 0;
+  std::array<std::uint8_t, kMaxHouseGroupCells> cells{};
+  std::array<std::uint16_t, kMaxHouseGroupCells> differ{};
 };
-
-inline constexpr int kMaxHouseGroupCells = 12;
 
 // Each set of cells once, sorted; none when some cell has no cage or some cage no sum.
 std::vector<HouseGroup> deriveHouseGroups(const Puzzle& puzzle);

@@ -22,28 +22,50 @@ struct UnitSet {
   int size = 0;
 };
 
-// The cells of each unit of the family's kind and of each cage, as cell sets, so that a unit set's group is
-// found by a few masks per cage instead of a walk over the board per unit set.
+// Cage numbers 1..kMaxCage as bits.
+struct CageBits {
+  std::array<std::uint64_t, 2> words{};
+  void add(int cage) { words[static_cast<std::size_t>(cage / 64)] |= std::uint64_t{1} << (cage % 64); }
+  CageBits& operator|=(const CageBits& other) {
+    words[0] |= other.words[0], words[1] |= other.words[1];
+    return *this;
+  }
+};
+
+// The cells of each unit of the family's kind, and for each unit the cages that touch it (as numbers and as the
+// cells of all of them), so that a unit set's group is found by a few masks per unit instead of per cage: the
+// cages that reach outside a set are those that touch one of the units not in it, and the cages that reach
+// inside it those that touch one of its units.
 struct RunCells {
   std::array<CellSet, kSide> units{};
-  std::array<CellSet, kMaxCage + 1> cages{};
-  int cageCount = 0;  // the largest cage number any cell has
+  std::array<CellSet, kSide> cellsOfCagesTouching{};
+  std::array<CageBits, kSide> cagesTouching{};
 };
+
+CellSet operator|(CellSet a, CellSet b) { return {a.low | b.low, a.high | b.high}; }
 
 RunCells runCellsOf(const CageMap& map, UnitOfCell unitOf) {
   RunCells cells;
+  std::array<CellSet, kMaxCage + 1> cages{};
   for (int column = 0; column < kSide; ++column) {
     for (int row = 0; row < kSide; ++row) {
       const int cage = map.at(column, row);
       cells.units[static_cast<std::size_t>(unitOf(column, row))].add(cellIndex(column, row));
-      cells.cages[static_cast<std::size_t>(cage)].add(cellIndex(column, row));
-      if (cage > cells.cageCount) cells.cageCount = cage;
+      cages[static_cast<std::size_t>(cage)].add(cellIndex(column, row));
+    }
+  }
+  // Cage 0 is no cage; the sweep only runs when no cell has it.
+  for (int column = 0; column < kSide; ++column) {
+    for (int row = 0; row < kSide; ++row) {
+      const int cage = map.at(column, row);
+      if (cage == 0) continue;
+      const auto unit = static_cast<std::size_t>(unitOf(column, row));
+      cells.cagesTouching[unit].add(cage);
+      cells.cellsOfCagesTouching[unit] = cells.cellsOfCagesTouching[unit] | cages[static_cast<std::size_t>(cage)];
     }
   }
   return cells;
 }
-
-CellSet operator|(CellSet a, CellSet b) { return {a.low | b.low, a.high | b.high}; }
 int sizeOf(CellSet set) { return std::popcount(set.low) + std::popcount(set.high); }
 constexpr CellSet kBoard{~std::uint64_t{0}, (std::uint64_t{1} << (kCells - 64)) - 1};
 
@@ -57,19 +79,23 @@ void planUnitSet(const RunCells& cells, const std::array<int, kMaxCage + 1>& sum
     inSet = inSet | cells.units[static_cast<std::size_t>(std::countr_zero(units))];
   const CellSet outside = ~inSet & kBoard;
   // Innie form: the cages that reach outside the set lend the group their cells inside it; outie form the
-  // other way round. Cage 0 is no cage; the sweep only runs when no cell has it.
-  const CellSet reaching = form == Form::Innie ? outside : inSet;
+  // other way round.
+  const unsigned reachingUnits = form == Form::Innie ? ~set.units & 0x1FFu : set.units;
   const CellSet kept = form == Form::Innie ? inSet : outside;
-  CellSet groupCells;
-  int total = 0;
-  for (int c = 1; c <= cells.cageCount; ++c) {
-    const CellSet cage = cells.cages[static_cast<std::size_t>(c)];
-    if ((cage & reaching).empty()) continue;
-    groupCells = groupCells | (cage & kept);
-    total += sums[static_cast<std::size_t>(c)];
-  }
+  CellSet reachingCells;
+  for (unsigned units = reachingUnits; units != 0; units &= units - 1)
+    reachingCells = reachingCells | cells.cellsOfCagesTouching[static_cast<std::size_t>(std::countr_zero(units))];
+  const CellSet groupCells = reachingCells & kept;
   const int size = sizeOf(groupCells);
   if (size < 1 || size > 8) return;
+  // Most sets end above; only a kept group pays for its sum.
+  CageBits reaching;
+  for (unsigned units = reachingUnits; units != 0; units &= units - 1)
+    reaching |= cells.cagesTouching[static_cast<std::size_t>(std::countr_zero(units))];
+  int total = 0;
+  for (std::size_t word = 0; word < reaching.words.size(); ++word)
+    for (std::uint64_t bits = reaching.words[word]; bits != 0; bits &= bits - 1)
+      total += sums[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
 
   PlannedGroup group;
   int placed = 0;

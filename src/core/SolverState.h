@@ -18,7 +18,6 @@
 #include "core/DerivedTables.h"
 #include "core/Puzzle.h"
 #include "core/SettledUnits.h"
-#include "core/SumGroup.h"
 #include "core/TechniqueSwitches.h"
 
 namespace ks {
@@ -43,8 +42,7 @@ struct SolverState {
   TechniqueSwitches switches;
   TierMask tierLeftOut = 0;  // none: the tier as a whole, as every solve of the program uses it
 
-  // Scratch and derived tables of the deductions; fixed size so that a solve never allocates.
-  SumGroup sumGroup;
+  // Derived tables of the deductions; fixed size so that a solve never allocates.
   DerivedTables derived;  // of the puzzle that setPuzzle gave
   SettledSweeps settled;  // units on which a sweep found nothing, by content: valid whatever the board holds
 };

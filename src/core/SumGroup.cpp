@@ -8,9 +8,9 @@
 
 namespace ks {
 
-// Field by field: assigning a fresh SumGroup compiles to a string-store instruction whose start-up costs more
+// Field by field: assigning a fresh GroupSpec compiles to a string-store instruction whose start-up costs more
 // than these few vector stores, and the cage and innie/outie sweeps reset the group for every group they try.
-void SumGroup::reset() {
+void GroupSpec::reset() {
   groupCells.fill({});
   groupSize = 0;
   groupSum = 0;
@@ -22,7 +22,7 @@ void SumGroup::reset() {
 namespace {
 
 // The digits open in at least one cell of the group.
-DigitMask reachOf(const CandidateCube& cube, const SumGroup& g) {
+DigitMask reachOf(const CandidateCube& cube, const GroupSpec& g) {
   DigitMask m = 0;
   for (int i = 1; i <= g.groupSize; ++i) m |= cube.openMask(g.groupCells[i].column, g.groupCells[i].row);
   return m;
@@ -30,7 +30,7 @@ DigitMask reachOf(const CandidateCube& cube, const SumGroup& g) {
 
 // For 2..4 cells the required digits fill the leading tuple positions, so only the first `size` of them
 // count, and a repeat among those leaves no tuple at all.
-std::optional<DigitMask> leadingRequired(const SumGroup& g, int size) {
+std::optional<DigitMask> leadingRequired(const GroupSpec& g, int size) {
   DigitMask m = 0;
   int used = g.requiredCount < size ? g.requiredCount : size;
   for (int i = 1; i <= used; ++i) {
@@ -42,7 +42,7 @@ std::optional<DigitMask> leadingRequired(const SumGroup& g, int size) {
 }
 
 // For 5..7 cells every required digit must be among the included ones; repeats are harmless.
-DigitMask allRequired(const SumGroup& g) {
+DigitMask allRequired(const GroupSpec& g) {
   DigitMask m = 0;
   for (int i = 1; i <= g.requiredCount; ++i) m |= digitBit(g.requiredDigits[i]);
   return m;
@@ -58,7 +58,7 @@ struct GroupTest {
   DigitMask required = 0;
 };
 
-inline GroupTest groupTestOf(const SumGroup& g) {
+inline GroupTest groupTestOf(const GroupSpec& g) {
   const int n = g.groupSize;
   GroupTest test;
   if (n == 1) {
@@ -74,7 +74,7 @@ inline GroupTest groupTestOf(const SumGroup& g) {
   return test;
 }
 
-inline DigitMask keptDigits(const CandidateCube& cube, const SumGroup& g) {
+inline DigitMask keptDigits(const CandidateCube& cube, const GroupSpec& g) {
   const GroupTest test = groupTestOf(g);
   DigitMask keep = static_cast<DigitMask>(g.keepDigits | test.fixed);
   if (test.enumerate) keep |= digitsOfCombinationsWithin(g.groupSize, g.groupSum, test.required, reachOf(cube, g));
@@ -84,17 +84,17 @@ inline DigitMask keptDigits(const CandidateCube& cube, const SumGroup& g) {
 }  // namespace
 
 template <DeductionSink Sink>
-void restrictGroup(CandidateCube& cube, const SumGroup& g, Sink& sink) {
+void restrictGroup(CandidateCube& cube, const GroupSpec& g, Sink& sink) {
   if (g.groupSize < 1 || g.groupSize > 8) return;
   DigitMask keep = keptDigits(cube, g);
   for (int i = 1; i <= g.groupSize; ++i)
     keepOnlyNoted(cube, cellIndex(g.groupCells[i].column, g.groupCells[i].row), keep, sink);
 }
 
-template void restrictGroup(CandidateCube&, const SumGroup&, NoRecords&);
-template void restrictGroup(CandidateCube&, const SumGroup&, DeductionLog&);
+template void restrictGroup(CandidateCube&, const GroupSpec&, NoRecords&);
+template void restrictGroup(CandidateCube&, const GroupSpec&, DeductionLog&);
 
-std::vector<DigitMask> acceptedCombinations(const CandidateCube& cube, const SumGroup& g) {
+std::vector<DigitMask> acceptedCombinations(const CandidateCube& cube, const GroupSpec& g) {
   std::vector<DigitMask> accepted;
   if (g.groupSize < 1 || g.groupSize > 8) return accepted;
   const GroupTest test = groupTestOf(g);

@@ -1,6 +1,7 @@
 #pragma once
-// The working record of sum arithmetic: a group of cells whose digits differ and add up to groupSum.
-// Callers reset it, fill it (addGroupCell, requireDigit), then call restrictGroup once.
+// Sum arithmetic on one group of cells whose digits differ and add up to groupSum. A sweep describes the group
+// in a GroupSpec of its own (addGroupCell, requireDigit) and hands it to restrictGroup, which takes nothing
+// else from the solver state.
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,7 @@ struct GroupCell {
   std::int8_t row = 0;
 };
 
-struct SumGroup {
+struct GroupSpec {
   std::array<GroupCell, 11> groupCells{};  // entries 1..10; entry 0 unused
   int groupSize = 0;                       // cells added, also those past the eighth that are not stored
   int groupSum = 0;
@@ -29,7 +30,7 @@ struct SumGroup {
 };
 
 // Digit d must stand in the group (it joins the required digits and is kept).
-inline void requireDigit(SumGroup& group, int d) {
+inline void requireDigit(GroupSpec& group, int d) {
   ++group.requiredCount;
   group.requiredDigits[group.requiredCount] = d;
   group.keepDigits |= digitBit(d);
@@ -37,7 +38,7 @@ inline void requireDigit(SumGroup& group, int d) {
 
 // Appends a cell: counts it and stores it while the group has at most `stored` cells; with placedRequired its
 // placed digit, if any, becomes required. Inline: the sweeps add every cell of every group they try.
-inline void addGroupCell(SumGroup& group, const CandidateCube& cube, int column, int row, bool placedRequired = true,
+inline void addGroupCell(GroupSpec& group, const CandidateCube& cube, int column, int row, bool placedRequired = true,
                          int stored = 8) {
   ++group.groupSize;
   if (group.groupSize > stored) return;
@@ -47,11 +48,11 @@ inline void addGroupCell(SumGroup& group, const CandidateCube& cube, int column,
 }
 
 // Keeps in the group's cells only the digits of the accepted sum combinations (and those flagged in
-// keepDigits beforehand). Groups of more than 8 cells are left alone.
+// keepDigits). Groups of more than 8 cells are left alone.
 template <DeductionSink Sink>
-void restrictGroup(CandidateCube& cube, const SumGroup& group, Sink& sink);
+void restrictGroup(CandidateCube& cube, const GroupSpec& group, Sink& sink);
 
 // The sum combinations restrictGroup would accept for the group as it stands, for an explanation.
-std::vector<DigitMask> acceptedCombinations(const CandidateCube& cube, const SumGroup& group);
+std::vector<DigitMask> acceptedCombinations(const CandidateCube& cube, const GroupSpec& group);
 
 }  // namespace ks

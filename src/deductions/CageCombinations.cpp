@@ -96,11 +96,11 @@ void beginConfinementRecord(DeductionLog& log, int cage, int d, int u, CellSet i
   inUnit.forEach([&](int cell) { log.addCell(cell); });
 }
 
-void beginCageRecord(DeductionLog& log, const SolverState& state, int cage, CellSet cells) {
-  DeductionRecord& record = log.begin(Technique::Cage, state.sumGroup.groupSize);
+void beginCageRecord(DeductionLog& log, const CandidateCube& cube, const GroupSpec& group, int cage, CellSet cells) {
+  DeductionRecord& record = log.begin(Technique::Cage, group.groupSize);
   record.cage = cage;
-  record.sum = state.sumGroup.groupSum;
-  record.combinations = acceptedCombinations(state.cube, state.sumGroup);
+  record.sum = group.groupSum;
+  record.combinations = acceptedCombinations(cube, group);
   for (DigitMask combination : record.combinations) record.digits |= combination;
   cells.forEach([&](int cell) { log.addCell(cell); });
 }
@@ -109,9 +109,9 @@ void beginCageRecord(DeductionLog& log, const SolverState& state, int cage, Cell
 // Only units that touch the cage, or hold the digit nowhere, can confine it (a digit open nowhere in the cage
 // has its places in a touching unit outside the cage, unless the unit has none at all). Each touching unit is
 // read for all nine digits at once, before any digit acts: acting on a digit moves no other digit's places.
+// Each digit confined becomes a required digit of the cage's group.
 template <DeductionSink Sink>
-void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, Sink& sink) {
-  SumGroup& g = state.sumGroup;
+void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, GroupSpec& group, Sink& sink) {
   const CageInUnits& in = state.derived.cageUnits[c];
   std::array<int, 10> firstUnit{};
   DigitMask confined = 0;
@@ -137,7 +137,7 @@ void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, 
     const CellSet& unit = kConfinementUnits.cells[u];
     if constexpr (Sink::kRecords) beginConfinementRecord(sink, c, d, u, cage & unit);
     // A digit acts once per cage, in its first confining unit; keepDigits does not hold it yet.
-    requireDigit(g, d);
+    requireDigit(group, d);
     (cage & ~unit).forEach([&](int cell) {
       keepOnlyNoted(state.cube, cell, static_cast<DigitMask>(~digitBit(d)), sink);
       places.remove(d, cell);
@@ -148,11 +148,10 @@ void confineDigits(SolverState& state, UnitPlaces& places, int c, CellSet cage, 
 
 // The loader refuses cages of more than 10 cells, and all ten are stored; restrictGroup leaves groups of 9 or
 // more alone. With cc on, the digits confinement found are the required ones, not the placed digits.
-void collectCage(SolverState& state, CellSet cage) {
+void collectCage(const SolverState& state, CellSet cage, GroupSpec& group) {
   const bool placedAreRequired = !state.switches.isOn(Switch::cc);
-  cage.forEach([&](int cell) {
-    addGroupCell(state.sumGroup, state.cube, cell / kSide, cell % kSide, placedAreRequired, kMaxCageCells);
-  });
+  cage.forEach(
+      [&](int cell) { addGroupCell(group, state.cube, cell / kSide, cell % kSide, placedAreRequired, kMaxCageCells); });
 }
 
 // Whether every cell of the cage holds one open digit (its placed digit, if it has one), all different and
@@ -190,19 +189,18 @@ void CageCombinationSweep(SolverState& state, Sink& sink) {
   // Only confinement reads the place tables, so without it they are not built.
   std::optional<UnitPlaces> places;
   if (confine) places.emplace(state.cube);
+  GroupSpec group;
   for (int c = 1; c <= state.cageCount; ++c) {
-    // A solved cage that nothing can confine anything new into is passed over. deliberate: the last cage
-    // always runs, so that sumGroup ends holding its group as it always has.
-    if (c != state.cageCount && !(confine && places->anyMissing()) &&
-        cageIsSolved(state.cube, tables.cageCells[c], state.cageSums[c]))
+    // A solved cage that nothing can confine anything new into is passed over.
+    if (!(confine && places->anyMissing()) && cageIsSolved(state.cube, tables.cageCells[c], state.cageSums[c]))
       continue;
-    state.sumGroup.reset();
-    state.sumGroup.groupSum = state.cageSums[c];
+    group.reset();
+    group.groupSum = state.cageSums[c];
     CellSet cage = tables.cageCells[c];
-    if (confine) confineDigits(state, *places, c, cage, sink);
-    collectCage(state, cage);
-    if constexpr (Sink::kRecords) beginCageRecord(sink, state, c, cage);
-    restrictGroup(state.cube, state.sumGroup, sink);
+    if (confine) confineDigits(state, *places, c, cage, group, sink);
+    collectCage(state, cage, group);
+    if constexpr (Sink::kRecords) beginCageRecord(sink, state.cube, group, c, cage);
+    restrictGroup(state.cube, group, sink);
     endDeduction(sink);
     if (confine) places->refresh(state.cube, cage);
   }

@@ -40,12 +40,13 @@ UnitRef familyUnit(const DeductionLog& log, Family family, int u) {
   return {UnitKind::Box, static_cast<std::int8_t>(u)};
 }
 
-void beginGroupRecord(DeductionLog& log, const SolverState& state, const PlannedGroup& planned, Family family) {
+void beginGroupRecord(DeductionLog& log, const SolverState& state, const GroupSpec& group, const PlannedGroup& planned,
+                      Family family) {
   DeductionRecord& record = log.begin(Technique::InnieOutie, planned.size);
   if (planned.size == 1 && !state.switches.isOn(Switch::io)) record.guard = Switch::ic;
   record.sum = planned.sum;
   record.outie = planned.outie != 0;
-  record.combinations = acceptedCombinations(state.cube, state.sumGroup);
+  record.combinations = acceptedCombinations(state.cube, group);
   for (DigitMask combination : record.combinations) record.digits |= combination;
   for (int u = 0; u < kSide; ++u) {
     if ((planned.units & (1u << u)) == 0) continue;
@@ -62,17 +63,18 @@ void beginGroupRecord(DeductionLog& log, const SolverState& state, const Planned
 template <DeductionSink Sink>
 void restrictPlannedRun(SolverState& state, const PlannedRun& run, Family family, Sink& sink) {
   const bool anySize = state.switches.isOn(Switch::ic);
+  GroupSpec group;
   for (int i = 0; i < run.count; ++i) {
     const PlannedGroup& planned = run.groups[static_cast<std::size_t>(i)];
     if (!anySize && planned.size != 1) continue;
-    state.sumGroup.reset();
+    group.reset();
     for (int c = 0; c < planned.size; ++c) {
       GroupCell cell = planned.cells[static_cast<std::size_t>(c)];
-      addGroupCell(state.sumGroup, state.cube, cell.column, cell.row);
+      addGroupCell(group, state.cube, cell.column, cell.row);
     }
-    state.sumGroup.groupSum = planned.sum;
-    if constexpr (Sink::kRecords) beginGroupRecord(sink, state, planned, family);
-    restrictGroup(state.cube, state.sumGroup, sink);
+    group.groupSum = planned.sum;
+    if constexpr (Sink::kRecords) beginGroupRecord(sink, state, group, planned, family);
+    restrictGroup(state.cube, group, sink);
     endDeduction(sink);
   }
 }

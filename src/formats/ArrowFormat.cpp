@@ -42,7 +42,7 @@ std::optional<int> pointedCell(int cell, char pointer) {
 }
 
 // The root each cell's pointers lead to; an error names the first cell whose path breaks.
-std::variant<std::array<int, kModelCells>, FormatError> rootsOf(std::string_view cells) {
+Result<std::array<int, kModelCells>> rootsOf(std::string_view cells) {
   std::array<int, kModelCells> root{};
   root.fill(-1);
   for (int start = 0; start < kModelCells; ++start) {
@@ -91,9 +91,9 @@ ReadResult readArrow(std::string_view text) {
                          Cell::fromReadingIndex(static_cast<int>(i)).name() +
                          " (a cell is a sum 0-9 A-Z a-j or one of < > ^ v ` ' , .)"};
   }
-  auto roots = rootsOf(cells);
-  if (auto* error = std::get_if<FormatError>(&roots)) return *error;
-  const std::array<int, kModelCells>& root = std::get<0>(roots);
+  const auto roots = rootsOf(cells);
+  if (!roots.ok()) return FormatError{roots.error()};
+  const std::array<int, kModelCells>& root = roots.value();
   PuzzleModel model;
   std::array<int, kModelCells> cageOfRoot{};
   cageOfRoot.fill(-1);

@@ -101,7 +101,7 @@ std::string decodedPayload(std::string_view text) {
 std::string_view untilParameterEnd(std::string_view text) { return text.substr(0, text.find_first_of("&#")); }
 
 // The payload of a link, or the refusal of a link that cannot be read without the site.
-std::variant<std::string, FormatError> payloadOfLink(std::string_view text) {
+Result<std::string> payloadOfLink(std::string_view text) {
   if (text.find(kFPuzzlesSite) != std::string_view::npos) {
     const std::size_t load = text.find("load=");
     if (load != std::string_view::npos) return decodedPayload(untilParameterEnd(text.substr(load + 5)));
@@ -153,19 +153,19 @@ bool nestingWithinBound(std::string_view text) {
   return true;
 }
 
-std::variant<json, FormatError> parsedJson(std::string_view text) {
+Result<json> parsedJson(std::string_view text) {
   if (!nestingWithinBound(text)) return FormatError{"the f-puzzles data is nested too deeply"};
   json value = json::parse(text.begin(), text.end(), nullptr, false);
   if (value.is_discarded() || !value.is_object()) return FormatError{"the f-puzzles data is no JSON object"};
   return value;
 }
 
-std::variant<json, FormatError> jsonOf(std::string_view text) {
+Result<json> jsonOf(std::string_view text) {
   text = trimmed(text);
   if (text.starts_with('{')) return parsedJson(text);
-  auto payload = payloadOfLink(text);
-  if (auto* refused = std::get_if<FormatError>(&payload)) return *refused;
-  std::optional<std::string> decompressed = lzDecompressFromBase64(trimmed(std::get<std::string>(payload)));
+  const auto payload = payloadOfLink(text);
+  if (!payload.ok()) return FormatError{payload.error()};
+  std::optional<std::string> decompressed = lzDecompressFromBase64(trimmed(payload.value()));
   if (!decompressed) return FormatError{"the f-puzzles data does not decompress: the link is cut or corrupted"};
   return parsedJson(*decompressed);
 }
@@ -296,17 +296,16 @@ bool looksLikeFPuzzlesPayload(std::string_view text) {
     return false;
   std::optional<std::string> decompressed = lzDecompressFromBase64(text);
   if (!decompressed) return false;
-  auto parsed = parsedJson(*decompressed);
-  const json* object = std::get_if<json>(&parsed);
-  return object != nullptr && object->contains("size") && object->contains("grid");
+  const auto parsed = parsedJson(*decompressed);
+  return parsed.ok() && parsed.value().contains("size") && parsed.value().contains("grid");
 }
 
-std::variant<json, FormatError> fpuzzlesJson(std::string_view text) { return jsonOf(text); }
+Result<json> fpuzzlesJson(std::string_view text) { return jsonOf(text); }
 
 ReadResult readFPuzzles(std::string_view text) {
-  auto parsed = jsonOf(text);
-  if (auto* error = std::get_if<FormatError>(&parsed)) return *error;
-  return modelOfJson(std::get<json>(parsed));
+  const auto parsed = jsonOf(text);
+  if (!parsed.ok()) return FormatError{parsed.error()};
+  return modelOfJson(parsed.value());
 }
 
 WriteResult writeFPuzzles(const std::vector<ModelCage>& cages, const ModelGivens& givens) {

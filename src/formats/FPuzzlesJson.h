@@ -3,7 +3,6 @@
 // that need more of it than the puzzle: the progress reader takes the grid's values and pencil marks.
 
 #include <string_view>
-#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +10,6 @@
 
 namespace ks {
 
-std::variant<nlohmann::json, FormatError> fpuzzlesJson(std::string_view text);
+Result<nlohmann::json> fpuzzlesJson(std::string_view text);
 
 }  // namespace ks

@@ -24,16 +24,16 @@ namespace {
 template <WriteResult (*Write)(const std::vector<ModelCage>&), const char* Holder>
 WriteResult fromCages(const Puzzle& puzzle) {
   if (std::optional<FormatError> refused = refuseGivens(puzzle, Holder)) return *refused;
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
-  return Write(std::get<std::vector<ModelCage>>(cages));
+  const auto cages = cagesOfPuzzle(puzzle);
+  if (!cages.ok()) return FormatError{cages.error()};
+  return Write(cages.value());
 }
 
 template <WriteResult (*Write)(const std::vector<ModelCage>&, const ModelGivens&)>
 WriteResult fromCagesAndGivens(const Puzzle& puzzle) {
-  auto cages = cagesOfPuzzle(puzzle);
-  if (auto* error = std::get_if<FormatError>(&cages)) return *error;
-  return Write(std::get<std::vector<ModelCage>>(cages), modelGivens(puzzle));
+  const auto cages = cagesOfPuzzle(puzzle);
+  if (!cages.ok()) return FormatError{cages.error()};
+  return Write(cages.value(), modelGivens(puzzle));
 }
 
 // The opening every reader but the PuzzleFile's shares: the length bound, the byte-order mark, and the model

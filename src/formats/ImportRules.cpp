@@ -46,7 +46,7 @@ std::optional<FormatError> refusedShape(const PuzzleModel& model) {
 }
 
 // Which model cage owns each cell (-1: none); refuses a cell named twice.
-std::variant<std::array<int, kModelCells>, FormatError> cageOwners(const PuzzleModel& model) {
+Result<std::array<int, kModelCells>> cageOwners(const PuzzleModel& model) {
   std::array<int, kModelCells> owner{};
   owner.fill(-1);
   for (std::size_t c = 0; c < model.cages.size(); ++c) {
@@ -77,7 +77,7 @@ std::string nameOf(const WorkCage& cage) {
 }
 
 // Givens stay givens: their cage keeps every cell and its sum, so its rule still holds for the given digit.
-std::variant<Givens, FormatError> givensOf(const PuzzleModel& model) {
+Result<Givens> givensOf(const PuzzleModel& model) {
   Givens givens{};
   for (int cell = 0; cell < kModelCells; ++cell) {
     const int digit = model.givens[static_cast<std::size_t>(cell)];
@@ -111,7 +111,7 @@ void dropSumlessCages(std::vector<WorkCage>& cages, std::vector<std::string>& wa
   std::erase_if(cages, [](const WorkCage& cage) { return !cage.sum || cage.cells.empty(); });
 }
 
-std::variant<Puzzle, FormatError> numberedPuzzle(std::vector<WorkCage> cages, std::vector<std::string>& names) {
+Result<Puzzle> numberedPuzzle(std::vector<WorkCage> cages, std::vector<std::string>& names) {
   for (WorkCage& cage : cages) std::sort(cage.cells.begin(), cage.cells.end());
   std::sort(cages.begin(), cages.end(),
             [](const WorkCage& a, const WorkCage& b) { return a.cells.front() < b.cells.front(); });
@@ -135,19 +135,18 @@ std::variant<Puzzle, FormatError> numberedPuzzle(std::vector<WorkCage> cages, st
 
 ImportResult importModel(const PuzzleModel& model) {
   if (std::optional<FormatError> refused = refusedShape(model)) return *refused;
-  auto owners = cageOwners(model);
-  if (auto* error = std::get_if<FormatError>(&owners)) return *error;
+  if (auto owners = cageOwners(model); !owners.ok()) return FormatError{owners.error()};
   std::vector<WorkCage> cages;
   for (const ModelCage& cage : model.cages) cages.push_back(WorkCage{cage.cells, cage.sum, cage.line});
   auto givens = givensOf(model);
-  if (auto* error = std::get_if<FormatError>(&givens)) return *error;
+  if (!givens.ok()) return FormatError{givens.error()};
   ImportedPuzzle imported;
   imported.warnings = model.warnings;
   dropSumlessCages(cages, imported.warnings);
   auto numbered = numberedPuzzle(std::move(cages), imported.cageNames);
-  if (auto* error = std::get_if<FormatError>(&numbered)) return *error;
-  imported.puzzle = std::get<Puzzle>(numbered);
-  imported.puzzle.givens = std::get<Givens>(givens);
+  if (!numbered.ok()) return FormatError{numbered.error()};
+  imported.puzzle = std::move(numbered).value();
+  imported.puzzle.givens = givens.value();
   return imported;
 }
 
@@ -182,7 +181,7 @@ std::optional<FormatError> refuseGivens(const Puzzle& puzzle, std::string_view f
                      " (" + named + "); write it as cages, solo, fpuzzles or iss, which keep them"};
 }
 
-std::variant<std::vector<ModelCage>, FormatError> cagesOfPuzzle(const Puzzle& puzzle) {
+Result<std::vector<ModelCage>> cagesOfPuzzle(const Puzzle& puzzle) {
   if (puzzle.cageCount == 0) return FormatError{"the puzzle has no cages, which only a PuzzleFile can hold"};
   std::vector<ModelCage> byNumber(static_cast<std::size_t>(puzzle.cageCount));
   for (int cell = 0; cell < kModelCells; ++cell) {

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "core/Puzzle.h"
+#include "core/Result.h"
 #include "formats/PuzzleModel.h"
 
 namespace ks {
@@ -46,7 +46,7 @@ ModelGivens modelGivens(const Puzzle& puzzle);
 
 // The cages of a puzzle in the reading order of their first cell, each cell list in reading order. Refused
 // when a cage number carries no cell or a sum is outside 1..32767: only a PuzzleFile can hold those.
-std::variant<std::vector<ModelCage>, FormatError> cagesOfPuzzle(const Puzzle& puzzle);
+Result<std::vector<ModelCage>> cagesOfPuzzle(const Puzzle& puzzle);
 
 // The same cages renumbered 1..n in the reading order of their first cell: what any import of the puzzle
 // gives, so two puzzles are the same puzzle when their canonical forms are equal.

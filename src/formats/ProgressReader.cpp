@@ -174,9 +174,9 @@ std::optional<Error> checkSamePuzzle(std::string_view text, const json& object, 
 }
 
 Result<Progress> readFPuzzlesProgress(std::string_view text, const Puzzle* puzzle) {
-  auto parsed = fpuzzlesJson(text);
-  if (const auto* error = std::get_if<FormatError>(&parsed)) return Error{error->message};
-  const json& object = std::get<json>(parsed);
+  const auto parsed = fpuzzlesJson(text);
+  if (!parsed.ok()) return Error{parsed.error()};
+  const json& object = parsed.value();
   const auto size = object.find("size");
   if (size != object.end() && *size != kSide) return Error{"the f-puzzles progress is not of a 9 x 9 grid"};
   const auto grid = object.find("grid");

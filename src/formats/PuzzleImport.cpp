@@ -1,7 +1,5 @@
 #include "formats/PuzzleImport.h"
 
-#include <variant>
-
 namespace ks {
 
 ImportResult importPuzzleText(std::string_view text, std::optional<FormatId> format) {

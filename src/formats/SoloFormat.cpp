@@ -119,7 +119,7 @@ std::optional<std::string> decodeBorders(std::string_view field, CellClasses& ca
   return std::nullopt;
 }
 
-std::variant<std::vector<std::string_view>, FormatError> fieldsOf(std::string_view desc) {
+Result<std::vector<std::string_view>> fieldsOf(std::string_view desc) {
   std::vector<std::string_view> fields;
   for (;;) {
     const std::size_t comma = desc.find(',');
@@ -187,9 +187,9 @@ ReadResult readSolo(std::string_view text) {
   if (params->diagonals) model.variantRules.push_back("diagonals (killer X)");
   if (params->jigsaw) model.variantRules.push_back("jigsaw regions");
   if (!model.variantRules.empty()) return model;
-  auto fields = fieldsOf(text.substr(end + 1));
-  if (auto* error = std::get_if<FormatError>(&fields)) return *error;
-  const std::vector<std::string_view>& parts = std::get<0>(fields);
+  const auto fields = fieldsOf(text.substr(end + 1));
+  if (!fields.ok()) return FormatError{fields.error()};
+  const std::vector<std::string_view>& parts = fields.value();
   std::optional<std::array<int, kModelCells>> givens = decodeGrid(parts[0]);
   if (!givens) return FormatError{"the givens of the Solo ID do not cover the 81 cells"};
   for (int cell = 0; cell < kModelCells; ++cell) {

@@ -1,7 +1,5 @@
 #include "io/PositionArgument.h"
 
-#include <variant>
-
 #include "formats/FormatTable.h"
 #include "formats/Progress.h"
 #include "formats/PuzzleImport.h"

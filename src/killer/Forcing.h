@@ -22,8 +22,8 @@ struct ForcingPropagation {
 // record per deduction, holding the cell and, as its detail, what each branch placed and where it
 // broke. One sweep per call: the cells after a deduction are tried on the board it left, until the
 // assumptions run out. True when a flag fell.
-// At most this many assumptions per call: the propagation after each costs up to a millisecond, and a
-// solve calls forcing once per deduction it makes.
+// At most this many assumptions per call: the propagation after each costs a few tenths of a millisecond,
+// and a solve calls forcing once per deduction it makes.
 inline constexpr int kForcingTrials = 160;
 
 template <DeductionSink Sink>

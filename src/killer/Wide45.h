@@ -11,4 +11,9 @@ namespace ks {
 template <DeductionSink Sink>
 bool wide45(SolverState& state, Sink& sink);
 
+// The same sweep over only the groups with a cell that `settled`, a board of the same solve on which it found
+// nothing, holds otherwise.
+template <DeductionSink Sink>
+bool wide45WhereChanged(SolverState& state, const CandidateCube& settled, Sink& sink);
+
 }  // namespace ks

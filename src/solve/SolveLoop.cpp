@@ -126,9 +126,9 @@ bool tierWanted(const SolverState& state) {
 }
 
 // What follows an assumption of forcing: the passes, and the tier's techniques that cost microseconds a call
-// (min-max, at a few tenths of a millisecond, last), at most kForcingSteps of them, each followed by the passes
-// again. Innie-outie-difference, wide-45, killer subsets and chains cost too much to run after every one of
-// the hundreds of assumptions a forcing call may try.
+// (min-max, at a tenth to a quarter of a millisecond, last), at most kForcingSteps of them, each followed by
+// the passes again. Innie-outie-difference, wide-45, killer subsets and chains cost too much to run after every
+// one of the hundreds of assumptions a forcing call may try.
 constexpr int kForcingSteps = 6;
 
 template <DeductionSink Sink>
@@ -144,8 +144,20 @@ bool leftOut(const SolverState& state, Technique technique) { return (state.tier
 // Min-max, the dearest of them, runs at most kForcingMinMax times after one assumption.
 constexpr int kForcingMinMax = 1;
 
+// One technique of the tier. Given `settled`, a board of this solve on which the whole tier found nothing
+// (forcing starts from one, and its assumptions and deductions only narrow it), the sweeps over the groups of
+// the rule of 45 pass by the groups whose cells have not changed since: they would find nothing there again.
 template <DeductionSink Sink>
-void propagateAssumption(SolverState& state, Sink& sink) {
+bool runTierTechnique(const TierStep<Sink>& tier, SolverState& state, const CandidateCube* settled, Sink& sink) {
+  if (settled == nullptr) return tier.run(state, sink);
+  if (tier.technique == Technique::MinMax) return minMaxWhereChanged(state, *settled, sink);
+  if (tier.technique == Technique::InnieOutieDifference) return innieOutieDifferenceWhereChanged(state, *settled, sink);
+  if (tier.technique == Technique::Wide45) return wide45WhereChanged(state, *settled, sink);
+  return tier.run(state, sink);
+}
+
+template <DeductionSink Sink>
+void propagateAssumption(SolverState& state, const CandidateCube& settled, Sink& sink) {
   int passes = runPasses(state, sink, 0);
   int minMaxLeft = kForcingMinMax;
   for (int step = 0; step < kForcingSteps && tierWanted(state); ++step) {
@@ -153,7 +165,7 @@ void propagateAssumption(SolverState& state, Sink& sink) {
     for (const TierStep<Sink>& tier : kForcingTier<Sink>) {
       if (tier.technique == Technique::MinMax && minMaxLeft-- <= 0) break;
       if (leftOut(state, tier.technique)) continue;
-      if ((removed = tier.run(state, sink))) break;
+      if ((removed = runTierTechnique(tier, state, &settled, sink))) break;
     }
     if (!removed) return;
     state.candidateTotal = countCandidates(state);
@@ -161,22 +173,33 @@ void propagateAssumption(SolverState& state, Sink& sink) {
   }
 }
 
-void propagateForForcing(void*, SolverState& state, DeductionLog* log) {
+// The context is the board forcing starts from.
+void propagateForForcing(void* context, SolverState& state, DeductionLog* log) {
+  const CandidateCube& settled = *static_cast<const CandidateCube*>(context);
   if (log != nullptr) {
-    propagateAssumption(state, *log);
+    propagateAssumption(state, settled, *log);
     return;
   }
   NoRecords none;
-  propagateAssumption(state, none);
+  propagateAssumption(state, settled, none);
 }
+
+// The board forcing last started from, once it has.
+struct TierSettled {
+  CandidateCube board;
+  bool known = false;
+};
 
 // The first technique of the tier, in its order, that removes something; forcing only when asked for.
 template <DeductionSink Sink>
-bool runTierStep(SolverState& state, Sink& sink, Logic logic) {
+bool runTierStep(SolverState& state, Sink& sink, Logic logic, TierSettled& settled) {
+  const CandidateCube* since = settled.known ? &settled.board : nullptr;
   for (const TierStep<Sink>& step : kKillerTier<Sink>)
-    if (!leftOut(state, step.technique) && step.run(state, sink)) return true;
+    if (!leftOut(state, step.technique) && runTierTechnique(step, state, since, sink)) return true;
   if (logic != Logic::All || leftOut(state, Technique::Forcing)) return false;
-  const ForcingPropagation propagation{nullptr, propagateForForcing};
+  settled.board = state.cube;
+  settled.known = true;
+  const ForcingPropagation propagation{&settled.board, propagateForForcing};
   return forcing(state, propagation, sink);
 }
 
@@ -187,9 +210,10 @@ int solveOn(SolverState& state, Sink& sink, Logic logic) {
   const TechniqueSwitches asSwitched = state.switches;
   state.switches.setAll(true);
   int passes = runPasses(state, sink, 0);
+  TierSettled settled;
   while (tierWanted(state)) {
     if constexpr (Sink::kRecords) sink.startPass(passes + 1);
-    if (!runTierStep(state, sink, logic)) {
+    if (!runTierStep(state, sink, logic, settled)) {
       if constexpr (Sink::kRecords) sink.startPass(passes);
       break;
     }

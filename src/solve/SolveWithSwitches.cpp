@@ -18,7 +18,7 @@ void applySwitches(TechniqueSwitches& switches, SwitchSet set) {
 SwitchSet switchSetOf(const TechniqueSwitches& switches) {
   SwitchSet set = 0;
   for (const SwitchInfo& info : kSwitchTable)
-    if (switches.isOn(info.id)) set = static_cast<SwitchSet>(set | (1u << static_cast<int>(info.id)));
+    if (switches.isOn(info.id)) set = static_cast<SwitchSet>(set | switchBit(info.id));
   return set;
 }
 

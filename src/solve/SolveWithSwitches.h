@@ -1,7 +1,7 @@
 #pragma once
 // The one entry point of a solve: the state's puzzle solved from scratch with exactly a set of switches on, and
-// what came of it. The program, the grading search, the tools and the fuzzers all solve through it; only the
-// tests of the pass loop itself call the loop (SolveLoop.h) directly.
+// what came of it. The program, the grading search, the tools, the benchmarks, the tests and the fuzzers all
+// solve through it; only the tests of the pass loop itself call the loop (SolveLoop.h) directly.
 
 #include <cstdint>
 
@@ -13,6 +13,7 @@ namespace ks {
 // Bit i stands for the switch whose enum value is i (panel order).
 using SwitchSet = std::uint16_t;
 inline constexpr SwitchSet kAllSwitches = (1u << kSwitchCount) - 1;
+constexpr SwitchSet switchBit(Switch s) { return static_cast<SwitchSet>(1u << static_cast<int>(s)); }
 
 int switchCount(SwitchSet set);
 bool contains(SwitchSet set, Switch s);

@@ -1,7 +1,6 @@
 // The edges of the command line: what --png and --scale accept, and the one-line refusal of the rest.
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include <climits>
@@ -12,7 +11,7 @@
 namespace ks {
 namespace {
 
-std::variant<ProgramOptions, EarlyExit> parse(std::vector<std::string> words) {
+Result<ProgramOptions, EarlyExit> parse(std::vector<std::string> words) {
   words.insert(words.begin(), "killer-sudoku");
   std::vector<const char*> argv;
   for (const std::string& word : words) argv.push_back(word.c_str());
@@ -35,10 +34,9 @@ TEST(CommandLine, AcceptedPngAndScale) {
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.words);
-    ASSERT_TRUE(std::holds_alternative<ProgramOptions>(parsed))
-        << c.words[0] << ": " << std::get<EarlyExit>(parsed).message;
-    EXPECT_EQ(std::get<ProgramOptions>(parsed).pngPath, c.png) << c.words[0];
-    EXPECT_EQ(std::get<ProgramOptions>(parsed).scale, c.scale) << c.words[0];
+    ASSERT_TRUE(parsed.ok()) << c.words[0] << ": " << parsed.error().message;
+    EXPECT_EQ(parsed.value().pngPath, c.png) << c.words[0];
+    EXPECT_EQ(parsed.value().scale, c.scale) << c.words[0];
   }
 }
 
@@ -60,8 +58,8 @@ TEST(CommandLine, RefusedPngAndScaleInOneLine) {
   };
   for (const Case& c : cases) {
     const auto parsed = parse(c.words);
-    ASSERT_TRUE(std::holds_alternative<EarlyExit>(parsed)) << c.words[0] << " " << c.words[1];
-    const EarlyExit& early = std::get<EarlyExit>(parsed);
+    ASSERT_FALSE(parsed.ok()) << c.words[0] << " " << c.words[1];
+    const EarlyExit& early = parsed.error();
     EXPECT_EQ(early.status, ExitStatus::Usage);
     EXPECT_NE(early.message.find(c.reason), std::string::npos) << early.message;
     EXPECT_EQ(early.message.find('\n'), early.message.size() - 1) << early.message;

@@ -11,7 +11,7 @@
 #include "app/SolveDriver.h"
 #include "display/BoardPainter.h"
 #include "display/Console.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 #include "support/CountingAllocator.h"
 #include "support/RandomPuzzle.h"
 #include "support/ScriptedHost.h"
@@ -34,9 +34,8 @@ TEST(SolveMemory, ASolveAllocatesNothing) {
     auto puzzle = std::make_unique<test::RandomPuzzle>(test::makeRandomPuzzle(rng, maxCage));
     SolverState& state = puzzle->state;
     for (bool allOn : {true, false}) {
-      state.switches.setAll(allOn);
       test::startCountingAllocations();
-      solvePuzzle(state);
+      solveWithSwitches(state, allOn ? kAllSwitches : SwitchSet{0});
       EXPECT_EQ(test::stopCountingAllocations(), 0) << "largest cage " << maxCage << (allOn ? ", all on" : ", all off");
     }
   }

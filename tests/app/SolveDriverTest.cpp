@@ -5,7 +5,7 @@
 
 #include "app/SolveDriver.h"
 #include "display/Console.h"
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 #include "support/ScriptedHost.h"
 
 namespace ks {
@@ -23,7 +23,7 @@ TEST(ContradictionCheck, ShowsAndErasesFatal) {
   test::ScriptedHost host;
   Console console(host);
   console.setGraphicsMode();
-  solvePuzzle(state);
+  solveWithSwitches(state, kAllSwitches);
   checkContradiction(state, console);
   EXPECT_TRUE(state.fatal);
   EXPECT_EQ(console.text().rowText(23), std::string(33, ' ') + "Fatal");
@@ -32,7 +32,7 @@ TEST(ContradictionCheck, ShowsAndErasesFatal) {
   EXPECT_EQ(console.colour(), colour::kWhite);
 
   state.cageSums[1] = 17;
-  solvePuzzle(state);
+  solveWithSwitches(state, kAllSwitches);
   checkContradiction(state, console);
   EXPECT_FALSE(state.fatal);
   EXPECT_EQ(console.text().rowText(23), "");

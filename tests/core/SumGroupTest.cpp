@@ -26,13 +26,12 @@ TEST_P(RestrictGroupCases, KeepsTheDigitsOfTheAcceptedCombinations) {
   const GroupCase& c = GetParam();
   SolverState state = test::openState();
   test::setCells(state, c.cellsBefore);
-  SumGroup& g = state.sumGroup;
-  g.reset();
-  for (int i = 0; i < c.size; ++i) addGroupCell(state.sumGroup, state.cube, i % 9, i / 9);
+  GroupSpec g;
+  for (int i = 0; i < c.size; ++i) addGroupCell(g, state.cube, i % 9, i / 9);
   g.groupSum = c.sum;
   for (int d : c.required) g.requiredDigits[++g.requiredCount] = d;
   for (char d : c.keptBefore) g.keepDigits |= digitBit(d - '0');
-  restrictGroup(state.cube, state.sumGroup, test::noRecords());
+  restrictGroup(state.cube, g, test::noRecords());
   EXPECT_EQ(test::digitsOf(state, 0, 0), c.expectFirst);
   if (c.size > 1) {
     EXPECT_EQ(test::digitsOf(state, 1, 0), c.expectSecond);
@@ -44,16 +43,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GroupCase{"one_cell_sum_5", 1, 5, {}, "", "", "5", ""},
         GroupCase{"one_cell_keeps_flagged", 1, 5, {}, "8", "", "58", ""},
-        GroupCase{"one_cell_removed_5_stays_removed", 1, 5, {}, "", "c0r0=1234", "", ""},
+        GroupCase{"one_cell_removed_5_stays_removed", 1, 5, {}, "", "r1c1=1234", "", ""},
         GroupCase{"one_cell_sum_0", 1, 0, {}, "3", "", "3", ""},
         GroupCase{"one_cell_sum_10", 1, 10, {}, "", "", "", ""},
         GroupCase{"two_cells_sum_3", 2, 3, {}, "", "", "12", "12"},
-        GroupCase{"two_cells_sum_3_without_2", 2, 3, {}, "", "c0r0=13456789 c1r0=13456789", "", ""},
+        GroupCase{"two_cells_sum_3_without_2", 2, 3, {}, "", "r1c1=13456789 r1c2=13456789", "", ""},
         GroupCase{"two_cells_sum_10_required_9", 2, 10, {9}, "", "", "19", "19"},
-        GroupCase{"two_cells_sum_10_required_9_no_1", 2, 10, {9}, "", "c0r0=2345678 c1r0=23456789", "", ""},
+        GroupCase{"two_cells_sum_10_required_9_no_1", 2, 10, {9}, "", "r1c1=2345678 r1c2=23456789", "", ""},
         GroupCase{"three_cells_sum_6_required_3", 3, 6, {3}, "", "", "123", "123"},
         GroupCase{"three_cells_sum_24_required_987", 3, 24, {9, 8, 7}, "", "", "789", "789"},
-        GroupCase{"three_cells_sum_24_no_7_open", 3, 24, {9, 8, 7}, "", "c0r0=89 c1r0=89 c2r0=89", "", ""},
+        GroupCase{"three_cells_sum_24_no_7_open", 3, 24, {9, 8, 7}, "", "r1c1=89 r1c2=89 r1c3=89", "", ""},
         GroupCase{"repeated_required_leaves_nothing", 3, 15, {5, 5}, "", "", "", ""},
         GroupCase{"more_required_than_cells_2", 2, 3, {1, 2, 9}, "", "", "12", "12"},
         GroupCase{"more_required_than_cells_2_wrong_sum", 2, 4, {1, 2, 9}, "", "", "", ""},
@@ -68,9 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddGroupCell, CountsPastTheEighthCellButStoresOnlyEight) {
   SolverState state = test::openState();
-  state.sumGroup.reset();
-  for (int y = 0; y < 9; ++y) addGroupCell(state.sumGroup, state.cube, y % 2, y);
-  const SumGroup& g = state.sumGroup;
+  GroupSpec g;
+  for (int y = 0; y < 9; ++y) addGroupCell(g, state.cube, y % 2, y);
   EXPECT_EQ(g.groupSize, 9);
   EXPECT_EQ(g.groupCells[8].row, 7);
   EXPECT_EQ(g.groupCells[9].row, 0);  // the ninth cell is not stored
@@ -82,12 +80,12 @@ TEST(AddGroupCell, RecordsPlacedDigitsAsRequiredInTheOrderAdded) {
   state.cube.setOpenMask(0, 3, test::digits("6"));
   state.cube.setPlaced(0, 1, 2);
   state.cube.setOpenMask(0, 1, test::digits("2"));
-  state.sumGroup.reset();
-  for (int y = 0; y < 4; ++y) addGroupCell(state.sumGroup, state.cube, 0, y);
-  EXPECT_EQ(state.sumGroup.requiredCount, 2);
-  EXPECT_EQ(state.sumGroup.requiredDigits[1], 2);
-  EXPECT_EQ(state.sumGroup.requiredDigits[2], 6);
-  EXPECT_EQ(state.sumGroup.keepDigits, digitBit(2) | digitBit(6));
+  GroupSpec g;
+  for (int y = 0; y < 4; ++y) addGroupCell(g, state.cube, 0, y);
+  EXPECT_EQ(g.requiredCount, 2);
+  EXPECT_EQ(g.requiredDigits[1], 2);
+  EXPECT_EQ(g.requiredDigits[2], 6);
+  EXPECT_EQ(g.keepDigits, digitBit(2) | digitBit(6));
 }
 
 }  // namespace

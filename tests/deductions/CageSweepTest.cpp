@@ -1,9 +1,11 @@
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/DeductionLog.h"
 #include "deductions/CageCombinations.h"
 #include "deductions/Singles.h"
 #include "support/TestSupport.h"
@@ -28,6 +30,16 @@ SolverState withCages(std::initializer_list<std::pair<Cells, int>> cages) {
   return state;
 }
 
+// One explained sweep: the accepted combinations of the first cage that lost a digit to its sum; none when no
+// cage did.
+std::optional<std::vector<DigitMask>> sweepCombinations(SolverState& state) {
+  DeductionLog log(state);
+  CageCombinationSweep(state, log);
+  for (const DeductionRecord& record : log.records())
+    if (record.technique == Technique::Cage) return record.combinations;
+  return std::nullopt;
+}
+
 TEST(CageSweep, RestrictsToSumCombinationsWithConfinementOff) {
   SolverState state = withCages({{{{0, 0}, {1, 0}}, 3}});
   state.switches.set(Switch::cc, false);
@@ -40,12 +52,10 @@ TEST(CageSweep, RestrictsToSumCombinationsWithConfinementOff) {
 TEST(CageSweep, DigitConfinedToTheCageInAColumnLeavesTheCageElsewhere) {
   SolverState state = withCages({{{{4, 0}, {4, 1}, {5, 1}}, 20}});
   for (int y = 2; y < 9; ++y) state.cube.remove(4, y, 7);
-  CageCombinationSweep(state, test::noRecords());
+  // 7 becomes required: every accepted combination holds it, {5, 8} and {4, 9} complete it to 20.
+  EXPECT_EQ(sweepCombinations(state), std::optional(std::vector<DigitMask>{test::digits("578"), test::digits("479")}));
   EXPECT_FALSE(state.cube.isOpen(5, 1, 7));
   EXPECT_TRUE(state.cube.isOpen(4, 0, 7));
-  EXPECT_EQ(state.sumGroup.requiredCount, 1);
-  EXPECT_EQ(state.sumGroup.requiredDigits[1], 7);
-  // Every accepted combination holds 7: {4, 9} and {5, 8} complete it to 20, nothing else.
   EXPECT_EQ(test::digitsOf(state, 4, 1), "45789");
 }
 
@@ -66,9 +76,8 @@ TEST(CageSweep, PlacedDigitIsRequiredOnlyWithConfinementOff) {
     placeDigit(state, 0, 0, 1);
     CageCombinationSweep(state, test::noRecords());
     // 1 + {2, 9} or {3, 8} or {4, 7} or {5, 6}: every digit but 1 stays in the other cells either way,
-    // since the placement cleared column 0 and confinement then finds 1 as well.
-    EXPECT_EQ(state.sumGroup.requiredCount, 1) << confinement;
-    EXPECT_EQ(state.sumGroup.requiredDigits[1], 1) << confinement;
+    // since the placement cleared column 0 and confinement then finds 1 as well. Were 1 required twice, as
+    // the placed digit and as the confined one, no combination would be accepted and the cells would empty.
     EXPECT_EQ(test::digitsOf(state, 0, 1), "23456789") << confinement;
   }
 }
@@ -76,16 +85,15 @@ TEST(CageSweep, PlacedDigitIsRequiredOnlyWithConfinementOff) {
 TEST(CageSweep, DigitOpenNowhereInAUnitIsConfinedToEveryCage) {
   SolverState state = withCages({{{{0, 0}, {1, 0}}, 17}});
   for (int y = 0; y < 9; ++y) state.cube.remove(8, y, 3);  // column 8 has no 3 at all
-  CageCombinationSweep(state, test::noRecords());
   // 3 becomes required and leaves both cells (they lie outside column 8); no pair with 3 makes 17, so
   // only the required 3 would be kept, and it is gone: the cage is left empty, a contradiction.
-  EXPECT_EQ(state.sumGroup.requiredDigits[1], 3);
+  EXPECT_EQ(sweepCombinations(state), std::optional(std::vector<DigitMask>{}));
   EXPECT_EQ(test::digitsOf(state, 0, 0), "");
   EXPECT_EQ(test::digitsOf(state, 1, 0), "");
 }
 
-// A cage whose cells each hold one digit, followed by a one-cell cage so that it is not the last one (the
-// sweep passes over such a cage only when its step would remove nothing). Digits are given per cell of row 0.
+// A cage whose cells each hold one digit, followed by a one-cell cage (the sweep passes over a cage like the
+// first only when its step would remove nothing). Digits are given per cell of row 0.
 struct OneDigitCellsCase {
   const char* name;
   std::vector<int> digits;  // the one open digit of cells (0, 0), (1, 0), ...

@@ -38,8 +38,7 @@ TEST(Differential, RestrictGroupMatchesTheTupleAndExcludedSetSearch) {
   for (int round = 0; round < 20000; ++round) {
     SolverState fast = test::makeRandomPuzzle(rng, 5).state;
     scramble(fast, rng, static_cast<int>(rng() % 200), 0);
-    SumGroup& g = fast.sumGroup;
-    g.reset();
+    GroupSpec g;
     const int size = 1 + static_cast<int>(rng() % 10);
     for (int i = 1; i <= size && i <= 10; ++i)
       g.groupCells[i] = {static_cast<std::int8_t>(rng() % 9), static_cast<std::int8_t>(rng() % 9)};
@@ -50,8 +49,8 @@ TEST(Differential, RestrictGroupMatchesTheTupleAndExcludedSetSearch) {
     for (int d = 1; d <= 9; ++d)
       if (rng() % 8 == 0) g.keepDigits |= digitBit(d);
     SolverState literal = fast;
-    restrictGroup(fast.cube, fast.sumGroup, test::noRecords());
-    reference::restrictGroup(literal);
+    restrictGroup(fast.cube, g, test::noRecords());
+    reference::restrictGroup(literal, g);
     ASSERT_EQ(test::cubeDifference(fast.cube, literal.cube), "") << "round " << round << " size " << size;
   }
 }

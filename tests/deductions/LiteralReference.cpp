@@ -11,21 +11,20 @@ namespace {
 
 bool flag(const SolverState& s, int x, int y, int d) { return s.cube.isOpen(x, y, d); }
 
-int reachOf(const SolverState& s, int d, int n) {
+int reachOf(const SolverState& s, const GroupSpec& g, int d, int n) {
   int count = 0;
   for (int i = 1; i <= n; ++i)
-    if (flag(s, s.sumGroup.groupCells[i].column, s.sumGroup.groupCells[i].row, d)) ++count;
+    if (flag(s, g.groupCells[i].column, g.groupCells[i].row, d)) ++count;
   return count;
 }
 
-void tuples(SolverState& s, int n, int position, std::array<int, 5>& tuple) {
-  SumGroup& g = s.sumGroup;
+void tuples(SolverState& s, GroupSpec& g, int n, int position, std::array<int, 5>& tuple) {
   if (position > n) {
     int sum = 0;
     for (int p = 1; p <= n; ++p) sum += tuple[p];
     if (sum != g.groupSum) return;
     long product = 1;
-    for (int p = 1; p <= n; ++p) product *= reachOf(s, tuple[p], n);
+    for (int p = 1; p <= n; ++p) product *= reachOf(s, g, tuple[p], n);
     if (product == 0) return;
     for (int p = 1; p <= n; ++p) g.keepDigits |= digitBit(tuple[p]);
     return;
@@ -34,7 +33,7 @@ void tuples(SolverState& s, int n, int position, std::array<int, 5>& tuple) {
     for (int q = 1; q < position; ++q)
       if (tuple[q] == d) return;
     tuple[position] = d;
-    tuples(s, n, position + 1, tuple);
+    tuples(s, g, n, position + 1, tuple);
   };
   if (position <= g.requiredCount) {
     tryDigit(g.requiredDigits[position]);
@@ -43,8 +42,7 @@ void tuples(SolverState& s, int n, int position, std::array<int, 5>& tuple) {
   }
 }
 
-void excludedSets(SolverState& s, int n, int level, int from, std::array<int, 5>& excluded) {
-  SumGroup& g = s.sumGroup;
+void excludedSets(SolverState& s, GroupSpec& g, int n, int level, int from, std::array<int, 5>& excluded) {
   const int count = 9 - n;
   if (level > count) {
     std::array<bool, 10> out{};
@@ -56,14 +54,14 @@ void excludedSets(SolverState& s, int n, int level, int from, std::array<int, 5>
       if (!out[d]) sum += d;
     if (sum != g.groupSum) return;
     for (int d = 1; d <= 9; ++d)
-      if (!out[d] && reachOf(s, d, n) < 1) return;
+      if (!out[d] && reachOf(s, g, d, n) < 1) return;
     for (int d = 1; d <= 9; ++d)
       if (!out[d]) g.keepDigits |= digitBit(d);
     return;
   }
   for (int e = from; e <= 9 - count + level; ++e) {
     excluded[level] = e;
-    excludedSets(s, n, level + 1, e + 1, excluded);
+    excludedSets(s, g, n, level + 1, e + 1, excluded);
   }
 }
 
@@ -71,18 +69,17 @@ int boxNumber(int x, int y) { return 3 * (y / 3) + x / 3; }
 
 }  // namespace
 
-void restrictGroup(SolverState& s) {
-  SumGroup& g = s.sumGroup;
+void restrictGroup(SolverState& s, GroupSpec g) {
   const int n = g.groupSize;
   if (n == 0 || n >= 9) return;
   if (n == 1) {
     if (g.groupSum >= 1 && g.groupSum <= 9) g.keepDigits |= digitBit(g.groupSum);
   } else if (n <= 4) {
     std::array<int, 5> tuple{};
-    tuples(s, n, 1, tuple);
+    tuples(s, g, n, 1, tuple);
   } else if (n <= 7) {
     std::array<int, 5> excluded{};
-    excludedSets(s, n, 1, 1, excluded);
+    excludedSets(s, g, n, 1, 1, excluded);
   } else {
     int missing = 45 - g.groupSum;
     for (int d = 1; d <= 9; ++d)
@@ -94,7 +91,7 @@ void restrictGroup(SolverState& s) {
 }
 
 void CageCombinationSweep(SolverState& s) {
-  SumGroup& g = s.sumGroup;
+  GroupSpec g;
   const bool cc = s.switches.isOn(Switch::cc);
   for (int c = 1; c <= s.cageCount; ++c) {
     g.reset();
@@ -142,7 +139,7 @@ void CageCombinationSweep(SolverState& s) {
         }
       }
     }
-    reference::restrictGroup(s);
+    reference::restrictGroup(s, g);
   }
 }
 
@@ -158,7 +155,7 @@ bool cageLayoutComplete(const SolverState& s) {
 namespace {
 
 void evaluateUnitSet(SolverState& s, bool boxes, const std::array<int, 4>& units, int m, bool innie) {
-  SumGroup& g = s.sumGroup;
+  GroupSpec g;
   std::array<int, kMaxCage + 1> selected{};
   g.reset();
   auto unitOf = [&](int x, int y) { return boxes ? boxNumber(x, y) : x; };
@@ -174,7 +171,7 @@ void evaluateUnitSet(SolverState& s, bool boxes, const std::array<int, 4>& units
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y)
       if (s.cageMap.at(x, y) != 0 && selected[s.cageMap.at(x, y)] == 1 && inSet(x, y) == innie) {
-        addGroupCell(s.sumGroup, s.cube, x, y);
+        addGroupCell(g, s.cube, x, y);
         touchedColumns[x] = 1;
         touchedRows[y] = 1;
         touchedBoxes[boxNumber(x, y)] = 1;
@@ -191,7 +188,7 @@ void evaluateUnitSet(SolverState& s, bool boxes, const std::array<int, 4>& units
   }
   bool oneUnit = rows == 1 || boxesTouched == 1 || columns == 1;
   bool trigger = (s.switches.isOn(Switch::ic) && g.groupSize <= 8) || (s.switches.isOn(Switch::io) && g.groupSize == 1);
-  if (oneUnit && trigger) reference::restrictGroup(s);
+  if (oneUnit && trigger) reference::restrictGroup(s, g);
 }
 
 void runFamilies(SolverState& s, bool boxes) {

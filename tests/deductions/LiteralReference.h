@@ -4,10 +4,12 @@
 // per sweep). The fast code must leave exactly the same candidates.
 
 #include "core/SolverState.h"
+#include "core/SumGroup.h"
 
 namespace ks::reference {
 
-void restrictGroup(SolverState& state);
+// The group is taken by value: the literal version gathers its kept digits in it.
+void restrictGroup(SolverState& state, GroupSpec group);
 void CageCombinationSweep(SolverState& state);
 // Every cell in a cage and every cage with a sum, cell by cell.
 bool cageLayoutComplete(const SolverState& state);

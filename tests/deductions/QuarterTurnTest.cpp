@@ -39,7 +39,7 @@ TEST(QuarterTurn, TurningBackIsThreeTurnsAndUndoesOne) {
 
 TEST(QuarterTurn, MovesWholeCellsClockwise) {
   SolverState state = test::openState();  // cage number 9 * row + column + 1 tells where a cell came from
-  test::setCells(state, "c0r0=1 c8r0=2 c4r4=5 c3r8=3");
+  test::setCells(state, "r1c1=1 r1c9=2 r5c5=5 r9c4=3");
   state.cube.setPlaced(0, 0, 1);
   turnBoard(state);
   EXPECT_EQ(test::digitsOf(state, 8, 0), "1");  // old (0, 0)

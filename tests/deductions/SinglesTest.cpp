@@ -37,7 +37,7 @@ TEST(PlaceDigit, CageZeroJoinsNoCells) {
 
 TEST(NakedSingles, ChainForwardInVisitingOrderResolvesInOneSweep) {
   SolverState state = test::openState();
-  test::setCells(state, "c0r0=1 c5r0=12");
+  test::setCells(state, "r1c1=1 r1c6=12");
   NakedSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube.placed(0, 0), 1);
   EXPECT_EQ(state.cube.placed(5, 0), 2);
@@ -45,7 +45,7 @@ TEST(NakedSingles, ChainForwardInVisitingOrderResolvesInOneSweep) {
 
 TEST(NakedSingles, ChainBackwardWaitsForTheNextSweep) {
   SolverState state = test::openState();
-  test::setCells(state, "c5r0=1 c2r0=12");
+  test::setCells(state, "r1c6=1 r1c3=12");
   NakedSingleSweep(state, test::noRecords());
   EXPECT_EQ(state.cube.placed(5, 0), 1);
   EXPECT_EQ(state.cube.placed(2, 0), 0);

@@ -173,7 +173,7 @@ TEST_F(BoardContents, OpenCellShowsNineBlueMarksAndAnEmptySolutionBox) {
 
 TEST_F(BoardContents, RemovedDigitTurnsItsMarkBlack) {
   render();
-  setCells(state, "c0r0=12346789");
+  setCells(state, "r1c1=12346789");
   render();
   // Mark 5 of cell (0, 0) is centred on (9, 34).
   EXPECT_TRUE(showsPicture(console.canvas(), 7, 32, mark(0), colour::kBlue, colour::kBlack));

@@ -135,13 +135,14 @@ TEST(ExplainReplay, EveryRecordedSolveOfEverySampleReplaysToItsCubeLine) {
   }
 }
 
-// The killer tier's records replay the same way, on the samples and on hard puzzles where the tier does most
-// (forcing, seconds a solve there, only on the samples).
+// The killer tier's records replay the same way, on the samples and on hard puzzles where the tier does most,
+// forcing on one of them (a second a solve there with the sanitizers).
 TEST(ExplainReplay, EveryRecordedSolveWithTheKillerTierReplaysToItsCubeLine) {
   for (const char* puzzle : {"sample.txt", "mixed.txt", "large-cages.txt"})
     for (const char* logic : {" --logic killer", " --logic all"}) expectReplaysMatch(puzzle, "pa", logic);
   for (const char* puzzle : {"hard49/k-01.txt", "hard49/k-31.txt", "hard49/k-33.txt"})
     expectReplaysMatch(puzzle, "p", " --logic killer");
+  expectReplaysMatch("hard49/k-03.txt", "p", " --logic all");
 }
 
 TEST(ExplainReplay, WhyKeepsOnlyTheRecordsOfThatCandidate) {

@@ -11,6 +11,7 @@
 #include "explain/ExplanationText.h"
 #include "explain/SolveExplanation.h"
 #include "linebox/BoxLineInteractions.h"
+#include "solve/SolveWithSwitches.h"
 #include "subsets/NakedSubsets.h"
 #include "support/RandomPuzzle.h"
 #include "support/TestSupport.h"
@@ -78,7 +79,7 @@ TEST(ExplanationProperties, EveryRecordHoldsOnTheBoardOfItsMoment) {
       for (const CellDigits& entry : record.removed) open[entry.cell] &= static_cast<DigitMask>(~entry.digits);
       ++checked;
     }
-    solvePuzzle(state);
+    solveWithSwitches(state, switchSetOf(state.switches));
     ASSERT_EQ(open, state.cube.openCells()) << "round " << round << ": the records do not add up to the solve";
   }
   EXPECT_GT(checked, 1000);
@@ -102,7 +103,7 @@ TEST(ExplanationProperties, AContradictionNamesWhereAndTheRecordThatTookTheLast)
 // On the turned board a row of the puzzle is a column; the records must still name the puzzle's row.
 TEST(ExplanationProperties, RecordsMadeOnTheTurnedBoardNameTheCellsOfTheStoredBoard) {
   SolverState state = test::openState();
-  test::setCells(state, "c1r3=37 c5r3=37");  // r4c2 and r4c6 hold the pair 3,7
+  test::setCells(state, "r4c2=37 r4c6=37");  // r4c2 and r4c6 hold the pair 3,7
   turnBoard(state);
   DeductionLog log(state);
   NakedSubsetSweep(state, 2, log);
@@ -120,8 +121,8 @@ TEST(ExplanationProperties, ClaimingOnTheTurnedBoardNamesTheStoredRowAndBox) {
   SolverState state = test::openState();
   // Row 2 has 6 open only in columns 7 and 8, so 6 leaves the rest of box 3.
   test::setCells(state,
-                 "c0r1=12345789 c1r1=12345789 c2r1=12345789 c3r1=12345789 c4r1=12345789 c5r1=12345789 "
-                 "c8r1=12345789");
+                 "r2c1=12345789 r2c2=12345789 r2c3=12345789 r2c4=12345789 r2c5=12345789 r2c6=12345789 "
+                 "r2c9=12345789");
   turnBoard(state);
   DeductionLog log(state);
   ClaimingSweep(state, log);

@@ -4,7 +4,6 @@
 // to print with status 0 (help, version) or 2 (one line, the reason), the same every time.
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -51,15 +50,12 @@ bool sameQuery(const std::optional<ks::CellQuery>& a, const std::optional<ks::Ce
   return a->cell == b->cell && a->digit == b->digit;
 }
 
-bool sameResult(const std::variant<ks::ProgramOptions, ks::EarlyExit>& a,
-                const std::variant<ks::ProgramOptions, ks::EarlyExit>& b) {
-  if (a.index() != b.index()) return false;
-  if (const auto* early = std::get_if<ks::EarlyExit>(&a)) {
-    const auto& other = std::get<ks::EarlyExit>(b);
-    return early->message == other.message && early->status == other.status;
-  }
-  const auto& x = std::get<ks::ProgramOptions>(a);
-  const auto& y = std::get<ks::ProgramOptions>(b);
+bool sameResult(const ks::Result<ks::ProgramOptions, ks::EarlyExit>& a,
+                const ks::Result<ks::ProgramOptions, ks::EarlyExit>& b) {
+  if (a.ok() != b.ok()) return false;
+  if (!a.ok()) return a.error().message == b.error().message && a.error().status == b.error().status;
+  const auto& x = a.value();
+  const auto& y = b.value();
   return x.puzzlePath == y.puzzlePath && x.headless == y.headless && x.cube == y.cube && x.text == y.text &&
          x.pngPath == y.pngPath && x.scale == y.scale && x.explain == y.explain && sameQuery(x.why, y.why);
 }
@@ -73,10 +69,10 @@ KS_FUZZ_TARGET("command_line") {
   argv.push_back(nullptr);
   const int argc = static_cast<int>(arguments.size());
   const auto parsed = ks::parseCommandLine(argc, argv.data());
-  if (const auto* early = std::get_if<ks::EarlyExit>(&parsed))
-    checkEarlyExit(*early);
+  if (!parsed.ok())
+    checkEarlyExit(parsed.error());
   else
-    checkOptions(std::get<ks::ProgramOptions>(parsed));
+    checkOptions(parsed.value());
   ks::fuzz::require(sameResult(parsed, ks::parseCommandLine(argc, argv.data())),
                     "the same arguments parsed twice differ");
 }

@@ -2,21 +2,17 @@
 // small budget is solved with the whole killer tier. A removal of a digit of that solution, a wrong placement,
 // or an explained solve that ends elsewhere than the plain one is a crash.
 #include <memory>
-#include <variant>
 
 #include "core/DeductionLog.h"
 #include "fuzz/FuzzTarget.h"
 #include "io/PuzzleLoader.h"
 #include "search/ExactSolver.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace {
 
 constexpr long long kNodeBudget = 2000;
-// Forcing tries an assumption per open candidate, each followed by passes: on a board the rest of the tier
-// leaves wide open it takes seconds under the sanitizers, past the fuzzer's timeout. Its soundness on such
-// boards is the unit tests' (hard and random puzzles); here it runs where the tier left a narrower board.
-constexpr int kMostCandidatesForForcing = 250;
 
 }  // namespace
 
@@ -32,8 +28,7 @@ KS_FUZZ_TARGET("killer_tier") {
   auto state = std::make_unique<ks::SolverState>();
   ks::setPuzzle(*state, puzzle);
   for (ks::Logic logic : {ks::Logic::Killer, ks::Logic::All}) {
-    if (logic == ks::Logic::All && ks::countCandidates(*state) > kMostCandidatesForForcing) break;
-    ks::solvePuzzle(*state, logic);
+    ks::solveWithSwitches(*state, ks::kAllSwitches, logic);
     for (int cell = 0; cell < ks::kCells; ++cell) {
       const int digit = exact.solutions[0][cell];
       require((state->cube.openCells()[cell] & ks::digitBit(digit)) != 0, "a solution digit removed");

@@ -5,7 +5,6 @@
 // little memory for every cell group it paints, which a long run would pile up; the tests cover the groups.)
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "display/BoardPictureRender.h"
 #include "formats/Progress.h"

@@ -192,7 +192,7 @@ TEST(ParsePuzzle, RefusesInvalidFiles) {
 // A failed load leaves the state as it was; a good one replaces the puzzle data and nothing else.
 TEST(ParsePuzzle, TouchesOnlyThePuzzleData) {
   SolverState state = expected(withRow(kBaseRows, 0, "989898020202030303"), baseSums(98));
-  test::setCells(state, "c0r0=12 c8r8=9");
+  test::setCells(state, "r1c1=12 r9c9=9");
   const SolverState before = state;
 
   EXPECT_EQ(test::parseInto(baseFile().substr(0, 100), state), LoadFailure::InvalidFile);

@@ -56,7 +56,7 @@ struct TechniqueCase {
   std::vector<std::pair<std::string, std::string>> expect;  // cell name -> open digits after
 };
 
-// setCells takes column and row 0-based: "c7r1=12". Only the cells of the pattern are looked at: the other
+// setCells takes cells by name: "r2c8=12". Only the cells of the pattern are looked at: the other
 // groups of the made-up puzzle take digits elsewhere.
 TEST(TierTechniques, PatternsAndNearMisses) {
   const TechniqueRun permutations = [](SolverState& s, DeductionLog& l) { return cagePermutations(s, l); };
@@ -69,12 +69,12 @@ TEST(TierTechniques, PatternsAndNearMisses) {
       {"permutations: two cells hold 1,2",
        permutations,
        {{"r1c1", "r1c2", "r1c3"}},
-       "c0r0=12 c1r0=12",
+       "r1c1=12 r1c2=12",
        {{"r1c3", "3"}, {"r1c1", "12"}}},
       {"permutations near miss: every digit spreads",
        permutations,
        {{"r1c1", "r1c2", "r1c3"}},
-       "c0r0=12 c1r0=123 c2r0=123",
+       "r1c1=12 r1c2=123 r1c3=123",
        {{"r1c3", "123"}}},
       // Row 1: cage r1c1..r1c7 (28) inside; cage r1c8+r1c9+r2c8 (8+9+2 = 19) sticks out: the two innies make
       // 45 - 28 = 17, so r2c8 = 19 - 17 = 2.
@@ -93,19 +93,19 @@ TEST(TierTechniques, PatternsAndNearMisses) {
       {"split near miss: every part sum is completed",
        split,
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
-       "c7r0=89 c8r0=89 c7r1=12 c8r1=34",
+       "r1c8=89 r1c9=89 r2c8=12 r2c9=34",
        {{"r1c8", "89"}, {"r2c8", "12"}, {"r2c9", "34"}}},
       // Row 1 less the cages at least half inside it (r1c1..r1c7 = 28, r1c9+r2c9 = 9 + 3 = 12): r1c8 - r2c9 =
       // 45 - 40 = 5; with r1c8 in {8,9} and r2c9 in {3,6} only 8 - 3 fits.
       {"difference: one innie minus one outie",
        difference,
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c9", "r2c9"}, {"r1c8", "r2c8", "r3c8"}},
-       "c7r0=89 c8r1=36",
+       "r1c8=89 r2c9=36",
        {{"r1c8", "8"}, {"r2c9", "3"}}},
       {"difference near miss: 9 - 4 would fit",
        difference,
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c9", "r2c9"}, {"r1c8", "r2c8", "r3c8"}},
-       "c7r0=89 c8r1=34",
+       "r1c8=89 r2c9=34",
        {{"r1c8", "89"}, {"r2c9", "34"}}},
       // Row 1's innies r1c8 + r1c9 = 17 share the row: neither can be less than 17 - 9.
       {"min-max: the other cell cannot make up the rest",
@@ -113,10 +113,17 @@ TEST(TierTechniques, PatternsAndNearMisses) {
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
        "",
        {{"r1c8", "89"}, {"r1c9", "89"}}},
+      // Row 1's innies r1c7 + r1c8 + r1c9 = 45 - 21 = 24; r1c8 and r1c9, both 8 or 9 and in one row, make 17
+      // together, so r1c7 is 7 (were they free to repeat, 16 or 18 would leave it 6 or 8 too).
+      {"min-max: cells that must differ make distinct digits",
+       minmax,
+       {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6"}, {"r1c7", "r2c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
+       "r1c8=89 r1c9=89",
+       {{"r1c7", "7"}, {"r1c8", "89"}, {"r1c9", "89"}}},
       {"min-max near miss: both values reachable",
        minmax,
        {{"r1c1", "r1c2", "r1c3", "r1c4", "r1c5", "r1c6", "r1c7"}, {"r1c8", "r2c8"}, {"r1c9", "r2c9"}},
-       "c7r0=89 c8r0=89",
+       "r1c8=89 r1c9=89",
        {{"r1c8", "89"}, {"r1c9", "89"}}},
       // Row 1 with box 4 (no overlap): the cage r1c1..r1c7 (28) and box 4's eight-cell cage (44) lie inside, so
       // r1c8 + r1c9 + r6c3 = 90 - 72 = 18; with r6c3 = 1 and r1c8 in {8,9}, r1c9 is 17 - r1c8. The cage
@@ -129,7 +136,7 @@ TEST(TierTechniques, PatternsAndNearMisses) {
         {"r4c1", "r4c2", "r4c3", "r5c1", "r5c2", "r5c3", "r6c1", "r6c2"},
         {"r6c3", "r7c3"},
         {"r3c4", "r4c4"}},
-       "c7r0=89 c2r5=1",
+       "r1c8=89 r6c3=1",
        {{"r1c9", "89"}}},
       // Without the cage r3c4+r4c4 the same three cells are the innies of rows 1, 4, 5 and 6, four houses of one
       // kind: innie-outie-difference's group, which wide-45 leaves alone.
@@ -140,7 +147,7 @@ TEST(TierTechniques, PatternsAndNearMisses) {
         {"r1c9", "r2c9"},
         {"r4c1", "r4c2", "r4c3", "r5c1", "r5c2", "r5c3", "r6c1", "r6c2"},
         {"r6c3", "r7c3"}},
-       "c7r0=89 c2r5=1",
+       "r1c8=89 r6c3=1",
        {{"r1c9", "123456789"}}},
       // The nine-cell cage box 4 less r4c2, r4c3 plus r7c1, r7c2 holds 45 like box 4, so r4c2 + r4c3 (in the
       // cage r3c3+r4c2+r4c3, crossing out of box 4) = r7c1 + r7c2; with r4c2, r4c3 down to {3,4} the two cells of
@@ -148,13 +155,13 @@ TEST(TierTechniques, PatternsAndNearMisses) {
       {"wide-45: a box less a cage of nine cells",
        wide,
        {{"r4c1", "r5c1", "r5c2", "r5c3", "r6c1", "r6c2", "r6c3", "r7c1", "r7c2"}, {"r3c3", "r4c2", "r4c3"}},
-       "c1r3=34 c2r3=34 c0r6=1234 c1r6=1234",
+       "r4c2=34 r4c3=34 r7c1=1234 r7c2=1234",
        {{"r7c1", "34"}, {"r7c2", "34"}}},
       // The same cells as a seven-cell cage and two cells of their own: no house other than box 4 balances them.
       {"wide-45 near miss: the nine cells are two cages",
        wide,
        {{"r4c1", "r5c1", "r5c2", "r5c3", "r6c1", "r6c2", "r6c3"}, {"r7c1"}, {"r7c2"}, {"r3c3", "r4c2", "r4c3"}},
-       "c1r3=34 c2r3=34 c0r6=1234 c1r6=1234",
+       "r4c2=34 r4c3=34 r7c1=1234 r7c2=1234",
        {{"r7c1", "1234"}, {"r7c2", "1234"}}},
   };
   for (const TechniqueCase& c : cases) {

@@ -30,7 +30,7 @@ void propagateSingles(void*, SolverState& state, DeductionLog*) {
 constexpr ForcingPropagation kSingles{nullptr, propagateSingles};
 
 // r1c1 holds 1 or 2; with 1, r2c1 and r1c2 (both in box 1) would both have to be 3.
-constexpr std::string_view kBrokenBranch = "c0r0=12 c0r1=13 c1r0=13";
+constexpr std::string_view kBrokenBranch = "r1c1=12 r2c1=13 r1c2=13";
 
 // The first deduction of the sweep is the cell whose branch breaks; the later ones work on the board it left.
 TEST(Forcing, ABrokenBranchLeavesWhatTheOtherBranchLeaves) {
@@ -53,7 +53,7 @@ TEST(Forcing, ABrokenBranchLeavesWhatTheOtherBranchLeaves) {
 }
 
 TEST(Forcing, NearMissWhereEveryBranchStandsRemovesNothing) {
-  SolverState state = test::killerFixture({}, "c0r0=12 c0r1=13 c1r0=14");
+  SolverState state = test::killerFixture({}, "r1c1=12 r2c1=13 r1c2=14");
   const CandidateCube before = state.cube;
   NoRecords sink;
   EXPECT_FALSE(forcing(state, kSingles, sink));
@@ -77,13 +77,13 @@ TEST(Forcing, BrokenBoardsAreTold) {
   const std::vector<Case> cases = {
       {"all open", {}, "", -1, false},
       {"a cell without digits", {}, "", cellIndex(3, 3), true},
-      {"digit 9 without a place in row 0",
+      {"digit 9 without a place in row 1",
        {},
-       "c0r0=12345678 c1r0=12345678 c2r0=12345678 c3r0=12345678 c4r0=12345678 c5r0=12345678 c6r0=12345678 "
-       "c7r0=12345678 c8r0=12345678",
+       "r1c1=12345678 r1c2=12345678 r1c3=12345678 r1c4=12345678 r1c5=12345678 r1c6=12345678 r1c7=12345678 "
+       "r1c8=12345678 r1c9=12345678",
        -1,
        true},
-      {"a cage that can take no set", {{"c0r0 c1r0", 3}}, "c0r0=3 c1r0=3", -1, true},
+      {"a cage that can take no set", {{"r1c1 r1c2", 3}}, "r1c1=3 r1c2=3", -1, true},
   };
   for (const Case& c : cases) {
     SolverState state = test::killerFixture(c.cages, c.candidates);

@@ -6,6 +6,7 @@
 
 #include "formats/PuzzleImport.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace ks {
 namespace {
@@ -20,7 +21,7 @@ Puzzle importedText(std::string_view text) {
 TEST(Givens, CageRuleCoversTheGivenInTheSolve) {
   SolverState state;
   setPuzzle(state, importedText("10: r1c3 r1c4 r2c4 r2c5\ngiven r1c3 = 1\n"));
-  solvePuzzle(state);
+  solveWithSwitches(state, kAllSwitches);
   EXPECT_EQ(state.cube.placed(2, 0), 1);
   for (auto [column, row] : {std::pair{3, 0}, std::pair{3, 1}, std::pair{4, 1}}) {
     SCOPED_TRACE(std::to_string(row + 1) + "," + std::to_string(column + 1));
@@ -33,8 +34,7 @@ TEST(Givens, CageRuleCoversTheGivenInTheSolve) {
 TEST(Givens, ClashingGivensAreAContradiction) {
   SolverState state;
   setPuzzle(state, importedText("3: r9c8 r9c9\ngiven r1c1 = 5\ngiven r1c9 = 5\n"));
-  state.switches.setAll(false);
-  solvePuzzle(state);
+  solveWithSwitches(state, SwitchSet{0});
   EXPECT_TRUE(hasContradiction(state));
 }
 
@@ -42,8 +42,7 @@ TEST(Givens, ClashingGivensAreAContradiction) {
 TEST(Givens, NoGivensNoPlacementBeforeThePasses) {
   SolverState state;
   setPuzzle(state, importedText("3: r9c8 r9c9\n"));
-  state.switches.setAll(false);
-  solvePuzzle(state);
+  solveWithSwitches(state, SwitchSet{0});
   int placed = 0;
   for (std::uint8_t d : state.cube.placedCells()) placed += d != 0;
   EXPECT_EQ(placed, 0);

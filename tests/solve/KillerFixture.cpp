@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/Cell.h"
 #include "solve/SolveLoop.h"
 #include "support/TestSupport.h"
 
@@ -14,10 +15,10 @@ SolverState killerFixture(const std::vector<FixtureCage>& cages, std::string_vie
   for (const FixtureCage& cage : cages) {
     ++number;
     for (std::size_t at = 0; at + 4 <= cage.cells.size(); at += 5) {
-      if (cage.cells[at] != 'c' || cage.cells[at + 2] != 'r') throw std::invalid_argument("cells look like c0r0");
-      const int column = cage.cells[at + 1] - '0', row = cage.cells[at + 3] - '0';
-      state.cageMap.set(column, row, number);
-      taken[cellIndex(column, row)] = true;
+      const std::optional<Cell> cell = Cell::parse(cage.cells.substr(at, 4));
+      if (!cell) throw std::invalid_argument("cells look like r1c1");
+      state.cageMap.set(cell->column, cell->row, number);
+      taken[cell->index()] = true;
     }
     state.cageSums[number] = cage.sum;
   }
@@ -36,7 +37,7 @@ std::string removalsBetween(const CandidateCube& before, const CandidateCube& af
     const DigitMask lost = static_cast<DigitMask>(before.openCells()[cell] & ~after.openCells()[cell]);
     if (lost == 0) continue;
     if (!out.empty()) out += ' ';
-    out += 'c' + std::to_string(cell / kSide) + 'r' + std::to_string(cell % kSide) + '-';
+    out += Cell::fromIndex(cell).name() + '-';
     for (int d = 1; d <= kSide; ++d)
       if ((lost & digitBit(d)) != 0) out += static_cast<char>('0' + d);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Small boards for the killer technique tests: a few cages given by their cells and sums (every other cell a
 // cage of its own without a sum, which no technique can use), candidates set with setCells, and the removals
-// of one run read back as text ("c3r0-789 c4r0-789": column, row, lost digits; cellIndex order).
+// of one run read back as text ("r1c4-789 r1c5-789": cell, lost digits; cellIndex order, column by column).
 
 #include <string>
 #include <string_view>
@@ -13,7 +13,7 @@
 namespace ks::test {
 
 struct FixtureCage {
-  std::string_view cells;  // "c0r0 c1r0"
+  std::string_view cells;  // "r1c1 r1c2"
   int sum;
 };
 

@@ -7,6 +7,7 @@
 #include "solve/NextStep.h"
 #include "solve/Position.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 #include "support/KeptPuzzles.h"
 #include "support/RandomPuzzle.h"
 
@@ -69,7 +70,7 @@ TEST(NextStep, TheKillerTierTakesAWalkAsFarAsASolveWithTheTier) {
     further += countCandidates(killer) < countCandidates(panel) ? 1 : 0;
     SolverState solved;
     setPuzzle(solved, kept.puzzle);
-    solvePuzzle(solved, Logic::Killer);
+    solveWithSwitches(solved, kAllSwitches, Logic::Killer);
     EXPECT_EQ(countCandidates(killer), countCandidates(solved)) << kept.name;
   }
   EXPECT_GE(further, 3);
@@ -94,7 +95,7 @@ TEST(NextStep, AWalkEndsWhereThePassLoopEnds) {
     walk(stepped, kept.solution, kept.name);
     SolverState solved;
     setPuzzle(solved, kept.puzzle);
-    solvePuzzle(solved);
+    solveWithSwitches(solved, kAllSwitches);
     EXPECT_EQ(stepped.cube, solved.cube) << kept.name;
   }
 }

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <memory>
 #include <random>
-#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "io/PuzzleLoader.h"
 #include "killer/KillerTier.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 #include "support/RandomPuzzle.h"
 
 namespace ks {
@@ -39,21 +39,22 @@ void expectEachTechniqueSound(const Puzzle& puzzle, const Solution& solution, co
   auto state = std::make_unique<SolverState>();
   setPuzzle(*state, puzzle);
   for (const TierStep<NoRecords>& step : kKillerTier<NoRecords>) {
-    solvePuzzle(*state);
+    solveWithSwitches(*state, kAllSwitches);
     NoRecords none;
     for (int round = 0; round < 3 && step.run(*state, none); ++round)
       ASSERT_TRUE(solutionIntact(*state, solution)) << name << " technique " << static_cast<int>(step.technique);
   }
 }
 
-// Forcing takes seconds on a hard puzzle (minutes with the sanitizers): here the hard ones and most random ones
-// are solved without it, and forcing's own tests (KillerSoundnessTest.cpp) try it on both.
+// Forcing takes a tenth to a third of a second on a hard puzzle, seconds with the sanitizers: here three of
+// the hard ones that it solves and a tenth of the random ones are solved with it, and forcing's own tests
+// (KillerSoundnessTest.cpp) try it on both.
 void expectTierSolvesSound(const Puzzle& puzzle, const Solution& solution, const std::string& name, bool forcing) {
   auto state = std::make_unique<SolverState>();
   setPuzzle(*state, puzzle);
   for (Logic logic : {Logic::Killer, Logic::All}) {
     if (logic == Logic::All && !forcing) continue;
-    solvePuzzle(*state, logic);
+    solveWithSwitches(*state, kAllSwitches, logic);
     ASSERT_TRUE(solutionIntact(*state, solution)) << name << " logic " << logicName(logic);
     EXPECT_FALSE(hasContradiction(*state)) << name;
     auto explained = std::make_unique<SolverState>(*state);
@@ -84,7 +85,9 @@ TEST(TierSoundness, KeptPuzzlesKeepTheirSolution) {
     for (int reading = 0; reading < kCells; ++reading)
       solution[static_cast<std::size_t>(cellIndex(reading % kSide, reading / kSide))] = digits[reading] - '0';
     if (!hard || i % 4 == 0) expectEachTechniqueSound(puzzle, solution, file.filename().string());
-    expectTierSolvesSound(puzzle, solution, file.filename().string(), !hard);
+    const std::string name = file.filename().string();
+    const bool forcedHard = name == "k-03.txt" || name == "k-22.txt" || name == "k-25.txt";
+    expectTierSolvesSound(puzzle, solution, name, !hard || forcedHard);
   }
 }
 

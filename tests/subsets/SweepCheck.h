@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "core/Cell.h"
 #include "deductions/QuarterTurn.h"
 #include "support/TestSupport.h"
 
@@ -23,7 +24,7 @@ void runSweepOn(SolverState& state, Board board, Sweep&& sweep) {
     for (int turn = 0; turn < 3; ++turn) turnBoard(state);
 }
 
-// "c0r2=3 (expected 13)" for every cell whose open digits differ; empty when the states agree.
+// "r3c1=3 (expected 13)" for every cell whose open digits differ; empty when the states agree.
 inline std::string differingCells(const SolverState& actual, const SolverState& expected) {
   std::string out;
   for (int y = 0; y < kSide; ++y) {
@@ -32,10 +33,7 @@ inline std::string differingCells(const SolverState& actual, const SolverState& 
       const std::string want = digitsOf(expected, x, y);
       if (got == want) continue;
       if (!out.empty()) out += ' ';
-      out += 'c';
-      out += static_cast<char>('0' + x);
-      out += 'r';
-      out += static_cast<char>('0' + y);
+      out += Cell{x, y}.name();
       out += '=';
       out += got;
       out += " (expected ";

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <variant>
 
 #include "io/PuzzleLoader.h"
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/Cell.h"
+
 namespace ks::test {
 
 SolverState makeState(const std::array<std::string_view, 9>& rows, const std::vector<int>& sums) {
@@ -49,10 +51,10 @@ void setCells(SolverState& state, std::string_view description) {
     }
     std::size_t end = description.find(' ', at);
     if (end == std::string_view::npos) end = description.size();
-    std::string_view item = description.substr(at, end - at);
-    if (item.size() < 5 || item[0] != 'c' || item[2] != 'r' || item[4] != '=')
-      throw std::invalid_argument("cell items look like c4r1=37");
-    state.cube.setOpenMask(item[1] - '0', item[3] - '0', digits(item.substr(5)));
+    const std::string_view item = description.substr(at, end - at);
+    const std::optional<Cell> cell = Cell::parse(item.substr(0, 4));
+    if (!cell || item.size() < 5 || item[4] != '=') throw std::invalid_argument("cell items look like r2c5=37");
+    state.cube.setOpenMask(cell->column, cell->row, digits(item.substr(5)));
     at = end;
   }
 }
@@ -76,7 +78,7 @@ std::string cubeDifference(const CandidateCube& a, const CandidateCube& b) {
     for (int row = 0; row < kSide; ++row) {
       if (a.placed(column, row) == b.placed(column, row) && a.openMask(column, row) == b.openMask(column, row))
         continue;
-      std::string text = {'c', static_cast<char>('0' + column), 'r', static_cast<char>('0' + row), ':', ' '};
+      std::string text = Cell{column, row}.name() + ": ";
       appendCell(text, a, column, row);
       text += ", ";
       appendCell(text, b, column, row);

@@ -1,6 +1,6 @@
 #pragma once
 // Shared helpers of the unit tests that need core only: puzzle states built from short texts, and a compact way
-// to set and read candidates ("c4r1=37" is column 4, row 1 with digits 3 and 7 open).
+// to set and read candidates ("r2c5=37" is row 2, column 5 with digits 3 and 7 open).
 
 #include <array>
 #include <string>
@@ -34,10 +34,10 @@ SolverState makeState(const std::array<std::string_view, 9>& rows, const std::ve
 SolverState openState();
 
 DigitMask digits(std::string_view list);  // "37" -> digits 3 and 7
-// Applies "c<col>r<row>=<digits>" items separated by blanks; other cells are left as they are.
+// Applies "r<row>c<column>=<digits>" items separated by blanks; other cells are left as they are.
 void setCells(SolverState& state, std::string_view description);
 std::string digitsOf(const SolverState& state, int column, int row);  // open digits as text, "37"
-// The first cell where two cubes differ, in words ("c4r1: placed 0 open 37, placed 0 open 3"); empty when equal.
+// The first cell where two cubes differ, in words ("r2c5: placed 0 open 37, placed 0 open 3"); empty when equal.
 std::string cubeDifference(const CandidateCube& a, const CandidateCube& b);
 
 }  // namespace ks::test

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <variant>
 
 #include <gtest/gtest.h>
 
 #include "io/PuzzleLoader.h"
 #include "search/ExactSolver.h"
 #include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 #include "support/RandomPuzzle.h"
 
 namespace ks {
@@ -32,8 +32,10 @@ TEST(Soundness, NoSwitchSetRemovesADigitOfTheSolution) {
   for (int round = 0; round < 400; ++round) {
     test::RandomPuzzle puzzle = test::makeRandomPuzzle(rng, 2 + round % 9);
     SolverState& state = puzzle.state;
-    for (const SwitchInfo& info : kSwitchTable) state.switches.set(info.id, round % 5 == 0 || (rng() & 1u) != 0);
-    solvePuzzle(state);
+    SwitchSet set = 0;
+    for (const SwitchInfo& info : kSwitchTable)
+      if (round % 5 == 0 || (rng() & 1u) != 0) set = static_cast<SwitchSet>(set | switchBit(info.id));
+    solveWithSwitches(state, set);
     expectSolutionIntact(state, puzzle.solution, round);
   }
 }
@@ -43,9 +45,7 @@ TEST(Soundness, EverySwitchAloneIsSound) {
   for (const SwitchInfo& info : kSwitchTable) {
     for (int round = 0; round < 25; ++round) {
       test::RandomPuzzle puzzle = test::makeRandomPuzzle(rng, 3 + round % 6);
-      puzzle.state.switches.setAll(false);
-      puzzle.state.switches.set(info.id, true);
-      solvePuzzle(puzzle.state);
+      solveWithSwitches(puzzle.state, switchBit(info.id));
       expectSolutionIntact(puzzle.state, puzzle.solution, round);
     }
   }
@@ -70,9 +70,7 @@ TEST(Soundness, NoSwitchSetRemovesADigitOfTheExactSolutionOfAKeptPuzzle) {
     setPuzzle(*state, loaded.value());
     for (int alone = -1; alone < static_cast<int>(kSwitchTable.size()); ++alone) {
       resetCandidates(*state);
-      state->switches.setAll(alone < 0);
-      if (alone >= 0) state->switches.set(kSwitchTable[static_cast<std::size_t>(alone)].id, true);
-      solvePuzzle(*state);
+      solveWithSwitches(*state, alone < 0 ? kAllSwitches : switchBit(kSwitchTable[static_cast<std::size_t>(alone)].id));
       expectSolutionIntact(*state, solution, alone);
     }
   }

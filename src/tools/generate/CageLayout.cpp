@@ -28,6 +28,9 @@ CageLayout::CageLayout(const SolvedGrid& grid, Symmetry symmetry) : grid_(grid),
   for (int cell = 0; cell < kCells; ++cell) {
     cageOf_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(cell);
     cells_[static_cast<std::size_t>(cell)].set(static_cast<std::size_t>(cell));
+    size_[static_cast<std::size_t>(cell)] = 1;
+    sum_[static_cast<std::size_t>(cell)] = grid[static_cast<std::size_t>(cell)];
+    digits_[static_cast<std::size_t>(cell)] = digitBit(grid[static_cast<std::size_t>(cell)]);
   }
   cageCount_ = kCells;
 }
@@ -41,25 +44,11 @@ int CageLayout::imageOf(int cell) const {
   return cell;
 }
 
-int CageLayout::sumOf(int cage) const {
-  int sum = 0;
-  const CellBits& cells = cells_[static_cast<std::size_t>(cage)];
-  for (int cell = 0; cell < kCells; ++cell)
-    if (cells.test(static_cast<std::size_t>(cell))) sum += grid_[static_cast<std::size_t>(cell)];
-  return sum;
-}
-
 int CageLayout::singleCellCages() const {
-  int count = 0;
-  for (const CellBits& cells : cells_) count += cells.count() == 1 ? 1 : 0;
-  return count;
+  return static_cast<int>(std::count(size_.begin(), size_.end(), std::uint8_t{1}));
 }
 
-int CageLayout::largestCage() const {
-  std::size_t largest = 0;
-  for (const CellBits& cells : cells_) largest = std::max(largest, cells.count());
-  return static_cast<int>(largest);
-}
+int CageLayout::largestCage() const { return *std::max_element(size_.begin(), size_.end()); }
 
 std::vector<std::pair<int, int>> CageLayout::touchingPairs() const {
   std::vector<std::pair<int, int>> pairs;
@@ -75,22 +64,35 @@ std::vector<std::pair<int, int>> CageLayout::touchingPairs() const {
 }
 
 std::array<CageLayout::Joined, 2> CageLayout::mergedCages(int a, int b, int& made) const {
-  const auto cellsOfCage = [&](int cage) { return cells_[static_cast<std::size_t>(cage)]; };
   const int imageA = cageOf(imageOf(a)), imageB = cageOf(imageOf(b));
   std::array<Joined, 2> joined{};
-  joined[0].cells = cellsOfCage(a) | cellsOfCage(b);
-  joined[0].count = 2;
+  std::array<int, 4> first{a, b, -1, -1};
+  std::array<int, 4> second{-1, -1, -1, -1};
   if (imageA == a && imageB == b) {
     made = 1;
   } else if (imageA == a || imageA == b || imageB == a || imageB == b) {
     // The cage and its image share a cage: they become one.
-    joined[0].cells |= cellsOfCage(imageA) | cellsOfCage(imageB);
+    first[2] = imageA, first[3] = imageB;
     made = 1;
   } else {
-    joined[1].cells = cellsOfCage(imageA) | cellsOfCage(imageB);
-    joined[1].count = 2;
+    second[0] = imageA, second[1] = imageB;
     made = 2;
   }
+  const auto join = [&](const std::array<int, 4>& cages, Joined& into) {
+    for (std::size_t i = 0; i < cages.size(); ++i) {
+      const int cage = cages[i];
+      if (cage < 0 || std::find(cages.begin(), cages.begin() + static_cast<std::ptrdiff_t>(i), cage) !=
+                          cages.begin() + static_cast<std::ptrdiff_t>(i))
+        continue;
+      const auto name = static_cast<std::size_t>(cage);
+      into.cells |= cells_[name];
+      into.size += size_[name];
+      into.repeats = into.repeats || (into.digits & digits_[name]) != 0;
+      into.digits |= digits_[name];
+    }
+  };
+  join(first, joined[0]);
+  if (made == 2) join(second, joined[1]);
   return joined;
 }
 
@@ -98,15 +100,8 @@ bool CageLayout::canMerge(int a, int b, int maxCells) const {
   int made = 0;
   const std::array<Joined, 2> joined = mergedCages(a, b, made);
   for (int i = 0; i < made; ++i) {
-    const CellBits& cells = joined[static_cast<std::size_t>(i)].cells;
-    if (static_cast<int>(cells.count()) > maxCells) return false;
-    DigitMask digits = 0;
-    for (int cell = 0; cell < kCells; ++cell) {
-      if (!cells.test(static_cast<std::size_t>(cell))) continue;
-      const DigitMask bit = digitBit(grid_[static_cast<std::size_t>(cell)]);
-      if ((digits & bit) != 0) return false;
-      digits |= bit;
-    }
+    const Joined& cage = joined[static_cast<std::size_t>(i)];
+    if (cage.size > maxCells || cage.repeats) return false;
   }
   return true;
 }
@@ -124,19 +119,34 @@ void CageLayout::merge(int a, int b) {
 
 void CageLayout::clearCagesOf(const CellBits& cells) {
   for (int cell = 0; cell < kCells; ++cell)
-    if (cells.test(static_cast<std::size_t>(cell))) cells_[static_cast<std::size_t>(cageOf(cell))].reset();
+    if (cells.test(static_cast<std::size_t>(cell))) {
+      const auto name = static_cast<std::size_t>(cageOf(cell));
+      cells_[name].reset();
+      size_[name] = sum_[name] = 0;
+      digits_[name] = 0;
+    }
 }
 
 void CageLayout::assignCage(const CellBits& cells) {
   const int name = lowestCell(cells);
-  cells_[static_cast<std::size_t>(name)] = cells;
-  for (int cell = 0; cell < kCells; ++cell)
-    if (cells.test(static_cast<std::size_t>(cell)))
-      cageOf_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(name);
+  const auto at = static_cast<std::size_t>(name);
+  cells_[at] = cells;
+  int size = 0, sum = 0;
+  DigitMask digits = 0;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (!cells.test(static_cast<std::size_t>(cell))) continue;
+    cageOf_[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(name);
+    const int digit = grid_[static_cast<std::size_t>(cell)];
+    ++size, sum += digit;
+    digits |= digitBit(digit);
+  }
+  size_[at] = static_cast<std::uint8_t>(size);
+  sum_[at] = static_cast<std::uint8_t>(sum);
+  digits_[at] = digits;
 }
 
 void CageLayout::countCages() {
-  cageCount_ = static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [](const CellBits& c) { return c.any(); }));
+  cageCount_ = static_cast<int>(kCells - std::count(size_.begin(), size_.end(), std::uint8_t{0}));
 }
 
 void CageLayout::assignConnectedPieces(CellBits cells) {
@@ -217,6 +227,9 @@ bool CageLayout::relabel(const std::array<std::uint8_t, kCells>& labels, int max
   }
   CageLayout next(grid_, symmetry_);
   next.cells_.fill(CellBits{});
+  next.size_.fill(0);
+  next.sum_.fill(0);
+  next.digits_.fill(0);
   for (const CellBits& group : groups) {
     if (group.none()) continue;
     next.assignConnectedPieces(group);

@@ -27,8 +27,9 @@ class CageLayout {
 
   int cageOf(int cell) const { return cageOf_[static_cast<std::size_t>(cell)]; }
   int cageCount() const { return cageCount_; }
-  int cellsOf(int cage) const { return static_cast<int>(cells_[static_cast<std::size_t>(cage)].count()); }
-  int sumOf(int cage) const;
+  int cellsOf(int cage) const { return size_[static_cast<std::size_t>(cage)]; }
+  int sumOf(int cage) const { return sum_[static_cast<std::size_t>(cage)]; }
+  DigitMask digitsOf(int cage) const { return digits_[static_cast<std::size_t>(cage)]; }
   int singleCellCages() const;
   int largestCage() const;
   const SolvedGrid& grid() const { return grid_; }
@@ -58,7 +59,9 @@ class CageLayout {
  private:
   struct Joined {
     CellBits cells;
-    int count = 0;  // cages that go into it
+    int size = 0;
+    DigitMask digits = 0;
+    bool repeats = false;  // two of the cages that go into it share a digit
   };
   // The cages that merging a and b makes: one, or two (a cage's and its image's).
   std::array<Joined, 2> mergedCages(int a, int b, int& made) const;
@@ -75,7 +78,12 @@ class CageLayout {
   SolvedGrid grid_;
   Symmetry symmetry_;
   std::array<std::uint8_t, kCells> cageOf_{};
-  std::array<CellBits, kCells> cells_{};  // by cage name; empty for a name no cage has
+  // By cage name; empty for a name no cage has. The sizes, sums and digits are kept beside the cells: the
+  // merge order asks for them of every touching pair, many times a layout.
+  std::array<CellBits, kCells> cells_{};
+  std::array<std::uint8_t, kCells> size_{};
+  std::array<std::uint8_t, kCells> sum_{};
+  std::array<DigitMask, kCells> digits_{};
   int cageCount_ = 0;
 };
 

@@ -118,7 +118,7 @@ std::optional<int> parseGenerateOptions(int argc, const char* const* argv, Gener
   level->excludes(needs)->excludes(switches);
   needs->excludes(switches);
   app.add_option("--logic", words.logic, "panel, killer or all: the techniques a solve may use")->type_name("L");
-  app.add_option("--cages", words.cages, "Cage count MIN-MAX (default 18-26; easy 22-32)")->type_name("MIN-MAX");
+  app.add_option("--cages", words.cages, "Cage count MIN-MAX (default 18-26; easy 20-26)")->type_name("MIN-MAX");
   app.add_option("--max-cage", words.maxCage,
                  "Most cells in a cage (default 5; 9 when --cages asks for fewer cages than that allows)")
       ->type_name("N");
@@ -154,15 +154,15 @@ int runGenerateCommand(int argc, const char* const* argv) {
   GenerateObserver observer;
   observer.made = [&](int offset, const GenerateResult& result) {
     progress.clear();
-    if (const auto* report = std::get_if<PuzzleReport>(&result)) {
-      allWritten = allWritten && sink.add(*report);
+    if (result) {
+      allWritten = allWritten && sink.add(result.value());
       return;
     }
     allMade = false;
     const std::uint64_t index = options.start + static_cast<std::uint64_t>(offset);
     std::fprintf(stderr, "killer-sudoku generate: seed %llu #%llu: gave up after %d tries in %g s\n",
                  static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(index),
-                 std::get<GenerateGiveUp>(result).tries, options.words.timeoutSeconds);
+                 result.error().tries, options.words.timeoutSeconds);
   };
   observer.tick = [&](const GradeProgress& figures) { progress.show(figures); };
   generatePuzzles(batch, observer);

@@ -9,8 +9,6 @@ namespace ks {
 
 namespace {
 
-constexpr SwitchSet bitOf(Switch s) { return static_cast<SwitchSet>(1u << static_cast<int>(s)); }
-
 std::optional<Switch> switchNamed(std::string_view name) {
   for (const SwitchInfo& info : kSwitchTable)
     if (switchName(info) == name) return info.id;
@@ -69,7 +67,7 @@ Result<Target> targetFrom(const GenerateWords& words) {
       const std::string_view name = rest.substr(0, comma);
       const std::optional<Switch> s = switchNamed(name);
       if (!s) return Error{"no switch called " + std::string(name) + " (" + switchNames() + ")"};
-      target.switches |= bitOf(*s);
+      target.switches |= switchBit(*s);
       rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
     }
   }
@@ -131,8 +129,8 @@ GenerateShape defaultShape(const Target& target) {
   GenerateShape shape;
   // Puzzles that only the cage sums and the singles solve need more cages to tell them enough.
   if (target.kind == Target::Kind::Level && target.level == Level::Easy) {
-    shape.minCages = 22;
-    shape.maxCages = 32;
+    shape.minCages = 20;
+    shape.maxCages = 26;
   }
   return shape;
 }

@@ -13,10 +13,9 @@ namespace {
 
 GenerateResult generateOne(const GenerateBatch& batch, PuzzleGenerator& generator, LogicCheck& logic, int offset) {
   const std::uint64_t index = batch.start + static_cast<std::uint64_t>(offset);
-  GenerateOutcome outcome = generator.make(batch.seed, index);
-  if (const auto* made = std::get_if<GeneratedPuzzle>(&outcome))
-    return reportOn(batch.seed, index, *made, batch.request.target, logic);
-  return std::get<GenerateGiveUp>(outcome);
+  const GenerateOutcome outcome = generator.make(batch.seed, index);
+  if (!outcome) return outcome.error();
+  return reportOn(batch.seed, index, outcome.value(), batch.request.target, logic);
 }
 
 }  // namespace

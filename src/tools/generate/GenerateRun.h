@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <variant>
 
 #include "tools/generate/GeneratedReport.h"
 #include "tools/grade/GradeRun.h"
@@ -21,7 +20,7 @@ struct GenerateBatch {
 };
 
 // A puzzle made, or the tries made before the time ran out.
-using GenerateResult = std::variant<PuzzleReport, GenerateGiveUp>;
+using GenerateResult = Result<PuzzleReport, GenerateGiveUp>;
 
 struct GenerateObserver {
   // On the calling thread, for offsets 0, 1, 2, ... in order.

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "solve/SolveLoop.h"
+#include "solve/SolveWithSwitches.h"
 
 namespace ks {
 
 namespace {
 
-constexpr SwitchSet bitOf(Switch s) { return static_cast<SwitchSet>(1u << static_cast<int>(s)); }
-
 // Medium adds what looks at one more cell or one unit's lines: the one-cell innies and outies, the two
 // box/line interactions and cage confinement. Hard is all fourteen.
-constexpr SwitchSet kMediumSwitches = bitOf(Switch::io) | bitOf(Switch::b1) | bitOf(Switch::b2) | bitOf(Switch::cc);
+constexpr SwitchSet kMediumSwitches =
+    switchBit(Switch::io) | switchBit(Switch::b1) | switchBit(Switch::b2) | switchBit(Switch::cc);
 
 }  // namespace
 
@@ -57,16 +56,12 @@ void LogicCheck::load(const Puzzle& puzzle, bool innieOutie) {
 
 bool LogicCheck::solves(const Puzzle& puzzle, const SolveSpec& solve) {
   // The tier turns all fourteen on; otherwise only io and ic read the innie/outie plan.
-  constexpr SwitchSet kInnieOutie = bitOf(Switch::io) | bitOf(Switch::ic);
+  constexpr SwitchSet kInnieOutie = switchBit(Switch::io) | switchBit(Switch::ic);
   load(puzzle, solve.logic != Logic::Panel || (solve.switches & kInnieOutie) != 0);
-  if (solve.logic == Logic::Panel) return solveWithSwitches(*state_, solve.switches).solved;
-  applySwitches(state_->switches, solve.switches);
   state_->tierLeftOut = solve.tierLeftOut;
-  solvePuzzle(*state_, solve.logic);
+  const bool solved = solveWithSwitches(*state_, solve.switches, solve.logic).solved;
   state_->tierLeftOut = 0;
-  const auto& placed = state_->cube.placedCells();
-  return std::none_of(placed.begin(), placed.end(), [](auto digit) { return digit == 0; }) &&
-         !hasContradiction(*state_);
+  return solved;
 }
 
 std::optional<SolveSpec> keptSolve(const Target& target) {
@@ -86,7 +81,7 @@ bool hardEnough(const Target& target, const Puzzle& puzzle, LogicCheck& logic) {
     case Target::Kind::Level:
       return target.level == Level::Easy ||
              !logic.solves(puzzle, levelSolve(static_cast<Level>(static_cast<int>(target.level) - 1), target.logic));
-    case Target::Kind::Needs: return !logic.solves(puzzle, kAllSwitches & ~bitOf(target.needs));
+    case Target::Kind::Needs: return !logic.solves(puzzle, kAllSwitches & ~switchBit(target.needs));
     case Target::Kind::TierNeeds:
       return !logic.solves(puzzle, SolveSpec{target.logic, kAllSwitches, tierBit(target.tierNeeds)});
     case Target::Kind::Switches: {

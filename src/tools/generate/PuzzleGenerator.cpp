@@ -1,7 +1,7 @@
 #include "tools/generate/PuzzleGenerator.h"
 
 #include <algorithm>
-#include <set>
+#include <bitset>
 
 #include "core/SumCombinations.h"
 #include "tools/generate/SolvedGridMaker.h"
@@ -22,9 +22,12 @@ constexpr int kReshapeRounds = 4;
 // Sparse layouts (fewer cages than cages of five cells make) are reached only by many more reshapes.
 constexpr int kSparseReshapeRounds = 12;
 constexpr int kSparseCages = 17;
-// An easy layout that a reshape does not rid of its cages of one cell is seldom rid of them by more; a new try
-// costs less.
-constexpr int kEasyReshapeRounds = 1;
+// Easy layouts start from cages of few digit sets and merge cheaply (no innie/outie plan): more reshapes buy
+// them the cage count of the other levels.
+constexpr int kEasyReshapeRounds = 8;
+// Once the cheaper solve is stuck, every move a reshape tries pays for the dear solve (the innie/outie plan,
+// the tier): one round of them keeps most of what they bring to the cage count at a fraction of the cost.
+constexpr int kDearReshapeRounds = 1;
 constexpr int kMovesPerReshape = 8;
 constexpr int kMoveAttempts = 60;
 
@@ -32,6 +35,17 @@ std::size_t combinationsOfMerge(const CageLayout& layout, const std::pair<int, i
   return sumCombinations(layout.cellsOf(pair.first) + layout.cellsOf(pair.second),
                          layout.sumOf(pair.first) + layout.sumOf(pair.second))
       .size();
+}
+
+// Orders the pairs by a key worked out once for each (the sort is stable: the shuffle before it decides
+// among equal keys).
+template <typename KeyOf>
+void sortByKey(std::vector<std::pair<int, int>>& pairs, KeyOf keyOf) {
+  std::vector<std::pair<std::size_t, std::pair<int, int>>> keyed;
+  keyed.reserve(pairs.size());
+  for (const auto& pair : pairs) keyed.emplace_back(keyOf(pair), pair);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = keyed[i].second;
 }
 
 // The cells side by side with `cell`; the count of them.
@@ -134,6 +148,10 @@ void PuzzleGenerator::cutSmallCages(PuzzleRandom& random, CageLayout& layout) co
   const int cap = std::min(kStartCageCells, request_.shape.maxCageCells);
   std::vector<std::pair<int, int>> pairs = layout.touchingPairs();
   random.shuffle(std::span(pairs));
+  // Pairs whose sum leaves few digit sets ({1,2} = 3, {8,9} = 17, ...) first: such a start leaves the solve
+  // few cells open, so the repair splits off few cells that the merges must then take back in, and the
+  // merges start from cages that tell the solve much.
+  sortByKey(pairs, [&](const std::pair<int, int>& pair) { return combinationsOfMerge(layout, pair); });
   for (const auto& [a, b] : pairs) {
     if (layout.cageCount() <= kStartCages) break;
     // Either cage may have been merged into another under a smaller name since the list was made.
@@ -189,8 +207,10 @@ bool PuzzleGenerator::shaped(const CageLayout& layout) const {
 }
 
 void PuzzleGenerator::mergeCages(PuzzleRandom& random, CageLayout& layout) {
+  const bool dear = cheaperKept_ && kept_ != cheaperKept_;
   const int rounds = request_.shape.minCages < kSparseCages ? kSparseReshapeRounds
                      : easyTarget()                         ? kEasyReshapeRounds
+                     : dear                                 ? kDearReshapeRounds
                                                             : kReshapeRounds;
   for (int round = 0; round <= rounds; ++round) {
     if (!mergeUntilStuck(random, layout) || shaped(layout) || acceptable(layout)) return;
@@ -202,24 +222,19 @@ void PuzzleGenerator::mergeCages(PuzzleRandom& random, CageLayout& layout) {
 bool PuzzleGenerator::mergeUntilStuck(PuzzleRandom& random, CageLayout& layout) {
   const GenerateShape& shape = request_.shape;
   // A merge that broke the kept solve once would almost always break it again on the harder layouts that
-  // follow; it is not tried again until a reshape has changed the cages around it.
-  std::set<std::pair<int, int>> refused;
+  // follow; it is not tried again until a reshape has changed the cages around it. One bit per pair of cage
+  // names: no allocation in the loop that runs most often.
+  std::bitset<kCells * kCells> refused;
+  const auto bitOf = [](const std::pair<int, int>& pair) {
+    return static_cast<std::size_t>(pair.first * kCells + pair.second);
+  };
   while (!shaped(layout)) {
     std::vector<std::pair<int, int>> pairs;
     for (const auto& pair : layout.touchingPairs())
-      if (!refused.count(pair) && layout.canMerge(pair.first, pair.second, shape.maxCageCells)) pairs.push_back(pair);
+      if (!refused.test(bitOf(pair)) && layout.canMerge(pair.first, pair.second, shape.maxCageCells))
+        pairs.push_back(pair);
     random.shuffle(std::span(pairs));
-    if (preferFewCombinations_) {
-      // A cage whose sum leaves few digit sets tells the singles the most.
-      std::stable_sort(pairs.begin(), pairs.end(), [&](const auto& x, const auto& y) {
-        return combinationsOfMerge(layout, x) < combinationsOfMerge(layout, y);
-      });
-    }
-    // Cages of one cell beyond the givens asked for must go: their merges come first.
-    if (layout.singleCellCages() > shape.givens)
-      std::stable_partition(pairs.begin(), pairs.end(), [&](const auto& pair) {
-        return layout.cellsOf(pair.first) == 1 || layout.cellsOf(pair.second) == 1;
-      });
+    orderMerges(layout, pairs);
     bool merged = false;
     for (const auto& pair : pairs) {
       CageLayout trial = layout;
@@ -232,11 +247,22 @@ bool PuzzleGenerator::mergeUntilStuck(PuzzleRandom& random, CageLayout& layout) 
         if (acceptable(layout)) return true;
         break;
       }
-      refused.insert(pair);
+      refused.set(bitOf(pair));
     }
     if (!merged) return true;
   }
   return true;
+}
+
+void PuzzleGenerator::orderMerges(const CageLayout& layout, std::vector<std::pair<int, int>>& pairs) const {
+  // Cages of one cell beyond the givens asked for must go: their merges come first. Then, where it is
+  // wanted, a cage whose sum leaves few digit sets: it tells the singles the most.
+  const bool singlesFirst = layout.singleCellCages() > request_.shape.givens;
+  sortByKey(pairs, [&](const std::pair<int, int>& pair) {
+    const bool single = singlesFirst && (layout.cellsOf(pair.first) == 1 || layout.cellsOf(pair.second) == 1);
+    const std::size_t combinations = preferFewCombinations_ ? combinationsOfMerge(layout, pair) : 0;
+    return (single ? 0 : 1000) + combinations;
+  });
 }
 
 std::pair<int, int> PuzzleGenerator::pickMove(PuzzleRandom& random, const CageLayout& layout) const {

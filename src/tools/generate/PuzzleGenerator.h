@@ -10,9 +10,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <variant>
 
 #include "core/Puzzle.h"
+#include "core/Result.h"
 #include "search/ExactSolver.h"
 #include "tools/generate/CageLayout.h"
 #include "tools/generate/GenerateTarget.h"
@@ -41,11 +41,12 @@ struct GeneratedPuzzle {
   double milliseconds = 0;
 };
 
+// Why no puzzle came: the time ran out after this many tries.
 struct GenerateGiveUp {
   int tries = 0;
 };
 
-using GenerateOutcome = std::variant<GeneratedPuzzle, GenerateGiveUp>;
+using GenerateOutcome = Result<GeneratedPuzzle, GenerateGiveUp>;
 
 class PuzzleGenerator {
  public:
@@ -62,6 +63,7 @@ class PuzzleGenerator {
   void mergeCages(PuzzleRandom& random, CageLayout& layout);
   // False when the time ran out.
   bool mergeUntilStuck(PuzzleRandom& random, CageLayout& layout);
+  void orderMerges(const CageLayout& layout, std::vector<std::pair<int, int>>& pairs) const;
   bool reshape(PuzzleRandom& random, CageLayout& layout);
   // A cell and the cage it could move into.
   std::pair<int, int> pickMove(PuzzleRandom& random, const CageLayout& layout) const;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <variant>
 
 #include "display/BoardPictureRender.h"
 #include "formats/Progress.h"

@@ -37,10 +37,10 @@ namespace {
 using nlohmann::json;
 
 // Unwraps a field's result into `into`, or leaves the function with its error.
-#define KS_TAKE(into, expression)                                        \
-  auto into##Result = (expression);                                      \
-  if (auto* error = std::get_if<ApiError>(&into##Result)) return *error; \
-  auto& into = std::get<0>(into##Result)
+#define KS_TAKE(into, expression)                      \
+  auto into##Result = (expression);                    \
+  if (!into##Result.ok()) return into##Result.error(); \
+  auto& into = into##Result.value()
 
 json cageList(const Puzzle& puzzle) {
   json cages = json::array();
@@ -68,7 +68,7 @@ ApiResult<json> answerParse(const json& request, PreparedPuzzles&) {
   // The cages text names the puzzle (the page keeps progress under it); only a PuzzleFile holds every puzzle
   // the program loads (a sum of 0, a cage number without cells), so that one stands in when cages cannot.
   ApiResult<std::string> cages = puzzleAs(imported.puzzle, "cages");
-  if (std::holds_alternative<ApiError>(cages)) cages = puzzleAs(imported.puzzle, "puzzlefile");
+  if (!cages.ok()) cages = puzzleAs(imported.puzzle, "puzzlefile");
   KS_TAKE(cagesText, std::move(cages));
   KS_TAKE(format, requestFormat(request));
   const FormatId detected = format.value_or(detectFormat(request["puzzle"].get_ref<const std::string&>()));
@@ -216,12 +216,11 @@ ApiResult<json> answerGenerate(const json& request, PreparedPuzzles&) {
   const auto indexValue = static_cast<std::uint64_t>(index.value_or(0));
   PuzzleGenerator generator(asked.value());
   const GenerateOutcome outcome = generator.make(seedValue, indexValue);
-  if (const auto* gaveUp = std::get_if<GenerateGiveUp>(&outcome))
-    return ApiError{422, "gave up after " + std::to_string(gaveUp->tries) + " tries in " +
+  if (!outcome)
+    return ApiError{422, "gave up after " + std::to_string(outcome.error().tries) + " tries in " +
                              std::to_string(static_cast<int>(kGenerateSeconds)) + " s"};
   LogicCheck check;
-  const PuzzleReport report =
-      reportOn(seedValue, indexValue, std::get<GeneratedPuzzle>(outcome), asked.value().target, check);
+  const PuzzleReport report = reportOn(seedValue, indexValue, outcome.value(), asked.value().target, check);
   return json::parse(puzzleJsonLine(report));
 }
 // The board as `picture` draws it, with the user's digits and, when asked for, the position's candidates.

@@ -93,8 +93,8 @@ ApiResult<std::optional<long long>> requestNumber(const json& request, std::stri
 
 ApiResult<std::optional<FormatId>> requestFormat(const json& request) {
   ApiResult<std::optional<std::string>> name = requestString(request, "format");
-  if (auto* error = std::get_if<ApiError>(&name)) return *error;
-  const std::optional<std::string>& given = std::get<std::optional<std::string>>(name);
+  if (!name.ok()) return name.error();
+  const std::optional<std::string>& given = name.value();
   if (!given) return std::optional<FormatId>{};
   const FormatInfo* info = findFormat(*given);
   if (!info) return badRequest("format: no format called " + *given);
@@ -106,8 +106,8 @@ ApiResult<ImportedPuzzle> requestPuzzle(const json& request) {
   if (!text) return badRequest("puzzle: missing (the puzzle as text, in any format `formats` lists)");
   if (!text->is_string()) return badRequest("puzzle: a string expected");
   ApiResult<std::optional<FormatId>> format = requestFormat(request);
-  if (auto* error = std::get_if<ApiError>(&format)) return *error;
-  ImportResult imported = importPuzzleText(text->get_ref<const std::string&>(), std::get<0>(format));
+  if (!format.ok()) return format.error();
+  ImportResult imported = importPuzzleText(text->get_ref<const std::string&>(), format.value());
   if (!imported.ok()) return ApiError{422, imported.error()};
   return std::move(imported).value();
 }
@@ -143,10 +143,10 @@ ApiResult<Progress> requestProgress(const json& request, const Puzzle& puzzle) {
 ApiResult<std::optional<std::string>> requestSwitchNames(const json& request) {
   if (!fieldOf(request, "switches")) return std::optional<std::string>{};
   ApiResult<TechniqueSwitches> switches = requestSwitches(request);
-  if (auto* error = std::get_if<ApiError>(&switches)) return *error;
+  if (!switches.ok()) return switches.error();
   std::string names;
   for (const SwitchInfo& info : kSwitchTable) {
-    if (!std::get<TechniqueSwitches>(switches).isOn(info.id)) continue;
+    if (!switches.value().isOn(info.id)) continue;
     if (!names.empty()) names += ',';
     names += switchName(info);
   }
@@ -155,8 +155,8 @@ ApiResult<std::optional<std::string>> requestSwitchNames(const json& request) {
 
 ApiResult<Logic> requestLogic(const json& request) {
   ApiResult<std::optional<std::string>> name = requestString(request, "logic");
-  if (auto* error = std::get_if<ApiError>(&name)) return *error;
-  const std::optional<std::string>& given = std::get<std::optional<std::string>>(name);
+  if (!name.ok()) return name.error();
+  const std::optional<std::string>& given = name.value();
   if (!given) return Logic::Panel;
   const std::optional<Logic> logic = parseLogic(*given);
   if (!logic) return badRequest("logic: panel, killer or all expected");

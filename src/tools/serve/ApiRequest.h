@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include <nlohmann/json.hpp>
 
+#include "core/Result.h"
 #include "core/TechniqueSwitches.h"
 #include "core/UserProgress.h"
 #include "formats/FormatTable.h"
@@ -24,7 +24,7 @@ struct ApiError {
 };
 
 template <typename T>
-using ApiResult = std::variant<T, ApiError>;
+using ApiResult = Result<T, ApiError>;
 
 // The body as a JSON object; 400 when it is not JSON or not an object.
 ApiResult<nlohmann::json> parseRequestBody(std::string_view body);

@@ -84,7 +84,7 @@ HttpResponse RequestHandler::answerApi(const HttpRequest& request, std::string_v
   if (request.method != "POST") return wrongMethod("POST");
   if (!guard_.originAllowed(request.origin)) return errorResponse(403, "requests from other sites are refused");
   ApiResult<nlohmann::json> body = parseRequestBody(request.body);
-  if (auto* error = std::get_if<ApiError>(&body)) return errorResponse(error->status, error->message);
+  if (!body.ok()) return errorResponse(body.error().status, body.error().message);
 
   if (!workers_.try_acquire_for(limits_.workerWait)) {
     HttpResponse busy = errorResponse(503, "all workers are busy; try again");
@@ -92,11 +92,11 @@ HttpResponse RequestHandler::answerApi(const HttpRequest& request, std::string_v
     return busy;
   }
   WorkerTaken taken(workers_);
-  ApiResult<nlohmann::json> answer = endpoint->answer(std::get<nlohmann::json>(body), puzzles_);
-  if (auto* error = std::get_if<ApiError>(&answer)) return errorResponse(error->status, error->message);
+  ApiResult<nlohmann::json> answer = endpoint->answer(body.value(), puzzles_);
+  if (!answer.ok()) return errorResponse(answer.error().status, answer.error().message);
   HttpResponse response;
   response.contentType = kJson;
-  response.body = std::get<nlohmann::json>(answer).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  response.body = answer.value().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return response;
 }
 

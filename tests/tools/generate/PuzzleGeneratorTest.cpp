@@ -60,6 +60,7 @@ const std::vector<Case>& cases() {
       {"three-givens", levelTarget(Level::Medium), shape(18, 28, 3)},
       {"rotate", Target{}, shape(18, 28, 0, Symmetry::Rotate)},
       {"mirror", levelTarget(Level::Hard), shape(18, 30, 0, Symmetry::Mirror)},
+      {"easy", levelTarget(Level::Easy), defaultShape(levelTarget(Level::Easy))},
   };
   return all;
 }
@@ -67,8 +68,8 @@ const std::vector<Case>& cases() {
 GeneratedPuzzle makeOne(const Case& c, std::uint64_t seed, std::uint64_t index) {
   GenerateRequest request{c.target, c.shape, 60};
   GenerateOutcome outcome = PuzzleGenerator(request).make(seed, index);
-  EXPECT_TRUE(std::holds_alternative<GeneratedPuzzle>(outcome)) << c.name << " gave up";
-  return std::holds_alternative<GeneratedPuzzle>(outcome) ? std::get<GeneratedPuzzle>(outcome) : GeneratedPuzzle{};
+  EXPECT_TRUE(outcome.ok()) << c.name << " gave up";
+  return outcome ? outcome.value() : GeneratedPuzzle{};
 }
 
 // Solved again the way `solve` solves it, not by the generator's own check.
@@ -160,11 +161,11 @@ TEST(PuzzleGenerator, TheTiersTargetsAreMetAndUnique) {
     Case c;
     std::uint64_t index;
   } tierCases[] = {
-      {{"extreme", extremeTarget(Logic::Killer), shape(18, 26)}, 1},
-      {{"extreme-with-forcing", extremeTarget(Logic::All), shape(18, 26)}, 2},
+      {{"extreme", extremeTarget(Logic::Killer), shape(18, 26)}, 3},
+      {{"extreme-with-forcing", extremeTarget(Logic::All), shape(18, 26)}, 0},
       {{"needs-innie-outie-difference", tierNeedsTarget(Technique::InnieOutieDifference, Logic::Killer), shape(18, 26)},
-       1},
-      {{"needs-forcing", tierNeedsTarget(Technique::Forcing, Logic::All), shape(18, 26)}, 2},
+       4},
+      {{"needs-forcing", tierNeedsTarget(Technique::Forcing, Logic::All), shape(18, 26)}, 0},
   };
   for (const auto& [c, index] : tierCases) {
     SCOPED_TRACE(c.name);
@@ -181,7 +182,7 @@ TEST(PuzzleGenerator, TheTiersTargetsAreMetAndUnique) {
 TEST(GeneratedReport, AnExtremePuzzleNeedsChainsAndSaysSo) {
   const Case c{"extreme", extremeTarget(Logic::Killer), shape(18, 26)};
   LogicCheck logic;
-  const PuzzleReport report = reportOn(11, 1, makeOne(c, 11, 1), c.target, logic);
+  const PuzzleReport report = reportOn(11, 3, makeOne(c, 11, 3), c.target, logic);
   ASSERT_TRUE(report.level.has_value());
   EXPECT_EQ(*report.level, Level::Extreme);
   EXPECT_GT(report.techniqueUses[static_cast<std::size_t>(Technique::Chains)], 0);
@@ -227,9 +228,9 @@ TEST(PuzzleGenerator, APuzzleDependsOnItsSeedAndIndexAlone) {
   PuzzleGenerator busy(request);
   for (std::uint64_t index : {9, 2, 4}) {
     const GenerateOutcome outcome = busy.make(3, index);
-    ASSERT_TRUE(std::holds_alternative<GeneratedPuzzle>(outcome));
+    ASSERT_TRUE(outcome.ok());
     if (index == 4) {
-      EXPECT_EQ(std::get<GeneratedPuzzle>(outcome).puzzle, alone.puzzle);
+      EXPECT_EQ(outcome.value().puzzle, alone.puzzle);
     }
   }
   EXPECT_NE(makeOne(c, 3, 5).puzzle, alone.puzzle);
@@ -242,9 +243,9 @@ std::vector<Puzzle> batchOf(const Case& c, std::uint64_t start, int count, int t
   GenerateObserver observer;
   observer.made = [&](int offset, const GenerateResult& result) {
     EXPECT_EQ(static_cast<std::size_t>(offset), puzzles.size());
-    ASSERT_TRUE(std::holds_alternative<PuzzleReport>(result));
-    EXPECT_EQ(std::get<PuzzleReport>(result).index, start + static_cast<std::uint64_t>(offset));
-    puzzles.push_back(std::get<PuzzleReport>(result).made.puzzle);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value().index, start + static_cast<std::uint64_t>(offset));
+    puzzles.push_back(result.value().made.puzzle);
   };
   generatePuzzles(batch, observer);
   return puzzles;
@@ -263,8 +264,8 @@ TEST(PuzzleGenerator, GivesUpAtTheDeadlineWithTheTriesMade) {
   // Needing all fourteen switches at once and no fewer is a target no puzzle meets in a tenth of a second.
   GenerateRequest request{switchesTarget(kAllSwitches), shape(18, 26), 0.1};
   const GenerateOutcome outcome = PuzzleGenerator(request).make(1, 0);
-  ASSERT_TRUE(std::holds_alternative<GenerateGiveUp>(outcome));
-  EXPECT_GE(std::get<GenerateGiveUp>(outcome).tries, 1);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_GE(outcome.error().tries, 1);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ TEST(ApiRequest, ProgressCellsAreInReadingOrder) {
   placed[80] = '.';
   const json request = {{"progress", {{"placed", placed}, {"notes", {{"r3c4", "19"}, {"R9C1", "2"}}}}}};
   const ApiResult<Progress> result = requestProgress(request, Puzzle{});
-  ASSERT_TRUE(std::holds_alternative<Progress>(result)) << std::get<ApiError>(result).message;
-  const Progress& progress = std::get<Progress>(result);
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  const Progress& progress = result.value();
   EXPECT_EQ(progress.placed[cellIndex(1, 0)], 5);
   EXPECT_EQ(progress.placed[cellIndex(0, 1)], 7);
   EXPECT_EQ(progress.placed[cellIndex(8, 8)], 0);
@@ -43,9 +43,9 @@ TEST(ApiRequest, RefusedFieldsNameTheField) {
   };
   for (const auto& c : cases) {
     const ApiResult<Progress> result = requestProgress(c.request, Puzzle{});
-    ASSERT_TRUE(std::holds_alternative<ApiError>(result)) << c.request.dump();
-    EXPECT_EQ(std::get<ApiError>(result).status, 400);
-    EXPECT_TRUE(std::get<ApiError>(result).message.starts_with(c.field)) << std::get<ApiError>(result).message;
+    ASSERT_FALSE(result.ok()) << c.request.dump();
+    EXPECT_EQ(result.error().status, 400);
+    EXPECT_TRUE(result.error().message.starts_with(c.field)) << result.error().message;
   }
 }
 
@@ -53,39 +53,39 @@ TEST(ApiRequest, ProgressAsTextInTheFormsHintReads) {
   std::string grid(81, '.');
   grid[10] = '4';  // r2c2
   const ApiResult<Progress> read = requestProgress({{"progress", grid}}, Puzzle{});
-  ASSERT_TRUE(std::holds_alternative<Progress>(read)) << std::get<ApiError>(read).message;
-  EXPECT_EQ(std::get<Progress>(read).placed[cellIndex(1, 1)], 4);
+  ASSERT_TRUE(read.ok()) << read.error().message;
+  EXPECT_EQ(read.value().placed[cellIndex(1, 1)], 4);
   const ApiResult<Progress> refused = requestProgress({{"progress", "not a position"}}, Puzzle{});
-  ASSERT_TRUE(std::holds_alternative<ApiError>(refused));
-  EXPECT_EQ(std::get<ApiError>(refused).status, 422);
-  EXPECT_TRUE(std::get<ApiError>(refused).message.starts_with("progress: "));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().status, 422);
+  EXPECT_TRUE(refused.error().message.starts_with("progress: "));
 }
 
 TEST(ApiRequest, SwitchesByName) {
   const ApiResult<TechniqueSwitches> none = requestSwitches(json::object());
-  ASSERT_TRUE(std::holds_alternative<TechniqueSwitches>(none));
-  EXPECT_TRUE(std::get<TechniqueSwitches>(none).allOn());
+  ASSERT_TRUE(none.ok());
+  EXPECT_TRUE(none.value().allOn());
   const ApiResult<TechniqueSwitches> two = requestSwitches({{"switches", {"np", "cc"}}});
-  ASSERT_TRUE(std::holds_alternative<TechniqueSwitches>(two));
+  ASSERT_TRUE(two.ok());
   for (const SwitchInfo& info : kSwitchTable)
-    EXPECT_EQ(std::get<TechniqueSwitches>(two).isOn(info.id), info.id == Switch::np || info.id == Switch::cc);
-  EXPECT_TRUE(std::holds_alternative<ApiError>(requestSwitches({{"switches", {"np", "n"}}})));
-  EXPECT_TRUE(std::holds_alternative<ApiError>(requestSwitches({{"switches", {"np", 3}}})));
-  EXPECT_TRUE(std::holds_alternative<ApiError>(requestSwitches({{"switches", "np"}})));
+    EXPECT_EQ(two.value().isOn(info.id), info.id == Switch::np || info.id == Switch::cc);
+  EXPECT_FALSE(requestSwitches({{"switches", {"np", "n"}}}).ok());
+  EXPECT_FALSE(requestSwitches({{"switches", {"np", 3}}}).ok());
+  EXPECT_FALSE(requestSwitches({{"switches", "np"}}).ok());
 }
 
 TEST(ApiRequest, BodiesThatAreNoObject) {
   for (const char* body : {"", "[]", "3", "\"text\"", "{", "{\"a\": 1} x", "null"})
-    EXPECT_TRUE(std::holds_alternative<ApiError>(parseRequestBody(body))) << body;
-  EXPECT_TRUE(std::holds_alternative<json>(parseRequestBody("{\"puzzle\": \"x\"}")));
+    EXPECT_FALSE(parseRequestBody(body).ok()) << body;
+  EXPECT_TRUE(parseRequestBody("{\"puzzle\": \"x\"}").ok());
 }
 
 TEST(ApiRequest, NumbersWithinTheirRange) {
   const auto number = [](const json& value) { return requestNumber({{"n", value}}, "n", 1, 3); };
-  EXPECT_EQ(std::get<std::optional<long long>>(number(2)), 2);
-  EXPECT_EQ(std::get<std::optional<long long>>(requestNumber(json::object(), "n", 1, 3)), std::nullopt);
+  EXPECT_EQ(number(2).value(), 2);
+  EXPECT_EQ(requestNumber(json::object(), "n", 1, 3).value(), std::nullopt);
   for (const json& bad : {json(0), json(4), json(2.5), json("2"), json(18446744073709551615ull), json(-5)})
-    EXPECT_TRUE(std::holds_alternative<ApiError>(number(bad))) << bad.dump();
+    EXPECT_FALSE(number(bad).ok()) << bad.dump();
 }
 
 }  // namespace
