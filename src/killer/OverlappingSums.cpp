@@ -1,6 +1,7 @@
 #include "killer/OverlappingSums.h"
 
 #include "killer/CageCompletion.h"
+#include "killer/ChangedCells.h"
 #include "killer/JointSum.h"
 #include "killer/KillerBoard.h"
 #include "killer/TierGroups.h"
@@ -104,7 +105,7 @@ bool removesAlone(const OpenSum& sum) {
 // Each group of the rule of 45 over one to four houses of one kind with each cage that shares open cells with
 // it. The groups of wider regions add many pairs and, on the hard puzzles, no removal.
 template <DeductionSink Sink>
-bool pairSweep(SolverState& state, Sink& sink, CellSet unplaced) {
+bool pairSweep(SolverState& state, Sink& sink, CellSet unplaced, CellSet* changed) {
   bool removed = false;
   for (const HouseGroup& group : houseGroupsOf(state)) {
     if (!group.narrow) continue;
@@ -116,6 +117,9 @@ bool pairSweep(SolverState& state, Sink& sink, CellSet unplaced) {
       if (state.cageSums[cage] == 0 || (cageOpen & groupOpen).empty() || sameCells(cageOpen, groupOpen)) continue;
       const CellSet cells = killer::unite(cageOpen, groupOpen);
       if (killer::cellCount(cells) > kMaxPairCells) continue;
+      // All their cells, placed ones too: a placement changes a sum's target.
+      const CellSet all = killer::unite(state.derived.cageCells[cage], killer::unite(group.plus, group.minus));
+      if (changed != nullptr && (all & *changed).empty()) continue;
       if (!checked) {
         checked = true;
         const OpenSum sum = openSumOf(state, group);
@@ -123,7 +127,9 @@ bool pairSweep(SolverState& state, Sink& sink, CellSet unplaced) {
       }
       const std::array<Constraint, 2> pair{Constraint{{state.derived.cageCells[cage], {}, state.cageSums[cage]}, cage},
                                            Constraint{group, 0}};
-      removed |= searchJoint(state, sink, pair, cells);
+      if (!searchJoint(state, sink, pair, cells)) continue;
+      removed = true;
+      if (changed != nullptr) *changed = killer::unite(*changed, all);
     }
   }
   return removed;
@@ -168,7 +174,7 @@ bool cagesOfGroup(const SolverState& state, const OpenSum& sum, CellSet groupCel
 
 // A group of the rule of 45 with every cage it meets: its cells' digits must let those cages complete too.
 template <DeductionSink Sink>
-bool familySweep(SolverState& state, Sink& sink, CellSet unplaced) {
+bool familySweep(SolverState& state, Sink& sink, CellSet unplaced, CellSet* changed) {
   bool removed = false;
   for (const HouseGroup& group : houseGroupsOf(state)) {
     const CellSet open = killer::unite(group.plus, group.minus) & unplaced;
@@ -179,12 +185,15 @@ bool familySweep(SolverState& state, Sink& sink, CellSet unplaced) {
     std::array<int, kMaxCompletedCages> numbers{};
     std::size_t count = 0;
     if (!cagesOfGroup(state, sum, open, unplaced, cages, numbers, count)) continue;
+    CellSet cells = killer::unite(group.plus, group.minus);
+    for (std::size_t k = 0; k < count; ++k) cells = killer::unite(cells, state.derived.cageCells[numbers[k]]);
+    if (changed != nullptr && (cells & *changed).empty()) continue;
     const auto n = static_cast<std::size_t>(sum.size);
     std::array<DigitMask, kMaxSignedCells> keep{};
     if (cageCompletionSupports(sum.view(), sum.target, {cages.data(), count}, {keep.data(), n}, kSearchBudget) !=
         SumSearch::Found)
       continue;
-    removed |= keepInCells(
+    const bool removes = keepInCells(
         state, sink, Technique::OverlappingSums, {sum.cell.data(), n}, {keep.data(), n}, [&](DeductionRecord& record) {
           record.sum = sum.target;
           record.cage = numbers[0];
@@ -194,23 +203,39 @@ bool familySweep(SolverState& state, Sink& sink, CellSet unplaced) {
             text += (k == 0 ? "" : k + 1 == count ? " and " : ", ") + std::to_string(numbers[k]);
           record.detail = text + " it lies in: the removed digits leave one of them no way to complete";
         });
+    removed |= removes;
+    if (removes && changed != nullptr) *changed = killer::unite(*changed, cells);
   }
   return removed;
+}
+
+// Both sweeps, over only what meets `changed` when it is given.
+template <DeductionSink Sink>
+bool overlappingSumsOver(SolverState& state, Sink& sink, CellSet* changed) {
+  // Two sums together find all that either finds alone: with a technique of one sum left out, this one would
+  // only do its work under another name, so it stays out as well.
+  constexpr TierMask kOneSum = tierBit(Technique::InnieOutieDifference) | tierBit(Technique::Wide45);
+  if ((state.tierLeftOut & kOneSum) != 0) return false;
+  const CellSet unplaced = unplacedCells(state);
+  if (pairSweep(state, sink, unplaced, changed)) return true;
+  return familySweep(state, sink, unplaced, changed);
 }
 
 }  // namespace
 
 template <DeductionSink Sink>
 bool overlappingSums(SolverState& state, Sink& sink) {
-  // Two sums together find all that either finds alone: with a technique of one sum left out, this one would
-  // only do its work under another name, so it stays out as well.
-  constexpr TierMask kOneSum = tierBit(Technique::InnieOutieDifference) | tierBit(Technique::Wide45);
-  if ((state.tierLeftOut & kOneSum) != 0) return false;
-  const CellSet unplaced = unplacedCells(state);
-  if (pairSweep(state, sink, unplaced)) return true;
-  return familySweep(state, sink, unplaced);
+  return overlappingSumsOver(state, sink, nullptr);
+}
+
+template <DeductionSink Sink>
+bool overlappingSumsWhereChanged(SolverState& state, const CandidateCube& settled, Sink& sink) {
+  CellSet changed = cellsThatDiffer(state.cube, settled);
+  return overlappingSumsOver(state, sink, &changed);
 }
 
 KS_TIER_INSTANTIATE(overlappingSums);
+template bool overlappingSumsWhereChanged<NoRecords>(SolverState&, const CandidateCube&, NoRecords&);
+template bool overlappingSumsWhereChanged<DeductionLog>(SolverState&, const CandidateCube&, DeductionLog&);
 
 }  // namespace ks

@@ -16,4 +16,9 @@ namespace ks {
 template <DeductionSink Sink>
 bool overlappingSums(SolverState& state, Sink& sink);
 
+// The same sweeps over only the pairs and groups with a cell that `settled` holds otherwise, where `settled` is
+// a board of the same solve on which they found nothing: the same deductions.
+template <DeductionSink Sink>
+bool overlappingSumsWhereChanged(SolverState& state, const CandidateCube& settled, Sink& sink);
+
 }  // namespace ks

@@ -153,6 +153,7 @@ bool runTierTechnique(const TierStep<Sink>& tier, SolverState& state, const Cand
   if (tier.technique == Technique::MinMax) return minMaxWhereChanged(state, *settled, sink);
   if (tier.technique == Technique::InnieOutieDifference) return innieOutieDifferenceWhereChanged(state, *settled, sink);
   if (tier.technique == Technique::Wide45) return wide45WhereChanged(state, *settled, sink);
+  if (tier.technique == Technique::OverlappingSums) return overlappingSumsWhereChanged(state, *settled, sink);
   return tier.run(state, sink);
 }
 
