@@ -14,8 +14,10 @@ source_dir=$2
 close_window=${KS_CLOSE_WINDOW:-}
 
 # Every wait below is bounded by its own limit and by this one, so that a hung program or server cannot keep
-# the run going for more than about a minute.
-deadline=$((SECONDS + 60))
+# the run going for more than a few minutes. The limits are generous because a busy machine (the sanitizer
+# suite beside this one) makes every step many times slower; they only ever catch a hang.
+deadline=$((SECONDS + 240))
+patience=60
 title='killer-sudoku'
 
 work=$(mktemp -d)
@@ -67,7 +69,7 @@ bounded() {
 expect_refusal() {
   local what=$1
   shift
-  bounded 20 env "$@" "$binary" --png "$work/refusal.png" </dev/null >"$work/refusal.out" 2>"$work/refusal.err"
+  bounded "$patience" env "$@" "$binary" --png "$work/refusal.png" </dev/null >"$work/refusal.out" 2>"$work/refusal.err"
   local status=$?
   if [ "$what" = "no display" ] && grep -q 'no window support' "$work/refusal.err"; then
     skip "this build has no window (configured without KS_BUILD_SDL)"
@@ -135,7 +137,7 @@ hot_keys='axBp'
 reference() {
   local name=$1 expected_status=$2
   shift 2
-  (cd "$run" && bounded 20 "$binary" --headless "$@") >"$work/$name.out" 2>/dev/null
+  (cd "$run" && bounded "$patience" "$binary" --headless "$@") >"$work/$name.out" 2>/dev/null
   local status=$?
   [ "$status" -eq "$expected_status" ] || fail "headless reference $name: exit status $status, expected $expected_status"
 }
@@ -174,11 +176,11 @@ wait_exit() {
 
 # Waits for the program's window to be mapped; its id in $window.
 wait_window() {
-  local until=$((SECONDS + 20))
+  local until=$((SECONDS + patience))
   window=
   while [ -z "$window" ]; do
     running || fail "the program ended before its window showed; stderr: $(cat "$work/$1.err")"
-    in_time "$until" || fail "no window named $title within 20 s"
+    in_time "$until" || fail "no window named $title within $patience s"
     window=$(bounded 5 xdotool search --all --onlyvisible --pid "$program_pid" --name "^$title\$" 2>/dev/null | head -n 1)
     [ -n "$window" ] || sleep 0.05
   done
@@ -202,7 +204,7 @@ expected_picture() {
 # program draws on its own time after a key, so the picture is polled instead of waited for by the clock.
 wait_picture() {
   local what=$1 reference=$2 width=$3 height=$4
-  local until=$((SECONDS + 20)) size=
+  local until=$((SECONDS + patience)) size=
   expected_picture "$reference" "$width" "$height" "$work/expected.rgb"
   while :; do
     running || fail "$what: the program ended while its window was expected to show the screen"
@@ -216,7 +218,7 @@ wait_picture() {
         convert -size "${width}x${height}" -depth 8 "rgb:$work/expected.rgb" "$work/expected.png"
         detail="$(compare -metric AE "$work/shot.png" "$work/expected.png" null: 2>&1) pixels differ"
       fi
-      fail "$what: the window does not show the expected screen within 20 s ($detail)"
+      fail "$what: the window does not show the expected screen within $patience s ($detail)"
     fi
     sleep 0.1
   done
@@ -262,7 +264,7 @@ wait_picture "board after growing the window" "$work/session.png" 1000 700
 bounded 10 xdotool windowsize "$window" 700 450 || fail "xdotool could not resize the window"
 wait_picture "board after shrinking the window" "$work/session.png" 700 450
 type_keys e
-wait_exit 20
+wait_exit "$patience"
 expect_status 0 "e in the command loop" session-window
 [ -s "$work/session-window.err" ] && fail "the window session wrote to stderr: $(cat "$work/session-window.err")"
 same_pixels "$work/session-window.png" "$work/session.png" || fail "--png of the window run differs from the headless one"
@@ -276,10 +278,10 @@ note "ok: --png, --cube and --text of the window run match the headless run"
 # The count of cube lines (81 cells of 10 characters) and of explanation summaries the run has written so far.
 written_lines() { grep -c "$2" "$work/$1.out"; }
 wait_written() {
-  local name=$1 pattern=$2 count=$3 what=$4 until=$((SECONDS + 20))
+  local name=$1 pattern=$2 count=$3 what=$4 until=$((SECONDS + patience))
   until [ "$(written_lines "$name" "$pattern")" -ge "$count" ]; do
     running || fail "$what: the program ended; stderr: $(cat "$work/$name.err")"
-    in_time "$until" || fail "$what: only $(written_lines "$name" "$pattern") lines within 20 s"
+    in_time "$until" || fail "$what: only $(written_lines "$name" "$pattern") lines within $patience s"
     sleep 0.05
   done
 }
@@ -294,7 +296,7 @@ type_keys a
 wait_written live-output "$cube_pattern" 2 "cube line after a key with the window open"
 wait_written live-output "$summary_pattern" 2 "explanation after a key with the window open"
 type_keys e
-wait_exit 20
+wait_exit "$patience"
 expect_status 0 "e after the live output" live-output
 note "ok: cube lines and explanations written as each solve happens, with the window open"
 
@@ -308,7 +310,7 @@ launch prompt-close --scale 1
 wait_window prompt-close
 wait_picture "file-name prompt at --scale 1" "$work/prompt.png" 320 200
 request_close
-wait_exit 20
+wait_exit "$patience"
 expect_status 0 "window closed at the file-name prompt" prompt-close
 
 # Closing the window while a failure message waits for "e": the end of a failed load. The message beeps;
@@ -317,7 +319,7 @@ launch failure-close --scale 2 missing.txt
 wait_window failure-close
 wait_picture "failure message" "$work/failure.png" 640 400
 request_close
-wait_exit 20
+wait_exit "$patience"
 expect_status 1 "window closed at the failure message" failure-close
 [ -s "$work/failure-close.err" ] && fail "the failure run wrote to stderr: $(cat "$work/failure-close.err")"
 
@@ -327,7 +329,7 @@ launch board-close Samp.txt
 wait_window board-close
 wait_picture "board at the scale that fits the screen" "$work/board.png" 1280 800
 request_close
-wait_exit 20
+wait_exit "$patience"
 expect_status 0 "window closed in the command loop" board-close
 
 # A scale whose window would not fit the screen is lowered to the largest that fits, with one line.
@@ -335,7 +337,7 @@ launch scale-lowered --scale 9 Samp.txt
 wait_window scale-lowered
 wait_picture "board at --scale 9 lowered to fit the screen" "$work/board.png" 1280 800
 request_close
-wait_exit 20
+wait_exit "$patience"
 expect_status 0 "window closed after a lowered scale" scale-lowered
 [ "$(cat "$work/scale-lowered.err")" = \
   "killer-sudoku: a window at --scale 9 would not fit the display (1280 x 1024); using --scale 4" ] ||
@@ -356,7 +358,7 @@ for closed in 1 2; do
     wait_picture "board with standard output closed" "$work/board.png" 320 200
     focus
     type_keys pxpe
-    wait_exit 20
+    wait_exit "$patience"
     expect_status 2 "window with standard output closed" "closed-$closed"
     grep -qF 'closed when the program started' "$work/closed-1.err" ||
       fail "window with standard output closed: stderr was: $(cat "$work/closed-1.err")"
@@ -364,7 +366,7 @@ for closed in 1 2; do
     wait_picture "board with standard error closed" "$work/board.png" 1280 800
     focus
     type_keys pxpe
-    wait_exit 20
+    wait_exit "$patience"
     expect_status 0 "window with standard error closed" "closed-$closed"
   fi
 done
@@ -374,7 +376,7 @@ done
 # headless program leaves it).
 expect_lost_display() {
   local name=$1 what=$2
-  wait_exit 20
+  wait_exit "$patience"
   expect_status 2 "$what" "$name"
   grep -qx "killer-sudoku: lost the display (.*)" "$work/$name.err" && [ "$(wc -l <"$work/$name.err")" -eq 1 ] ||
     fail "$what: expected one line on stderr, got: $(cat "$work/$name.err")"

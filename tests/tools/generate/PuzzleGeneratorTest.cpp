@@ -18,8 +18,6 @@
 namespace ks {
 namespace {
 
-constexpr SwitchSet bitOf(Switch s) { return static_cast<SwitchSet>(1u << static_cast<int>(s)); }
-
 struct Case {
   const char* name;
   Target target;
@@ -56,7 +54,7 @@ const std::vector<Case>& cases() {
       {"hard", levelTarget(Level::Hard), shape(18, 26)},
       {"expert", levelTarget(Level::Expert), shape(18, 26)},
       {"needs-ic", needsTarget(Switch::ic), shape(18, 26)},
-      {"switches-ic", switchesTarget(bitOf(Switch::ic)), shape(18, 26)},
+      {"switches-ic", switchesTarget(switchBit(Switch::ic)), shape(18, 26)},
       {"three-givens", levelTarget(Level::Medium), shape(18, 28, 3)},
       {"rotate", Target{}, shape(18, 28, 0, Symmetry::Rotate)},
       {"mirror", levelTarget(Level::Hard), shape(18, 30, 0, Symmetry::Mirror)},
@@ -65,8 +63,13 @@ const std::vector<Case>& cases() {
   return all;
 }
 
+// A puzzle is the same whatever the machine's speed, as long as its making does not give up on time; so the
+// tests allow far more than the default (a sanitizer build on a busy machine is many times slower) and only a
+// real hang runs into it.
+constexpr double kTestTimeoutSeconds = 1200;
+
 GeneratedPuzzle makeOne(const Case& c, std::uint64_t seed, std::uint64_t index) {
-  GenerateRequest request{c.target, c.shape, 60};
+  GenerateRequest request{c.target, c.shape, kTestTimeoutSeconds};
   GenerateOutcome outcome = PuzzleGenerator(request).make(seed, index);
   EXPECT_TRUE(outcome.ok()) << c.name << " gave up";
   return outcome ? outcome.value() : GeneratedPuzzle{};
@@ -107,7 +110,7 @@ void expectTargetMet(const Target& target, const Puzzle& puzzle) {
       break;
     case Target::Kind::Needs:
       EXPECT_TRUE(solvedBy(puzzle, kAllSwitches));
-      EXPECT_FALSE(solvedBy(puzzle, kAllSwitches & ~bitOf(target.needs)));
+      EXPECT_FALSE(solvedBy(puzzle, kAllSwitches & ~switchBit(target.needs)));
       break;
     case Target::Kind::Switches: {
       const GradeResult grade = gradeOf(puzzle);
@@ -224,7 +227,7 @@ TEST(PuzzleGenerator, IndependentCounterFindsOneSolutionInASample) {
 TEST(PuzzleGenerator, APuzzleDependsOnItsSeedAndIndexAlone) {
   const Case& c = cases()[2];
   const GeneratedPuzzle alone = makeOne(c, 3, 4);
-  GenerateRequest request{c.target, c.shape, 60};
+  GenerateRequest request{c.target, c.shape, kTestTimeoutSeconds};
   PuzzleGenerator busy(request);
   for (std::uint64_t index : {9, 2, 4}) {
     const GenerateOutcome outcome = busy.make(3, index);
@@ -238,7 +241,7 @@ TEST(PuzzleGenerator, APuzzleDependsOnItsSeedAndIndexAlone) {
 }
 
 std::vector<Puzzle> batchOf(const Case& c, std::uint64_t start, int count, int threads) {
-  GenerateBatch batch{GenerateRequest{c.target, c.shape, 60}, 21, start, count, threads};
+  GenerateBatch batch{GenerateRequest{c.target, c.shape, kTestTimeoutSeconds}, 21, start, count, threads};
   std::vector<Puzzle> puzzles;
   GenerateObserver observer;
   observer.made = [&](int offset, const GenerateResult& result) {
