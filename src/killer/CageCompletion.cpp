@@ -1,14 +1,12 @@
 #include "killer/CageCompletion.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "killer/SupportSearch.h"
 
 namespace ks {
 
 namespace {
-
-int lowest(DigitMask m) { return std::countr_zero(static_cast<unsigned>(m)); }
-int highest(DigitMask m) { return 31 - std::countl_zero(static_cast<unsigned>(m)); }
 
 // Whether cells can take distinct digits, each from its own mask, that add up to `rest`.
 bool fillable(const std::array<DigitMask, kMaxCageRest>& allowed, int count, int index, DigitMask used, int rest) {
@@ -17,90 +15,89 @@ bool fillable(const std::array<DigitMask, kMaxCageRest>& allowed, int count, int
   for (int j = index; j < count; ++j) {
     const auto open = static_cast<DigitMask>(allowed[j] & ~used);
     if (open == 0) return false;
-    low += lowest(open);
-    high += highest(open);
+    low += lowestDigit(open);
+    high += highestDigit(open);
   }
   if (rest < low || rest > high) return false;
   for (auto m = static_cast<DigitMask>(allowed[index] & ~used); m != 0; m &= static_cast<DigitMask>(m - 1)) {
-    const int d = lowest(m);
+    const int d = lowestDigit(m);
     if (d > rest) break;
     if (fillable(allowed, count, index + 1, static_cast<DigitMask>(used | digitBit(d)), rest - d)) return true;
   }
   return false;
 }
 
-class Search {
+static_assert(kMaxSignedCells <= kMaxSupportCells);
+
+// One signed sum, and each cage the group's cells lie in must still complete: checked as soon as the cage's last
+// group cell is set, and all of them again once the whole group is.
+class CageRules {
  public:
-  Search(std::span<const SignedCell> group, int target, std::span<const CageRest> cages, long budget)
-      : group_(group), cages_(cages), target_(target), budget_(budget), n_(static_cast<int>(group.size())) {
-    // Cage by cage, so that a cage is checked as soon as its group cells are set.
-    for (int i = 0; i < n_; ++i) order_[i] = i;
+  using State = int;  // the signed total of the cells set so far
+
+  CageRules(std::span<const SignedCell> group, int target, std::span<const CageRest> cages)
+      : group_(group),
+        cages_(cages),
+        target_(target),
+        n_(static_cast<int>(group.size())),
+        order_(orderByCage(group, cages, checkAt_)),
+        bounds_(group, {order_.data(), group.size()}) {}
+
+  int size() const { return n_; }
+  DigitMask candidates(int i) const { return group_[i].candidates; }
+  std::uint16_t differ(int i) const { return group_[i].differ; }
+  int cellAt(int depth) const { return order_[depth]; }
+  int add(int sum, int cell, int digit) const { return sum + group_[cell].sign * digit; }
+  bool reachable(int depth, int sum) const { return bounds_.reachable(depth, target_ - sum); }
+
+  bool fits(int depth, const SupportDigits& digits) {
+    return checkAt_[depth] < 0 || completes(cages_[static_cast<std::size_t>(checkAt_[depth])], digits);
+  }
+
+  bool completes(const SupportDigits& digits) {
+    for (const CageRest& cage : cages_)
+      if (!completes(cage, digits)) return false;
+    return true;
+  }
+
+ private:
+  using Order = std::array<int, kMaxSignedCells>;
+
+  // Cage by cage, so that a cage is checked as soon as its group cells are set (checkAt: the cage to check at
+  // each depth, or -1).
+  static Order orderByCage(std::span<const SignedCell> group, std::span<const CageRest> cages, Order& checkAt) {
+    const int n = static_cast<int>(group.size());
+    Order order{};
+    for (int i = 0; i < n; ++i) order[i] = i;
     const auto cageOf = [&](int i) {
       for (std::size_t c = 0; c < cages.size(); ++c)
         if ((cages[c].groupCells >> i) & 1u) return static_cast<int>(c);
       return static_cast<int>(cages.size());
     };
     // std::sort with the index as tie-break: stable_sort would take a buffer from the heap.
-    std::sort(order_.begin(), order_.begin() + n_,
+    std::sort(order.begin(), order.begin() + n,
               [&](int a, int b) { return cageOf(a) != cageOf(b) ? cageOf(a) < cageOf(b) : a < b; });
-    for (int k = 0; k < n_; ++k) {
-      const int c = cageOf(order_[k]);
-      const bool last = k + 1 == n_ || cageOf(order_[k + 1]) != c;
-      checkAt_[k] = last && c < static_cast<int>(cages.size()) ? c : -1;
+    for (int k = 0; k < n; ++k) {
+      const int c = cageOf(order[k]);
+      const bool last = k + 1 == n || cageOf(order[k + 1]) != c;
+      checkAt[k] = last && c < static_cast<int>(cages.size()) ? c : -1;
     }
-    for (int k = n_ - 1; k >= 0; --k) {
-      const SignedCell& cell = group[order_[k]];
-      const int lo = cell.sign > 0 ? lowest(cell.candidates) : -highest(cell.candidates);
-      const int hi = cell.sign > 0 ? highest(cell.candidates) : -lowest(cell.candidates);
-      minRest_[k] = minRest_[k + 1] + lo;
-      maxRest_[k] = maxRest_[k + 1] + hi;
-    }
+    return order;
   }
 
-  // One assignment at a time with a chosen cell held to one digit: a digit no assignment uses is the case a
-  // walk over all assignments would exhaust, and each one found supports a digit in every cell.
-  SumSearch run(std::span<DigitMask> supports) {
-    for (int i = 0; i < n_; ++i) {
-      supports[i] = 0;
-      if (group_[i].candidates == 0) return SumSearch::None;
-    }
-    bool found = false;
-    for (int i = 0; i < n_; ++i) {
-      for (auto m = static_cast<DigitMask>(group_[i].candidates & ~supports[i]); m != 0;
-           m &= static_cast<DigitMask>(m - 1)) {
-        const int d = lowest(m);
-        if ((supports[i] & digitBit(d)) != 0) continue;
-        held_ = i;
-        heldDigit_ = digitBit(d);
-        std::fill(digits_.begin(), digits_.begin() + n_, 0);
-        const bool witness = visit(0, 0);
-        if (budget_ < 0) {
-          for (int k = 0; k < n_; ++k) supports[k] = group_[k].candidates;
-          return SumSearch::GaveUp;
-        }
-        if (!witness) continue;
-        found = true;
-        for (int k = 0; k < n_; ++k) supports[k] |= digitBit(digits_[k]);
-      }
-    }
-    if (!found) std::fill(supports.begin(), supports.begin() + n_, DigitMask{0});
-    return found ? SumSearch::Found : SumSearch::None;
-  }
-
- private:
-  bool completes(const CageRest& cage) {
+  bool completes(const CageRest& cage, const SupportDigits& digits) {
     int rest = cage.target;
     DigitMask used = 0;
     for (int i = 0; i < n_; ++i) {
       if (((cage.groupCells >> i) & 1u) == 0) continue;
-      rest -= digits_[i];
-      used |= digitBit(digits_[i]);
+      rest -= digits[i];
+      used |= digitBit(digits[i]);
     }
     std::array<DigitMask, kMaxCageRest> allowed{};
     for (int j = 0; j < cage.size; ++j) {
       allowed[j] = cage.candidates[j];
       for (int i = 0; i < n_; ++i)
-        if (((cage.sees[j] >> i) & 1u) && digits_[i] != 0) allowed[j] &= static_cast<DigitMask>(~digitBit(digits_[i]));
+        if (((cage.sees[j] >> i) & 1u) && digits[i] != 0) allowed[j] &= static_cast<DigitMask>(~digitBit(digits[i]));
     }
     return remembered(static_cast<int>(&cage - cages_.data()), allowed, cage.size, used, rest);
   }
@@ -125,44 +122,13 @@ class Search {
     return slot.fills;
   }
 
-  // True when an assignment is found (digits_ holds it); false when there is none below, or the budget is spent.
-  bool visit(int depth, int sum) {
-    if (--budget_ < 0) return false;
-    const int rest = target_ - sum;
-    if (rest < minRest_[depth] || rest > maxRest_[depth]) return false;
-    if (depth == n_) {
-      for (const CageRest& cage : cages_)
-        if (!completes(cage)) return false;
-      return true;
-    }
-    const int index = order_[depth];
-    const SignedCell& cell = group_[index];
-    DigitMask open = index == held_ ? heldDigit_ : cell.candidates;
-    for (int j = 0; j < n_; ++j)
-      if (((cell.differ >> j) & 1u) && digits_[j] != 0) open &= static_cast<DigitMask>(~digitBit(digits_[j]));
-    for (DigitMask m = open; m != 0; m &= static_cast<DigitMask>(m - 1)) {
-      const int d = lowest(m);
-      digits_[index] = d;
-      if (checkAt_[depth] < 0 || completes(cages_[static_cast<std::size_t>(checkAt_[depth])]))
-        if (visit(depth + 1, sum + cell.sign * d)) return true;
-      if (budget_ < 0) return false;
-    }
-    digits_[index] = 0;
-    return false;
-  }
-
   std::span<const SignedCell> group_;
   std::span<const CageRest> cages_;
   int target_;
-  long budget_;
   int n_;
-  int held_ = -1;  // the cell held to one digit, heldDigit_, in the search for a witness
-  DigitMask heldDigit_ = 0;
-  std::array<int, kMaxSignedCells> order_{};
-  std::array<int, kMaxSignedCells> checkAt_{};
-  std::array<int, kMaxSignedCells + 1> minRest_{};
-  std::array<int, kMaxSignedCells + 1> maxRest_{};
-  std::array<int, kMaxSignedCells> digits_{};
+  Order checkAt_{};
+  Order order_;
+  SignedRestBounds bounds_;
   std::array<Answer, 512> answers_{};
 };
 
@@ -174,7 +140,8 @@ SumSearch cageCompletionSupports(std::span<const SignedCell> group, int target, 
     for (std::size_t i = 0; i < group.size() && i < supports.size(); ++i) supports[i] = group[i].candidates;
     return SumSearch::GaveUp;
   }
-  return Search(group, target, cages, budget).run(supports);
+  CageRules rules(group, target, cages);
+  return SupportSearch<CageRules>(rules, budget).run(supports);
 }
 
 }  // namespace ks

@@ -2,31 +2,22 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+
+#include "killer/SupportSearch.h"
 
 namespace ks {
 
 namespace {
 
-int lowest(DigitMask m) { return std::countr_zero(static_cast<unsigned>(m)); }
-int highest(DigitMask m) { return 31 - std::countl_zero(static_cast<unsigned>(m)); }
-
 class Search {
  public:
-  Search(std::span<const SignedCell> cells, int target, long budget) : cells_(cells), target_(target), budget_(budget) {
-    n_ = static_cast<int>(cells.size());
-    for (int i = 0; i < n_; ++i) order_[i] = i;
-    // Fewest candidates first: the search narrows fastest there.
-    std::sort(order_.begin(), order_.begin() + n_,
-              [&](int a, int b) { return digitCount(cells[a].candidates) < digitCount(cells[b].candidates); });
-    for (int i = n_ - 1; i >= 0; --i) {
-      const SignedCell& c = cells[order_[i]];
-      const int lo = c.sign > 0 ? lowest(c.candidates) : -highest(c.candidates);
-      const int hi = c.sign > 0 ? highest(c.candidates) : -lowest(c.candidates);
-      minRest_[i] = minRest_[i + 1] + lo;
-      maxRest_[i] = maxRest_[i + 1] + hi;
-    }
-  }
+  Search(std::span<const SignedCell> cells, int target, long budget)
+      : cells_(cells),
+        target_(target),
+        budget_(budget),
+        n_(static_cast<int>(cells.size())),
+        order_(fewestFirst(cells)),
+        bounds_(cells, {order_.data(), cells.size()}) {}
 
   SumSearch run(std::span<DigitMask> supports) {
     for (int i = 0; i < n_; ++i) {
@@ -43,6 +34,18 @@ class Search {
   }
 
  private:
+  using Order = std::array<int, kMaxSignedCells>;
+
+  // Fewest candidates first: the search narrows fastest there.
+  static Order fewestFirst(std::span<const SignedCell> cells) {
+    Order order{};
+    const int n = static_cast<int>(cells.size());
+    for (int i = 0; i < n; ++i) order[i] = i;
+    std::sort(order.begin(), order.begin() + n,
+              [&](int a, int b) { return digitCount(cells[a].candidates) < digitCount(cells[b].candidates); });
+    return order;
+  }
+
   // Returns false to stop: the budget is spent, or every candidate is supported already.
   bool visit(int depth, int sum) {
     if (--budget_ < 0) return false;
@@ -56,15 +59,14 @@ class Search {
       }
       return !complete;
     }
-    const int rest = target_ - sum;
-    if (rest < minRest_[depth] || rest > maxRest_[depth]) return true;
+    if (!bounds_.reachable(depth, target_ - sum)) return true;
     const int index = order_[depth];
     const SignedCell& cell = cells_[index];
     DigitMask open = cell.candidates;
     for (int j = 0; j < n_; ++j)
       if (((cell.differ >> j) & 1u) && digits_[j] != 0) open &= static_cast<DigitMask>(~digitBit(digits_[j]));
     for (DigitMask m = open; m != 0; m &= static_cast<DigitMask>(m - 1)) {
-      const int d = lowest(m);
+      const int d = lowestDigit(m);
       digits_[index] = d;
       const bool more = visit(depth + 1, sum + cell.sign * d);
       digits_[index] = 0;
@@ -76,11 +78,10 @@ class Search {
   std::span<const SignedCell> cells_;
   int target_;
   long budget_;
-  int n_ = 0;
+  int n_;
+  Order order_;
+  SignedRestBounds bounds_;
   bool found_ = false;
-  std::array<int, kMaxSignedCells> order_{};
-  std::array<int, kMaxSignedCells + 1> minRest_{};
-  std::array<int, kMaxSignedCells + 1> maxRest_{};
   std::array<int, kMaxSignedCells> digits_{};
   std::span<DigitMask> supports_;
 };
