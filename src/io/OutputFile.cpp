@@ -17,4 +17,11 @@ std::string cannotWrite(const std::string& path, const std::string& reason) {
   return "cannot write " + printable(path) + ": " + reason;
 }
 
+Result<void> writeDrawnFile(const std::string& path, const Result<std::string>& drawn) {
+  if (!drawn.ok()) return Error{"cannot draw " + printable(path) + ": " + drawn.error()};
+  if (Result<void> written = writeWholeFile(path, drawn.value()); !written.ok())
+    return Error{cannotWrite(path, written.error())};
+  return {};
+}
+
 }  // namespace ks

@@ -18,4 +18,8 @@ Result<void> writeOutputFile(const std::string& path, std::string_view bytes);
 // "cannot write FILE: reason", the name shown escaped.
 std::string cannotWrite(const std::string& path, const std::string& reason);
 
+// Writes a picture or document drawn in memory whole to the file (always a file: a drawing's name carries its
+// kind): "cannot draw FILE: reason" when the drawing failed, cannotWrite's line when the writing did.
+Result<void> writeDrawnFile(const std::string& path, const Result<std::string>& drawn);
+
 }  // namespace ks

@@ -10,6 +10,7 @@
 
 #include "core/ExitStatus.h"
 #include "io/Output.h"
+#include "io/OutputFile.h"
 #include "io/WholeFile.h"
 #include "tools/SubCommandLine.h"
 #include "tools/generate/GenerateRequestParse.h"
@@ -64,7 +65,7 @@ class PuzzleSink {
           std::to_string(report.seed) + "-" + std::to_string(report.index) + (options_.json ? ".jsonl" : ".txt");
       const std::string path = (std::filesystem::path(*options_.output) / name).string();
       const Result<void> done = writeWholeFile(path, text);
-      if (!done) return refuse(ExitStatus::Usage, "cannot write " + path + ": " + done.error()), false;
+      if (!done) return refuse(ExitStatus::Usage, cannotWrite(path, done.error())), false;
       return true;
     }
     // Puzzle texts one after the other are told apart by a blank line; JSON Lines need none.
@@ -80,7 +81,7 @@ class PuzzleSink {
   bool finish() {
     if (!options_.output || folder_) return true;
     const Result<void> done = writeWholeFile(*options_.output, whole_);
-    if (!done) return refuse(ExitStatus::Usage, "cannot write " + *options_.output + ": " + done.error()), false;
+    if (!done) return refuse(ExitStatus::Usage, cannotWrite(*options_.output, done.error())), false;
     return true;
   }
 

@@ -7,8 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include "display/BoardPictureRender.h"
+#include "io/OutputFile.h"
 #include "io/PositionArgument.h"
-#include "io/WholeFile.h"
 #include "tools/SubCommandLine.h"
 #include "tools/picture/PositionPicture.h"
 
@@ -33,14 +33,12 @@ int fail(int status, const std::string& message) {
 
 int drawPicture(const PictureOptions& options) {
   const std::optional<PictureKind> kind = pictureKindOf(options.output);
-  if (!kind) return fail(kUnusable, "cannot write " + options.output + ": a picture is a .svg, .png or .pdf file");
+  if (!kind) return fail(kUnusable, cannotWrite(options.output, "a picture is a .svg, .png or .pdf file"));
   const Result<UserPosition> position = readPositionArguments(options.puzzle, options.progress);
   if (!position.ok()) return fail(kNotGood, position.error());
   const BoardPicture picture = positionPicture(position.value().puzzle, position.value().progress, options.candidates);
-  Result<std::string> bytes = renderBoardPicture(picture, *kind);
-  if (!bytes.ok()) return fail(kNotGood, "cannot draw " + options.output + ": " + bytes.error());
-  if (Result<void> written = writeWholeFile(options.output, bytes.value()); !written.ok())
-    return fail(kNotGood, "cannot write " + options.output + ": " + written.error());
+  if (Result<void> written = writeDrawnFile(options.output, renderBoardPicture(picture, *kind)); !written.ok())
+    return fail(kNotGood, written.error());
   return 0;
 }
 

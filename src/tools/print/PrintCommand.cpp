@@ -10,9 +10,9 @@
 #include <CLI/CLI.hpp>
 
 #include "display/BoardPicture.h"
+#include "io/OutputFile.h"
 #include "io/PuzzleArgument.h"
 #include "io/PuzzleStream.h"
-#include "io/WholeFile.h"
 #include "tools/SubCommandLine.h"
 #include "tools/print/PrintPages.h"
 
@@ -66,7 +66,7 @@ std::optional<SolvedGrid> onlySolution(const Puzzle& puzzle) {
 
 int printPuzzles(const PrintOptions& options) {
   if (pictureKindOf(options.output) != PictureKind::Pdf)
-    return fail(kUnusable, "cannot write " + options.output + ": print writes a .pdf file");
+    return fail(kUnusable, cannotWrite(options.output, "print writes a .pdf file"));
   std::vector<PrintedPuzzle> puzzles;
   for (const std::string& path : options.puzzles) {
     Result<std::vector<PrintedPuzzle>> read = puzzlesOf(path);
@@ -75,10 +75,9 @@ int printPuzzles(const PrintOptions& options) {
   }
   if (options.solutions)
     for (PrintedPuzzle& printed : puzzles) printed.solution = onlySolution(printed.puzzle);
-  Result<std::string> bytes = renderPrintPages(puzzles, options.perPage, options.solutions);
-  if (!bytes.ok()) return fail(kNotGood, "cannot draw " + options.output + ": " + bytes.error());
-  if (Result<void> written = writeWholeFile(options.output, bytes.value()); !written.ok())
-    return fail(kNotGood, "cannot write " + options.output + ": " + written.error());
+  const Result<std::string> pages = renderPrintPages(puzzles, options.perPage, options.solutions);
+  if (Result<void> written = writeDrawnFile(options.output, pages); !written.ok())
+    return fail(kNotGood, written.error());
   return 0;
 }
 

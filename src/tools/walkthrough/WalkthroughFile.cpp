@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "display/BoardPicture.h"
-#include "io/WholeFile.h"
+#include "io/OutputFile.h"
 #include "tools/walkthrough/WalkthroughPages.h"
 
 namespace ks {
 
 std::optional<std::string> walkthroughRefusal(const std::string& path, std::size_t puzzles) {
-  if (pictureKindOf(path) != PictureKind::Pdf) return "cannot write " + path + ": a walkthrough is a .pdf file";
+  if (pictureKindOf(path) != PictureKind::Pdf) return cannotWrite(path, "a walkthrough is a .pdf file");
   if (puzzles != 1) return "--walkthrough draws the solve of one puzzle, not " + std::to_string(puzzles);
   return std::nullopt;
 }
@@ -20,11 +20,7 @@ std::string walkthroughTitle(const std::string& puzzlePath) {
 
 Result<void> writeWalkthrough(const std::string& title, const Puzzle& puzzle, const SolveExplanation& explanation,
                               const std::string& path) {
-  Result<std::string> bytes = renderWalkthroughPages(walkthroughOf(title, puzzle, explanation));
-  if (!bytes.ok()) return Error{"cannot draw " + path + ": " + bytes.error()};
-  Result<void> written = writeWholeFile(path, bytes.value());
-  if (!written.ok()) return Error{"cannot write " + path + ": " + written.error()};
-  return {};
+  return writeDrawnFile(path, renderWalkthroughPages(walkthroughOf(title, puzzle, explanation)));
 }
 
 }  // namespace ks
