@@ -15,13 +15,11 @@ while [ $# -gt 0 ]; do
     *) export KS_BENCH_PUZZLES="$1"; shift ;;
   esac
 done
-cmake --preset release -S "$top" >/dev/null
-cmake --build "$top/build/release" --target ExplainBenchmark >/dev/null
+. "$top/bench/bench-runs.sh"
+build_release "$top" ExplainBenchmark
 raw="$(mktemp -d)"
 trap 'rm -rf "$raw"' EXIT
-for run in $(seq 1 "$runs"); do
-  taskset -c "$core" "$top/build/release/ExplainBenchmark" --benchmark_format=json >"$raw/run$run.json" 2>/dev/null
-done
+run_pinned "$top" ExplainBenchmark "$runs" "$core" "$raw"
 python3 - "$raw" <<'PY'
 import json, os, sys
 raw = sys.argv[1]

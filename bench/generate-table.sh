@@ -7,8 +7,8 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 solo_count="${1:-20}"
 solo=/usr/games/sgt-solo
-cmake --preset release -S "$top" >/dev/null
-cmake --build "$top/build/release" --target GenerateBenchmark killer-sudoku >/dev/null
+. "$top/bench/bench-runs.sh"
+build_release "$top" GenerateBenchmark killer-sudoku
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$top/build/release/GenerateBenchmark" --benchmark_format=json >"$work/ours.json" 2>/dev/null

@@ -6,8 +6,8 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 repetitions="${1:-5}"
-cmake --preset release -S "$top" >/dev/null
-cmake --build "$top/build/release" --target GradeBenchmark >/dev/null
+. "$top/bench/bench-runs.sh"
+build_release "$top" GradeBenchmark
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 "$top/build/release/GradeBenchmark" --benchmark_format=json --benchmark_repetitions="$repetitions" >"$out" 2>/dev/null

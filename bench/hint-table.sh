@@ -14,8 +14,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ -z "$raw" ]; then
-  cmake --preset release -S "$top" >/dev/null
-  cmake --build "$top/build/release" --target HintBenchmark >/dev/null
+  . "$top/bench/bench-runs.sh"
+  build_release "$top" HintBenchmark
   raw="$(mktemp)"
   trap 'rm -f "$raw"' EXIT
   taskset -c "$core" "$top/build/release/HintBenchmark" --benchmark_format=json >"$raw" 2>/dev/null

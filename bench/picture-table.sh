@@ -15,14 +15,11 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--runs N] [--core C]" >&2; exit 2 ;;
   esac
 done
-cmake --preset release -S "$top" >/dev/null
-cmake --build "$top/build/release" --target PictureBenchmark >/dev/null
+. "$top/bench/bench-runs.sh"
+build_release "$top" PictureBenchmark
 raw="$(mktemp -d)"
 trap 'rm -rf "$raw"' EXIT
-for run in $(seq 1 "$runs"); do
-  taskset -c "$core" "$top/build/release/PictureBenchmark" --benchmark_repetitions=5 \
-    --benchmark_format=json >"$raw/run$run.json" 2>/dev/null
-done
+run_pinned "$top" PictureBenchmark "$runs" "$core" "$raw" --benchmark_repetitions=5
 python3 - "$raw" <<'PY'
 import json, os, sys
 raw = sys.argv[1]

@@ -10,8 +10,8 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 hard="${1:-$top/puzzles/hard}"
 repetitions="${2:-3}"
 seconds="${3:-20}"
-cmake --preset release -S "$top" >/dev/null
-cmake --build "$top/build/release" --target SearchBenchmark >/dev/null
+. "$top/bench/bench-runs.sh"
+build_release "$top" SearchBenchmark
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 KS_SEARCH_SECONDS="$seconds" "$top/build/release/SearchBenchmark" --hard="$hard" --benchmark_format=json \

@@ -24,8 +24,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ -z "$raw" ]; then
-  cmake --preset release -S "$top" >/dev/null
-  cmake --build "$top/build/release" --target KeyBenchmark SolveBenchmark DrawBenchmark >/dev/null
+  . "$top/bench/bench-runs.sh"
+  build_release "$top" KeyBenchmark SolveBenchmark DrawBenchmark
   raw="$(mktemp -d)"
   trap 'rm -rf "$raw"' EXIT
   for run in $(seq 1 "$runs"); do
