@@ -26,15 +26,16 @@ template <DeductionSink Sink>
 struct TierStep {
   Technique technique;
   TierRun<Sink> run;
+  TierRunWhereChanged<Sink> runWhereChanged = nullptr;  // where the technique has such a sweep
 };
 
 template <DeductionSink Sink>
 inline constexpr std::array kKillerTier{
     TierStep<Sink>{Technique::CagePermutations, cagePermutations<Sink>},
     TierStep<Sink>{Technique::CageSplit, cageSplit<Sink>},
-    TierStep<Sink>{Technique::MinMax, minMax<Sink>},
-    TierStep<Sink>{Technique::InnieOutieDifference, innieOutieDifference<Sink>},
-    TierStep<Sink>{Technique::Wide45, wide45<Sink>},
+    TierStep<Sink>{Technique::MinMax, minMax<Sink>, minMaxWhereChanged<Sink>},
+    TierStep<Sink>{Technique::InnieOutieDifference, innieOutieDifference<Sink>, innieOutieDifferenceWhereChanged<Sink>},
+    TierStep<Sink>{Technique::Wide45, wide45<Sink>, wide45WhereChanged<Sink>},
     TierStep<Sink>{Technique::CageComparison, cageComparison<Sink>},
     TierStep<Sink>{Technique::CommonPeer, commonPeer<Sink>},
     TierStep<Sink>{Technique::Leftovers, leftovers<Sink>},
@@ -42,7 +43,7 @@ inline constexpr std::array kKillerTier{
     TierStep<Sink>{Technique::KillerSubset, killerSubset<Sink>},
     TierStep<Sink>{Technique::Chains, chains<Sink>},
     // Not harder than chains to follow, but it costs milliseconds a call where chains cost microseconds.
-    TierStep<Sink>{Technique::OverlappingSums, overlappingSums<Sink>},
+    TierStep<Sink>{Technique::OverlappingSums, overlappingSums<Sink>, overlappingSumsWhereChanged<Sink>},
 };
 // Forcing comes after the table, only with the whole tier asked for: it needs the solve layer's own
 // deductions to follow its assumptions (killer/Forcing.h), so it is called there.

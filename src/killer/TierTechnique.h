@@ -18,6 +18,12 @@ namespace ks {
 template <DeductionSink Sink>
 using TierRun = bool (*)(SolverState&, Sink&);
 
+// The same sweep over only the groups with a cell that `settled` holds otherwise, where `settled` is a board of
+// the same solve on which the whole tier found nothing: the same deductions, for the techniques whose every
+// deduction depends on one group's cells alone.
+template <DeductionSink Sink>
+using TierRunWhereChanged = bool (*)(SolverState&, const CandidateCube& settled, Sink&);
+
 // Instantiates a tier technique for the plain solve and for an explained one.
 #define KS_TIER_INSTANTIATE(name)                          \
   template bool name<NoRecords>(SolverState&, NoRecords&); \

@@ -1,6 +1,7 @@
 #include "solve/SolveLoop.h"
 
 #include <bit>
+#include <optional>
 
 #include "core/BoxWalks.h"
 #include "core/DeductionLog.h"
@@ -137,7 +138,7 @@ constexpr std::array<TierStep<Sink>, 6> kForcingTier{{{Technique::CagePermutatio
                                                       {Technique::CageComparison, cageComparison<Sink>},
                                                       {Technique::Leftovers, leftovers<Sink>},
                                                       {Technique::Parity, parity<Sink>},
-                                                      {Technique::MinMax, minMax<Sink>}}};
+                                                      {Technique::MinMax, minMax<Sink>, minMaxWhereChanged<Sink>}}};
 
 bool leftOut(const SolverState& state, Technique technique) { return (state.tierLeftOut & tierBit(technique)) != 0; }
 
@@ -149,11 +150,7 @@ constexpr int kForcingMinMax = 1;
 // the rule of 45 pass by the groups whose cells have not changed since: they would find nothing there again.
 template <DeductionSink Sink>
 bool runTierTechnique(const TierStep<Sink>& tier, SolverState& state, const CandidateCube* settled, Sink& sink) {
-  if (settled == nullptr) return tier.run(state, sink);
-  if (tier.technique == Technique::MinMax) return minMaxWhereChanged(state, *settled, sink);
-  if (tier.technique == Technique::InnieOutieDifference) return innieOutieDifferenceWhereChanged(state, *settled, sink);
-  if (tier.technique == Technique::Wide45) return wide45WhereChanged(state, *settled, sink);
-  if (tier.technique == Technique::OverlappingSums) return overlappingSumsWhereChanged(state, *settled, sink);
+  if (settled != nullptr && tier.runWhereChanged != nullptr) return tier.runWhereChanged(state, *settled, sink);
   return tier.run(state, sink);
 }
 
@@ -185,22 +182,16 @@ void propagateForForcing(void* context, SolverState& state, DeductionLog* log) {
   propagateAssumption(state, settled, none);
 }
 
-// The board forcing last started from, once it has.
-struct TierSettled {
-  CandidateCube board;
-  bool known = false;
-};
-
 // The first technique of the tier, in its order, that removes something; forcing only when asked for.
+// `settled` is the board forcing last started from, once it has.
 template <DeductionSink Sink>
-bool runTierStep(SolverState& state, Sink& sink, Logic logic, TierSettled& settled) {
-  const CandidateCube* since = settled.known ? &settled.board : nullptr;
+bool runTierStep(SolverState& state, Sink& sink, Logic logic, std::optional<CandidateCube>& settled) {
+  const CandidateCube* since = settled ? &*settled : nullptr;
   for (const TierStep<Sink>& step : kKillerTier<Sink>)
     if (!leftOut(state, step.technique) && runTierTechnique(step, state, since, sink)) return true;
   if (logic != Logic::All || leftOut(state, Technique::Forcing)) return false;
-  settled.board = state.cube;
-  settled.known = true;
-  const ForcingPropagation propagation{&settled.board, propagateForForcing};
+  settled = state.cube;
+  const ForcingPropagation propagation{&*settled, propagateForForcing};
   return forcing(state, propagation, sink);
 }
 
@@ -211,7 +202,7 @@ int solveOn(SolverState& state, Sink& sink, Logic logic) {
   const TechniqueSwitches asSwitched = state.switches;
   state.switches.setAll(true);
   int passes = runPasses(state, sink, 0);
-  TierSettled settled;
+  std::optional<CandidateCube> settled;
   while (tierWanted(state)) {
     if constexpr (Sink::kRecords) sink.startPass(passes + 1);
     if (!runTierStep(state, sink, logic, settled)) {
