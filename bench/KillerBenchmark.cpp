@@ -8,7 +8,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "BenchSupport.h"
 #include "formats/PuzzleImport.h"

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "core/SolverState.h"
 #include "core/TechniqueSwitches.h"

@@ -255,13 +255,12 @@ bool PuzzleGenerator::mergeUntilStuck(PuzzleRandom& random, CageLayout& layout) 
 }
 
 void PuzzleGenerator::orderMerges(const CageLayout& layout, std::vector<std::pair<int, int>>& pairs) const {
-  // Cages of one cell beyond the givens asked for must go: their merges come first. Then, where it is
-  // wanted, a cage whose sum leaves few digit sets: it tells the singles the most.
+  // Cages of one cell beyond the givens asked for must go: their merges come first. Then a cage whose sum
+  // leaves few digit sets: it tells the singles the most.
   const bool singlesFirst = layout.singleCellCages() > request_.shape.givens;
   sortByKey(pairs, [&](const std::pair<int, int>& pair) {
     const bool single = singlesFirst && (layout.cellsOf(pair.first) == 1 || layout.cellsOf(pair.second) == 1);
-    const std::size_t combinations = preferFewCombinations_ ? combinationsOfMerge(layout, pair) : 0;
-    return (single ? 0 : 1000) + combinations;
+    return (single ? 0 : 1000) + combinationsOfMerge(layout, pair);
   });
 }
 

@@ -84,7 +84,6 @@ class PuzzleGenerator {
   std::optional<SolveSpec> cheaperKept_;  // a stricter solve to merge by first
   bool acceptEarly_ = false;              // each kept solve is so dear that the first layout that will do is taken
   LogicCheck logic_;
-  bool preferFewCombinations_ = true;
   std::chrono::steady_clock::time_point deadline_;
 };
 
