@@ -46,12 +46,18 @@ mkdir -p "$work/corpus" "$work/artifacts"
 cp "tests/fuzz/corpus/$target"/* "$work/corpus/"
 log="$work/fuzz.log"
 
+# An input that runs longer than this is taken for a hang. The killer tier's target forces on every board it
+# solves, and a hard puzzle takes it up to 6 s here on a quiet machine; it gets more room, so that load alone
+# never fails the run.
+input_seconds=10
+[ "$target" = killer_tier ] && input_seconds=30
+
 echo "== fuzzing $target for ${seconds} s in $work"
 status=0
 # The leak checker leaves out what cairo and fontconfig keep inside themselves (tests/sanitizer/lsan.supp).
 TMPDIR="$work" ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp" "build/fuzz/fuzz_$target" "$work/corpus" \
-  -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -max_len=4096 -timeout="$input_seconds" -rss_limit_mb=2048 \
   -artifact_prefix="$work/artifacts/" -print_final_stats=1 >"$log" 2>&1 || status=$?
 
 # libFuzzer ends a clean run with a DONE line; anything else (or an artifact) is a fault.
