@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # How much one assumption would give where --logic killer finds nothing: for each puzzle, every open digit of
 # the board that --logic killer leaves is placed in turn as a given, and the puzzle is solved again with
-# --logic killer (the fourteen and every technique of the tier, to their end). The table counts the
-# assumptions that break (a cell left without a digit) and the digits that every surviving branch of one cell,
-# or of one digit's open places in a unit, removes. A digit that some technique of the tier could remove on its
-# own would break its assumption here; where nothing breaks and no branches agree, only nested assumptions
-# (search) get further.
+# --logic killer (the fourteen and every technique of the tier but forcing, to their end: a forcing step
+# without its bounds). The table counts the assumptions that break (a cell left without a digit) and the
+# digits that every surviving branch of one cell, or of one digit's open places in a unit, removes. A digit
+# that some technique of the tier could remove on its own would break its assumption here; where nothing
+# breaks and no branches agree, only nested assumptions (search) get further.
 # Usage: bench/assumption-table.sh [PUZZLE...]   (default: the hard puzzles where the tier finds nothing)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
