@@ -3,9 +3,9 @@
 # the board that --logic killer leaves is placed in turn as a given, and the puzzle is solved again with
 # --logic killer (the fourteen and every technique of the tier but forcing, to their end: a forcing step
 # without its bounds). The table counts the assumptions that break (a cell left without a digit) and the
-# digits that every surviving branch of one cell, or of one digit's open places in a unit, removes. A digit
-# that some technique of the tier could remove on its own would break its assumption here; where nothing
-# breaks and no branches agree, only nested assumptions (search) get further.
+# digits that every surviving branch of one cell, or of one digit's open places in a unit, removes. Where
+# nothing breaks and no branches agree, a technique that removed a digit would have to see more from that
+# digit given than the fourteen and the tier see by chaining all their deductions.
 # Usage: bench/assumption-table.sh [PUZZLE...]   (default: the hard puzzles where the tier finds nothing)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
