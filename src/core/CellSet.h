@@ -46,6 +46,7 @@ struct CellSet {
   }
   friend constexpr CellSet operator&(CellSet a, CellSet b) { return {a.low & b.low, a.high & b.high}; }
   friend constexpr CellSet operator~(CellSet a) { return {~a.low, ~a.high}; }
+  constexpr bool operator==(const CellSet&) const = default;
 };
 
 }  // namespace ks

@@ -66,7 +66,7 @@ class Collector {
     const CellSet cage = cages_.cells[nonet];
     const CellSet rest = without(region, cage);
     const CellSet beyond = without(cage, region);
-    if ((rest.low == region.low && rest.high == region.high) || beyond.empty()) return;
+    if (rest == region || beyond.empty()) return;
     CellSet inside;
     int insideSum = 0;
     for (int c = 1; c <= cages_.count; ++c) {
@@ -151,10 +151,7 @@ bool groupLess(const FoundGroup& a, const FoundGroup& b) {
   return a.narrow > b.narrow;  // a narrow group first, so that it is the one kept
 }
 
-bool sameCells(const FoundGroup& a, const FoundGroup& b) {
-  return a.plus.low == b.plus.low && a.plus.high == b.plus.high && a.minus.low == b.minus.low &&
-         a.minus.high == b.minus.high;
-}
+bool sameCells(const FoundGroup& a, const FoundGroup& b) { return a.plus == b.plus && a.minus == b.minus; }
 
 // For each cell, the others it must differ from: its column, row and box, and its cage.
 using Mates = std::array<CellSet, kCells>;

@@ -61,7 +61,7 @@ class PartSumCache {
  public:
   PartSums of(const SolverState& state, int cage, CellSet part) {
     for (const auto& [cells, sums] : known_[cage])
-      if (cells.low == part.low && cells.high == part.high) return sums;
+      if (cells == part) return sums;
     const CageOrder order = orderOf(state, cage, part);
     std::array<DigitMask, kMaxDistinctCells> unused{};
     const auto n = static_cast<std::size_t>(order.size);

@@ -172,7 +172,7 @@ bool chains(SolverState& state, Sink& sink) {
   Walk walk;
   bool removed = false;
   for (int start = 0; start < kNodes; ++start) {
-    if (!killer::inSet(board.open[digitOf(start)], cellOf(start))) continue;
+    if (!board.open[digitOf(start)].contains(cellOf(start))) continue;
     bool linked = false;
     board.forStrong(start, [&](int) { linked = true; });
     if (!linked) continue;

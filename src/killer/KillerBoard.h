@@ -25,9 +25,6 @@ struct HouseTable {
 
 const HouseTable& houseTable();
 
-constexpr bool inSet(const CellSet& set, int cell) {
-  return cell < 64 ? ((set.low >> cell) & 1u) != 0 : ((set.high >> (cell - 64)) & 1u) != 0;
-}
 constexpr CellSet unite(CellSet a, CellSet b) { return {a.low | b.low, a.high | b.high}; }
 constexpr CellSet without(CellSet a, CellSet b) { return {a.low & ~b.low, a.high & ~b.high}; }
 constexpr bool isWithin(CellSet inner, CellSet outer) {

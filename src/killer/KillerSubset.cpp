@@ -46,7 +46,7 @@ HouseView viewOf(const CandidateCube& cube, const CageTable& table, int house) {
       cage.facts = &facts;
       cage.number = number;
       for (int i = 0; i < facts.size; ++i)
-        if (!killer::inSet(houses.sets[house], facts.cells[i])) cage.outside |= cube.openCells()[facts.cells[i]];
+        if (!houses.sets[house].contains(facts.cells[i])) cage.outside |= cube.openCells()[facts.cells[i]];
     }
     view.cages[k].places = static_cast<Places>(view.cages[k].places | (1u << p));
     view.cageAt[p] = static_cast<std::int8_t>(k);
@@ -186,7 +186,7 @@ bool applyHidden(SolverState& state, const HouseView& view, DigitMask digits, in
     removed |= killer::keepCageSets(
         state.cube, cage, [&](DigitMask set) { return digitsIn(set, digits) == 1; }, sink);
     for (int i = 0; i < cage.size; ++i)
-      if (!killer::inSet(houseSet, cage.cells[i]))
+      if (!houseSet.contains(cage.cells[i]))
         removed |= killer::keepOnlyIn(state.cube, cage.cells[i], static_cast<DigitMask>(~digits), sink);
   }
   endDeduction(sink);

@@ -89,8 +89,6 @@ bool searchJoint(SolverState& state, Sink& sink, std::span<const Constraint> con
                      });
 }
 
-bool sameCells(CellSet a, CellSet b) { return a.low == b.low && a.high == b.high; }
-
 // Whether the group's sum alone removes something: that is the work of the techniques of one sum
 // (innie-outie-difference, wide-45), which a solve with them left out must not get back from here.
 bool removesAlone(const OpenSum& sum) {
@@ -114,7 +112,7 @@ bool pairSweep(SolverState& state, Sink& sink, CellSet unplaced, CellSet* change
     bool alone = false, checked = false;
     for (int cage = 1; cage <= state.cageCount && !alone; ++cage) {
       const CellSet cageOpen = state.derived.cageCells[cage] & unplaced;
-      if (state.cageSums[cage] == 0 || (cageOpen & groupOpen).empty() || sameCells(cageOpen, groupOpen)) continue;
+      if (state.cageSums[cage] == 0 || (cageOpen & groupOpen).empty() || cageOpen == groupOpen) continue;
       const CellSet cells = killer::unite(cageOpen, groupOpen);
       if (killer::cellCount(cells) > kMaxPairCells) continue;
       // All their cells, placed ones too: a placement changes a sum's target.
@@ -152,7 +150,7 @@ bool cagesOfGroup(const SolverState& state, const OpenSum& sum, CellSet groupCel
       bool fits = true;
       state.derived.cageCells[cage].forEach([&](int c) {
         rest.target -= state.cube.placedCells()[c];
-        if (!killer::inSet(unplaced, c) || killer::inSet(groupCells, c)) return;
+        if (!unplaced.contains(c) || groupCells.contains(c)) return;
         if (rest.size == kMaxCageRest) {
           fits = false;
           return;

@@ -11,22 +11,13 @@
 #include "core/Cell.h"
 #include "killer/CageCompletion.h"
 #include "killer/JointSum.h"
+#include "support/TestSupport.h"
 
 namespace ks {
 namespace {
 
-DigitMask digitsOf(const std::string& text) {
-  DigitMask mask = 0;
-  for (char ch : text) mask |= digitBit(ch - '0');
-  return mask;
-}
-
-std::string textOf(DigitMask mask) {
-  std::string text;
-  for (int d = 1; d <= 9; ++d)
-    if ((mask & digitBit(d)) != 0) text += static_cast<char>('0' + d);
-  return text;
-}
+using test::digits;
+using test::digitText;
 
 // Whether two cells share a column, a row or a box (the cages of the cases are added by hand).
 bool shareHouse(const std::string& a, const std::string& b) {
@@ -112,7 +103,7 @@ TEST(JointSum, BothSumsAtOnce) {
   for (const JointCase& c : cases) {
     std::vector<JointCell> joint(c.cells.size());
     for (std::size_t i = 0; i < c.cells.size(); ++i) {
-      joint[i].candidates = digitsOf(c.candidates[i]);
+      joint[i].candidates = digits(c.candidates[i]);
       joint[i].sign = {static_cast<std::int8_t>(c.signs[i][0]), static_cast<std::int8_t>(c.signs[i][1])};
       for (std::size_t j = 0; j < c.cells.size(); ++j) {
         bool differ = j != i && (shareHouse(c.cells[i], c.cells[j]) || (c.signs[i][1] != 0 && c.signs[j][1] != 0));
@@ -126,7 +117,7 @@ TEST(JointSum, BothSumsAtOnce) {
     std::vector<DigitMask> supports(c.cells.size());
     EXPECT_EQ(jointSumSupports(joint, c.targets, supports, c.budget), c.result) << c.name;
     for (std::size_t i = 0; i < c.cells.size(); ++i)
-      EXPECT_EQ(textOf(supports[i]), c.kept[i]) << c.name << " " << c.cells[i];
+      EXPECT_EQ(digitText(supports[i]), c.kept[i]) << c.name << " " << c.cells[i];
   }
 }
 
@@ -165,39 +156,39 @@ TEST(CageCompletion, EachCageMustComplete) {
   };
   for (const CompletionCase& c : cases) {
     std::array<SignedCell, 2> group{};
-    group[0] = {digitsOf(c.group[0]), 1, 0b10};  // r1c8, r1c9 share row 1
-    group[1] = {digitsOf(c.group[1]), 1, 0b01};
+    group[0] = {digits(c.group[0]), 1, 0b10};  // r1c8, r1c9 share row 1
+    group[1] = {digits(c.group[1]), 1, 0b01};
     std::array<CageRest, 2> cages{};
     cages[0].target = 18;
     cages[0].groupCells = 0b10;
     cages[0].size = 2;
-    cages[0].candidates = {digitsOf(c.rest[0]), digitsOf(c.rest[1])};
+    cages[0].candidates = {digits(c.rest[0]), digits(c.rest[1])};
     // Both see r1c9 (their cage, column 9) and r2c9 sees r1c8 (box 3).
     cages[0].sees = {0b11, static_cast<std::uint16_t>(c.r3c9SeesR1c8 ? 0b11 : 0b10)};
     cages[1].target = 10;
     cages[1].groupCells = 0b01;
     cages[1].size = 1;
-    cages[1].candidates = {digitsOf("12")};
+    cages[1].candidates = {digits("12")};
     cages[1].sees = {0b11};  // r2c8: r1c8's cage, box 3 with r1c9
     std::array<DigitMask, 2> supports{};
     EXPECT_EQ(cageCompletionSupports(group, 17, cages, supports, 100000), c.result) << c.name;
-    EXPECT_EQ(textOf(supports[0]), c.kept[0]) << c.name << " r1c8";
-    EXPECT_EQ(textOf(supports[1]), c.kept[1]) << c.name << " r1c9";
+    EXPECT_EQ(digitText(supports[0]), c.kept[0]) << c.name << " r1c8";
+    EXPECT_EQ(digitText(supports[1]), c.kept[1]) << c.name << " r1c9";
   }
 }
 
 TEST(CageCompletion, ASpentBudgetRemovesNothing) {
-  const std::array<SignedCell, 2> group{SignedCell{digitsOf("89"), 1, 0b10}, SignedCell{digitsOf("89"), 1, 0b01}};
+  const std::array<SignedCell, 2> group{SignedCell{digits("89"), 1, 0b10}, SignedCell{digits("89"), 1, 0b01}};
   CageRest cage;
   cage.target = 18;
   cage.groupCells = 0b10;
   cage.size = 2;
-  cage.candidates = {digitsOf("13"), digitsOf("69")};
+  cage.candidates = {digits("13"), digits("69")};
   cage.sees = {0b11, 0b11};
   std::array<DigitMask, 2> supports{};
   EXPECT_EQ(cageCompletionSupports(group, 17, {&cage, 1}, supports, 2), SumSearch::GaveUp);
-  EXPECT_EQ(textOf(supports[0]), "89");
-  EXPECT_EQ(textOf(supports[1]), "89");
+  EXPECT_EQ(digitText(supports[0]), "89");
+  EXPECT_EQ(digitText(supports[1]), "89");
 }
 
 }  // namespace

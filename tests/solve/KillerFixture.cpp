@@ -37,9 +37,7 @@ std::string removalsBetween(const CandidateCube& before, const CandidateCube& af
     const DigitMask lost = static_cast<DigitMask>(before.openCells()[cell] & ~after.openCells()[cell]);
     if (lost == 0) continue;
     if (!out.empty()) out += ' ';
-    out += Cell::fromIndex(cell).name() + '-';
-    for (int d = 1; d <= kSide; ++d)
-      if ((lost & digitBit(d)) != 0) out += static_cast<char>('0' + d);
+    out += Cell::fromIndex(cell).name() + '-' + digitText(lost);
   }
   return out;
 }

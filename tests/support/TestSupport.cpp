@@ -59,20 +59,22 @@ void setCells(SolverState& state, std::string_view description) {
   }
 }
 
-std::string digitsOf(const SolverState& state, int column, int row) {
+std::string digitText(DigitMask mask) {
   std::string out;
   for (int d = 1; d <= 9; ++d)
-    if (state.cube.isOpen(column, row, d)) out += static_cast<char>('0' + d);
+    if ((mask & digitBit(d)) != 0) out += static_cast<char>('0' + d);
   return out;
+}
+
+std::string digitsOf(const SolverState& state, int column, int row) {
+  return digitText(state.cube.openMask(column, row));
 }
 
 std::string cubeDifference(const CandidateCube& a, const CandidateCube& b) {
   const auto appendCell = [](std::string& text, const CandidateCube& cube, int column, int row) {
     text += "placed ";
     text += static_cast<char>('0' + cube.placed(column, row));
-    text += " open ";
-    for (int d = 1; d <= 9; ++d)
-      if (cube.isOpen(column, row, d)) text += static_cast<char>('0' + d);
+    text += " open " + digitText(cube.openMask(column, row));
   };
   for (int column = 0; column < kSide; ++column)
     for (int row = 0; row < kSide; ++row) {
