@@ -3,20 +3,11 @@
 #include <bit>
 
 #include "core/Cell.h"
+#include "core/DigitText.h"
 
 namespace ks {
 
 namespace {
-
-std::string digitList(DigitMask digits, std::string_view separator) {
-  std::string out;
-  for (int d = 1; d <= 9; ++d) {
-    if ((digits & digitBit(d)) == 0) continue;
-    if (!out.empty()) out += separator;
-    out += static_cast<char>('0' + d);
-  }
-  return out;
-}
 
 std::string cellList(const std::vector<std::uint8_t>& cells) {
   std::string out;
@@ -48,7 +39,7 @@ std::string combinationList(const std::vector<DigitMask>& combinations) {
   std::string out = combinations.size() == 1 ? "only " : "";
   for (std::size_t i = 0; i < combinations.size(); ++i) {
     if (i > 0) out += " or ";
-    out += digitList(combinations[i], "+");
+    out += digitText(combinations[i], "+");
   }
   return out;
 }
@@ -69,7 +60,7 @@ std::string changes(const DeductionRecord& record) {
   std::string out;
   for (const CellDigits& entry : record.removed) {
     if (!out.empty()) out += "  ";
-    out.append(concat(cellName(entry.cell), " -", digitList(entry.digits, "")));
+    out.append(concat(cellName(entry.cell), " -", digitText(entry.digits)));
   }
   return out;
 }
@@ -93,7 +84,7 @@ std::string tierText(const DeductionRecord& r, const std::string& cells) {
 
 // What the record looked at and found, without the pass and the changes.
 std::string patternText(const DeductionRecord& r) {
-  const std::string digits = digitList(r.digits, ",");
+  const std::string digits = digitText(r.digits, ",");
   const std::string cells = cellList(r.cells);
   switch (r.technique) {
     case Technique::Cage:

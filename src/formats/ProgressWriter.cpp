@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "core/DigitText.h"
 #include "formats/Progress.h"
 
 namespace ks {
@@ -11,11 +12,7 @@ namespace {
 std::string tokenOf(const Progress& progress, int cell) {
   const auto at = static_cast<std::size_t>(cell);
   if (progress.placed[at] != 0) return std::string(1, static_cast<char>('0' + progress.placed[at]));
-  const DigitMask notes = progress.notes[at] != 0 ? progress.notes[at] : kAllDigits;
-  std::string out;
-  for (int d = 1; d <= 9; ++d)
-    if ((notes & digitBit(d)) != 0) out += static_cast<char>('0' + d);
-  return out;
+  return digitText(progress.notes[at] != 0 ? progress.notes[at] : kAllDigits);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Cell.h"
+#include "core/DigitText.h"
 #include "killer/CageCompletion.h"
 #include "killer/JointSum.h"
 #include "support/TestSupport.h"
@@ -17,7 +18,6 @@ namespace ks {
 namespace {
 
 using test::digits;
-using test::digitText;
 
 // Whether two cells share a column, a row or a box (the cages of the cases are added by hand).
 bool shareHouse(const std::string& a, const std::string& b) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/Cell.h"
+#include "core/DigitText.h"
 #include "solve/SolveLoop.h"
 #include "support/TestSupport.h"
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/Cell.h"
+#include "core/DigitText.h"
 
 namespace ks::test {
 
@@ -57,13 +58,6 @@ void setCells(SolverState& state, std::string_view description) {
     state.cube.setOpenMask(cell->column, cell->row, digits(item.substr(5)));
     at = end;
   }
-}
-
-std::string digitText(DigitMask mask) {
-  std::string out;
-  for (int d = 1; d <= 9; ++d)
-    if ((mask & digitBit(d)) != 0) out += static_cast<char>('0' + d);
-  return out;
 }
 
 std::string digitsOf(const SolverState& state, int column, int row) {

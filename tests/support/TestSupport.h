@@ -34,7 +34,6 @@ SolverState makeState(const std::array<std::string_view, 9>& rows, const std::ve
 SolverState openState();
 
 DigitMask digits(std::string_view list);  // "37" -> digits 3 and 7
-std::string digitText(DigitMask mask);    // digits 3 and 7 -> "37"
 // Applies "r<row>c<column>=<digits>" items separated by blanks; other cells are left as they are.
 void setCells(SolverState& state, std::string_view description);
 std::string digitsOf(const SolverState& state, int column, int row);  // open digits as text, "37"

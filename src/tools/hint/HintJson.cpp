@@ -1,6 +1,7 @@
 #include "tools/hint/HintJson.h"
 
 #include "core/Cell.h"
+#include "core/DigitText.h"
 #include "explain/CellNames.h"
 #include "explain/ExplanationJson.h"
 #include "formats/Progress.h"
@@ -56,10 +57,7 @@ json progressJson(const Progress& progress) {
       const auto cell = static_cast<std::size_t>(cellIndex(column, row));
       placed += static_cast<char>('0' + progress.placed[cell]);
       const DigitMask open = progress.placed[cell] != 0 ? digitBit(progress.placed[cell]) : progress.notes[cell];
-      std::string digits;
-      for (int d = 1; d <= 9; ++d)
-        if ((open & digitBit(d)) != 0) digits += static_cast<char>('0' + d);
-      candidates.push_back(digits);
+      candidates.push_back(digitText(open));
     }
   return {{"placed", placed}, {"candidates", candidates}, {"grid", writePencilMarkGrid(progress)}};
 }

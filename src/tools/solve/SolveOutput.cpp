@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DigitText.h"
 #include "explain/SolveExplanation.h"
 
 namespace ks {
@@ -34,13 +35,6 @@ std::string hardestText(const SolveReport& report) {
 }
 
 }  // namespace
-
-std::string openDigitsText(DigitMask open) {
-  std::string out;
-  for (int d = 1; d <= 9; ++d)
-    if ((open & digitBit(d)) != 0) out += static_cast<char>('0' + d);
-  return out;
-}
 
 std::string loadFailureRow(const std::string& file, const std::string& message) {
   return file + "\tunreadable\t" + message;
@@ -73,7 +67,7 @@ nlohmann::ordered_json solveJson(const std::string& file, const SolveReport& rep
   out["solved"] = report.solved;
   out["candidates_left"] = report.candidatesLeft;
   nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
-  for (DigitMask open : report.open) candidates.push_back(openDigitsText(open));
+  for (DigitMask open : report.open) candidates.push_back(digitText(open));
   out["candidates"] = candidates;
   out["steps"] = report.steps;
   nlohmann::ordered_json techniques = nlohmann::ordered_json::object();

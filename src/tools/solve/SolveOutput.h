@@ -16,7 +16,5 @@ std::string solveJsonLine(const std::string& file, const SolveReport& report);
 // A file that did not load: its name and the loading message in place of the figures.
 std::string loadFailureRow(const std::string& file, const std::string& message);
 std::string loadFailureJson(const std::string& file, const std::string& message);
-// The open digits of a cell as a string ("" for none, "1379").
-std::string openDigitsText(DigitMask open);
 
 }  // namespace ks
